@@ -1,0 +1,78 @@
+#pragma once
+// The shared game values: one owner for each, nothing else keeps a copy.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "board/cell.h"
+#include "board/seams.h"
+#include "cards/cards.h"
+#include "cards/deck.h"
+#include "cards/random.h"
+#include "store/highscores.h"
+
+namespace morva {
+
+inline constexpr std::uint32_t kDefaultColour = 32768;  // dark green, 0x00BBGGRR
+
+struct DragState {
+  bool Dragging = false;
+  int DragIndex = 0;
+  Point DragHome;
+  int GrabX = 0;
+  int GrabY = 0;
+};
+
+struct Victory {
+  std::int32_t BounceX = 0;
+  std::int32_t BounceY = 0;
+  std::int32_t BounceDX = 0;
+  std::int32_t BounceDY = 0;
+  // The bouncing card has a surface of its own, so cell 0 keeps its picture.
+  Picture card;
+};
+
+struct Seams {
+  Options* options = nullptr;
+  Sound* sound = nullptr;
+  Random* random = nullptr;
+  Clock* clock = nullptr;
+  Table* table = nullptr;
+  const DateFormat* dates = nullptr;
+};
+
+struct Game {
+  explicit Game(Seams s) : seams(s) {}
+
+  Seams seams;
+
+  // Cards
+  CardTable cardTable{};
+  Deck Deck{};
+  std::int32_t StockTop = -1;
+  std::array<CardId, 104> Waste{};
+  std::int32_t WasteCount = 0;
+
+  // Board and play
+  CellArray board = MakeBoard();
+  DragState drag;
+  std::int32_t MoveCount = 0;
+  Date StartDate;
+  std::int64_t startSeconds = 0;  // StartTime, on the monotonic clock
+  bool recorded = false;          // the won game is in the list already
+  Victory victory;
+
+  // Settings and scores
+  std::string AppDir;   // ends in exactly one slash
+  std::string IniPath;  // AppDir + "Morva.ini"
+  std::string PlayerName = "Spieler 1";
+  std::uint32_t BackgroundColor = kDefaultColour;
+  std::uint32_t EmptyColor = kDefaultColour;
+  std::int32_t BackDesign = kFirstBack;
+  Highscores Highscores{};
+
+  bool option(Switch s) const { return seams.options && seams.options->isOn(s); }
+};
+
+}  // namespace morva

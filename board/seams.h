@@ -1,0 +1,54 @@
+#pragma once
+// What the core asks of the shell. Each seam is small so a test can record it.
+
+#include <cstdint>
+#include <string>
+
+#include "board/cell.h"
+#include "store/date.h"
+
+namespace morva {
+
+// The four option switches are the menu's check marks; the core keeps no copy.
+enum class Switch { Sound, ShowCards, Collector, RandomBack };
+
+class Options {
+ public:
+  virtual ~Options() = default;
+  virtual bool isOn(Switch s) const = 0;
+  virtual void set(Switch s, bool on) = 0;
+};
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // Asynchronous; a missing file or device plays nothing.
+  virtual void PlayWave(const std::string& fileName) = 0;
+  virtual void playShuffle() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual Date today() const = 0;
+  // A monotonic count of seconds: game times survive midnight and clock changes.
+  virtual std::int64_t elapsedSeconds() const = 0;
+};
+
+// The main window as the game sees it.
+class Table {
+ public:
+  virtual ~Table() = default;
+  virtual void setBackground(std::uint32_t colour) = 0;  // 0x00BBGGRR
+  // Repaints at once; wipes whatever was painted straight onto the window.
+  virtual void repaintNow() = 0;
+  virtual void paintPicture(int x, int y, const Picture& picture) = 0;  // twips
+  virtual int outerWidth() const = 0;                                  // twips
+  virtual int outerHeight() const = 0;
+  virtual bool isMinimised() const = 0;
+  virtual void setTimer1(bool on) = 0;  // 10 ms: one step of the bouncing card
+  virtual void setTimer2(bool on) = 0;  // 5000 ms: the next card
+  virtual bool timer1On() const = 0;
+};
+
+}  // namespace morva

@@ -1,0 +1,30 @@
+#include "cards/cards.h"
+
+namespace morva {
+
+void BuildCardTable(CardTable& table) {
+  // Suit codes by remainder: clubs 3, diamonds 0, hearts 1, spades 2.
+  static constexpr std::int32_t kSuit[4] = {3, 0, 1, 2};
+  static constexpr std::int32_t kRed[4] = {0, 1, 1, 0};
+  for (std::int32_t i = 0; i < 52; ++i) {
+    table[i] = CardInfo{kSuit[i % 4], kRed[i % 4], i / 4 + 1, i};
+  }
+}
+
+bool FitsOnRow(const CardTable& table, CardId moving, CardId target) {
+  if (moving < 0 || moving > 51 || target < 0 || target > 51) return false;
+  const CardInfo& m = table[moving];
+  const CardInfo& t = table[target];
+  return m.IsRed != t.IsRed && t.Rank - 1 == m.Rank;
+}
+
+bool FitsOnFoundation(const CardTable& table, CardId moving, CardId foundationTop) {
+  if (moving < 0 || moving > 51) return false;
+  const CardInfo& m = table[moving];
+  if (foundationTop == kNoCard) return m.Rank == 1;
+  if (foundationTop < 0 || foundationTop > 51) return false;
+  const CardInfo& t = table[foundationTop];
+  return t.Suit == m.Suit && t.Rank + 1 == m.Rank;
+}
+
+}  // namespace morva

@@ -1,0 +1,37 @@
+#pragma once
+// Card numbers, the card table and the two placement rules.
+
+#include <array>
+#include <cstdint>
+
+namespace morva {
+
+// 0..51 a face (rank = n / 4 + 1, n % 4 the suit in library order clubs, diamonds, hearts,
+// spades); -1 no card; 52 and up only mean something to the drawing step.
+using CardId = std::int32_t;
+
+inline constexpr CardId kNoCard = -1;
+inline constexpr CardId kEmptyCellMarker = 53;
+inline constexpr CardId kFirstBack = 54;
+inline constexpr CardId kLastChooserBack = 64;
+inline constexpr CardId kLastBack = 65;
+inline constexpr CardId kEmptyPileMarker = 68;
+inline constexpr int kFaceUp = 0;
+inline constexpr int kFaceDown = 1;
+
+struct CardInfo {
+  std::int32_t Suit = 0;  // only ever compared for equality
+  std::int32_t IsRed = 0;
+  std::int32_t Rank = 0;
+  std::int32_t CardId = 0;
+};
+
+using CardTable = std::array<CardInfo, 52>;
+
+void BuildCardTable(CardTable& table);
+
+// Moving card first, target second; both read the table only.
+bool FitsOnRow(const CardTable& table, CardId moving, CardId target);
+bool FitsOnFoundation(const CardTable& table, CardId moving, CardId foundationTop);
+
+}  // namespace morva

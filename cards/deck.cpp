@@ -1,0 +1,19 @@
+#include "cards/deck.h"
+
+#include <utility>
+
+#include "cards/random.h"
+
+namespace morva {
+
+void FillDeck(Deck& deck) {
+  for (int k = 0; k < 104; ++k) deck[k] = k % 52;
+}
+
+void ShuffleDeck(Deck& deck, Random& random) {
+  for (int i = 103; i > 0; --i) {
+    std::swap(deck[i], deck[DrawIndex(random, i + 1)]);
+  }
+}
+
+}  // namespace morva

@@ -1,0 +1,20 @@
+#pragma once
+// The two-pack deck and its shuffle.
+
+#include <array>
+
+#include "cards/cards.h"
+
+namespace morva {
+
+class Random;
+
+using Deck = std::array<CardId, 104>;
+
+// Two ordered packs: Deck[k] = k mod 52.
+void FillDeck(Deck& deck);
+
+// Fisher-Yates from the one generator: every order of the 104 cards is equally likely.
+void ShuffleDeck(Deck& deck, Random& random);
+
+}  // namespace morva

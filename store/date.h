@@ -1,0 +1,33 @@
+#pragma once
+// A calendar day, and the seam that reads and writes it in the system's short format.
+
+#include <optional>
+#include <string>
+
+namespace morva {
+
+struct Date {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  bool operator==(const Date&) const = default;
+};
+
+// Days since 1970-01-01 (proleptic Gregorian); lets dates be compared and subtracted.
+long DaysFromCivil(const Date& d);
+bool IsValidDate(const Date& d);
+
+class DateFormat {
+ public:
+  virtual ~DateFormat() = default;
+  // Short date with a four-digit year.
+  virtual std::string format(const Date& d) const = 0;
+  // The system's short format first, then dd.MM.yyyy; nothing when neither reads.
+  virtual std::optional<Date> parse(const std::string& text) const = 0;
+};
+
+// dd.MM.yyyy: the format files from the original platform used; also the test default.
+std::string FormatGermanDate(const Date& d);
+std::optional<Date> ParseGermanDate(const std::string& text);
+
+}  // namespace morva

@@ -1,0 +1,35 @@
+#pragma once
+// The ten-place list of won games, ranked by moves.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "store/date.h"
+
+namespace morva {
+
+struct Game;
+
+inline constexpr int kNameLength = 20;  // characters, not bytes
+
+struct HighscoreEntry {
+  std::string Name;  // always exactly 20 characters (UTF-8)
+  std::int32_t Moves = 999;
+  std::string Time = "999";
+  Date Date;
+  // A date the file held that did not read; written back unchanged.
+  std::string unreadDate;
+};
+
+// 0..9 the list, 10 the scratch entry.
+using Highscores = std::array<HighscoreEntry, 11>;
+
+// Pads with spaces or cuts to exactly 20 characters.
+std::string FixName(const std::string& name);
+
+HighscoreEntry DefaultEntry(const Date& today);
+
+void RecordHighscore(Game& g);
+
+}  // namespace morva

@@ -1,0 +1,45 @@
+#pragma once
+// Our stand-in for the profile-string functions: an INI file held as its lines, so that a write
+// replaces a key in place and leaves every line it does not own exactly as it was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace morva {
+
+inline constexpr size_t kMaxValueChars = 254;
+
+class ProfileFile {
+ public:
+  // Bytes as read from disk: UTF-8, or Windows-1252 when they are not valid UTF-8.
+  static ProfileFile parse(std::string_view bytes);
+
+  // The value trimmed of leading and trailing spaces, at most 254 characters; nothing when the
+  // key is missing or its value is empty. Section and key match without letter case.
+  std::optional<std::string> get(std::string_view section, std::string_view key) const;
+
+  // Replaces the key's value in place, or adds the key (and the section) at the end.
+  void set(std::string_view section, std::string_view key, std::string_view value);
+
+  // UTF-8, with the line endings the file had (LF for a new file).
+  std::string serialize() const;
+
+ private:
+  std::vector<std::string> lines_;
+  std::string eol_ = "\n";
+};
+
+// Whole and atomic: written beside the file, flushed, then renamed over it. On failure the old
+// file is left as it was and the error's description is returned.
+std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content);
+
+// Windows-1252 to UTF-8; valid UTF-8 passes unchanged.
+std::string ToUtf8(std::string_view bytes);
+bool IsValidUtf8(std::string_view bytes);
+// Counts and cuts by code points, so an umlaut is one character.
+size_t Utf8Length(std::string_view s);
+std::string Utf8Prefix(std::string_view s, size_t chars);
+
+}  // namespace morva

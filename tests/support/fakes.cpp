@@ -1,0 +1,53 @@
+#include "support/fakes.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace morva::test {
+
+int RecordingSound::count(const std::string& name) const {
+  return static_cast<int>(std::count(played.begin(), played.end(), name));
+}
+
+float ScriptedRandom::next() {
+  ++draws;
+  if (script_.empty()) return after;
+  const float r = script_.front();
+  script_.pop_front();
+  return r;
+}
+
+float SeededRandom::next() {
+  // xorshift64*: top 24 bits, so the float is exact and below 1.
+  state_ ^= state_ >> 12;
+  state_ ^= state_ << 25;
+  state_ ^= state_ >> 27;
+  const unsigned long long v = state_ * 2685821657736338717ULL;
+  return static_cast<float>(v >> 40) / 16777216.0f;
+}
+
+std::string CheckCardsAccountedFor(const Game& g) {
+  std::array<int, 52> count{};
+  std::ostringstream problems;
+  for (int i = 0; i < 104; ++i) {
+    const int id = g.board[i].CardId;
+    if (id != kNoCard) {
+      if (id < 0 || id > 51) problems << "cell " << i << " holds " << id << "; ";
+      else ++count[id];
+    }
+  }
+  for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
+    const int top = g.board[f].CardId;
+    if (top == kNoCard) continue;
+    for (int rank = 1; rank <= top / 4 + 1; ++rank) ++count[(rank - 1) * 4 + top % 4];
+  }
+  for (int k = 0; k <= g.StockTop; ++k) ++count[g.Deck[k]];
+  for (int k = 0; k < g.WasteCount; ++k) ++count[g.Waste[k]];
+  for (int id = 0; id < 52; ++id) {
+    if (count[id] != 2) problems << "card " << id << " x" << count[id] << "; ";
+  }
+  return problems.str();
+}
+
+}  // namespace morva::test

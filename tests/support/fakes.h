@@ -1,0 +1,111 @@
+#pragma once
+// Stand-ins at the platform seams; each records what was asked of it.
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "board/game.h"
+
+namespace morva::test {
+
+class FakeOptions : public Options {
+ public:
+  bool isOn(Switch s) const override { return on_.count(s) ? on_.at(s) : s == Switch::Sound; }
+  void set(Switch s, bool on) override { on_[s] = on; }
+
+ private:
+  std::map<Switch, bool> on_;
+};
+
+class RecordingSound : public Sound {
+ public:
+  void PlayWave(const std::string& fileName) override { played.push_back(fileName); }
+  void playShuffle() override { played.push_back("<shuffle>"); }
+  int count(const std::string& name) const;
+  std::vector<std::string> played;
+};
+
+// Plays back a script of draws, then a fixed value.
+class ScriptedRandom : public Random {
+ public:
+  ScriptedRandom() = default;
+  explicit ScriptedRandom(std::vector<float> script) : script_(script.begin(), script.end()) {}
+  float next() override;
+  void push(float r) { script_.push_back(r); }
+  float after = 0.5f;
+  int draws = 0;
+
+ private:
+  std::deque<float> script_;
+};
+
+// A real generator for statistical tests.
+class SeededRandom : public Random {
+ public:
+  explicit SeededRandom(unsigned seed) : state_(seed ? seed : 1) {}
+  float next() override;
+
+ private:
+  unsigned long long state_;
+};
+
+class FakeClock : public Clock {
+ public:
+  Date today() const override { return date; }
+  std::int64_t elapsedSeconds() const override { return seconds; }
+  Date date{2026, 12, 18};
+  std::int64_t seconds = 1000;
+};
+
+class GermanDates : public DateFormat {
+ public:
+  std::string format(const Date& d) const override { return FormatGermanDate(d); }
+  std::optional<Date> parse(const std::string& text) const override {
+    return ParseGermanDate(text);
+  }
+};
+
+class RecordingTable : public Table {
+ public:
+  void setBackground(std::uint32_t colour) override { background = colour; }
+  void repaintNow() override { ++repaints; }
+  void paintPicture(int x, int y, const Picture& p) override { painted.push_back({x, y, p}); }
+  int outerWidth() const override { return width; }
+  int outerHeight() const override { return height; }
+  bool isMinimised() const override { return minimised; }
+  void setTimer1(bool on) override { timer1 = on; }
+  void setTimer2(bool on) override { timer2 = on; }
+  bool timer1On() const override { return timer1; }
+
+  struct Paint {
+    int x, y;
+    Picture picture;
+  };
+  std::uint32_t background = 0;
+  int repaints = 0;
+  std::vector<Paint> painted;
+  int width = 14025 + 240;
+  int height = 8730 + 900;
+  bool minimised = false;
+  bool timer1 = false;
+  bool timer2 = false;
+};
+
+// A game wired to fresh fakes.
+struct Fixture {
+  FakeOptions options;
+  RecordingSound sound;
+  ScriptedRandom random;
+  FakeClock clock;
+  RecordingTable table;
+  GermanDates dates;
+  Game game{Seams{&options, &sound, &random, &clock, &table, &dates}};
+};
+
+// Every card is in exactly one place: a row or foundation cell, the stock or the waste.
+// Foundations hold their whole run implied by their top card.
+std::string CheckCardsAccountedFor(const Game& g);
+
+}  // namespace morva::test
