@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "board/play.h"
+
+namespace morva {
+
+namespace {
+
+Rect CellRect(const Cell& c) { return Rect{c.left, c.top, c.left + kCellWidth, c.top + kCellHeight}; }
+
+// Area of the overlap; rectangles that only touch do not overlap.
+long OverlapArea(const Rect& a, const Rect& b) {
+  const int w = std::min(a.right, b.right) - std::max(a.left, b.left);
+  const int h = std::min(a.bottom, b.bottom) - std::max(a.top, b.top);
+  return w > 0 && h > 0 ? static_cast<long>(w) * h : 0;
+}
+
+// The row's top card, with the dragged card counted as already lifted off.
+bool IsRowTop(const Game& g, int index, int dragged) {
+  if (index % kRowLength == kRowLength - 1) return true;
+  const int next = index + 1;
+  return next == dragged || g.board[next].CardId == kNoCard;
+}
+
+bool IsCandidate(const Game& g, int i, int dragged) {
+  const Cell& c = g.board[i];
+  if (i == dragged || !c.visible) return false;
+  if (c.CardId != kNoCard) return c.IsOpen && (IsFoundation(i) || IsRowTop(g, i, dragged));
+  return IsRowStart(i) || IsFoundation(i);
+}
+
+// The press-and-release-without-moving case: the card lands on the one beneath it.
+bool IsCardBeneath(int target, int dragged) {
+  return IsRowCell(dragged) && target == dragged - 1 && RowOf(target) == RowOf(dragged);
+}
+
+void PlaceDraggedCard(Game& g, int target) {
+  const CardId card = g.board[g.drag.DragIndex].CardId;
+  if (IsRowCell(target) && g.board[target].CardId != kNoCard) {
+    // The 13th card of a row has no place after it.
+    const bool rowFull = target % kRowLength == kRowLength - 1;
+    if (rowFull || !FitsOnRow(g.cardTable, card, g.board[target].CardId)) {
+      SnapBack(g);
+      return;
+    }
+    g.board[target].CanPickUp = 0;
+    DrawCell(g, target + 1, card, kFaceUp);
+    CompleteMove(g);
+  } else if (IsRowCell(target)) {
+    DrawCell(g, target, card, kFaceUp);
+    CompleteMove(g);
+  } else if (IsFoundation(target) && FitsOnFoundation(g.cardTable, card, g.board[target].CardId)) {
+    DrawCell(g, target, card, kFaceUp);
+    g.board[target].CanPickUp = 0;
+    CompleteMove(g);
+  } else {
+    SnapBack(g);
+  }
+}
+
+}  // namespace
+
+void Press(Game& g, int index, Button button, int x, int y) {
+  // A second press during a drag must not take a new home from the moved card.
+  if (button == Button::Left && g.board[index].CanPickUp == 1 && !g.drag.Dragging) {
+    g.drag.Dragging = true;
+    BeginDrag(g, index, x, y);
+    g.drag.DragIndex = index;
+  }
+  if (button == Button::Right) StartVictory(g);
+}
+
+void Move(Game& g, int index, Buttons held, int x, int y) {
+  if (held.left && !held.right && !held.middle && g.drag.Dragging && index == g.drag.DragIndex) {
+    DragTo(g, index, x, y);
+  }
+}
+
+void Release(Game& g, int /*index*/, int /*x*/, int /*y*/) {
+  if (g.drag.Dragging) {
+    g.drag.Dragging = false;
+    const int target = FindDropTarget(g, g.drag.DragIndex);
+    if (IsCardBeneath(target, g.drag.DragIndex)) {
+      SnapBack(g);
+      return;
+    }
+    if (target == -1) {
+      SnapBack(g);
+    } else {
+      PlaceDraggedCard(g, target);
+    }
+  }
+  if (g.option(Switch::Collector)) AutoCollect(g);
+  CheckWin(g);
+}
+
+void CancelDrag(Game& g) {
+  if (!g.drag.Dragging) return;
+  g.drag.Dragging = false;
+  SnapBack(g);
+}
+
+void BeginDrag(Game& g, int index, int x, int y) {
+  BringToFront(g.board, index);
+  g.drag.DragHome = Point{g.board[index].left, g.board[index].top};
+  g.drag.GrabX = x;
+  g.drag.GrabY = y;
+}
+
+void DragTo(Game& g, int index, int x, int y) {
+  const Cell& c = g.board[index];
+  MoveCell(g.board, index, c.left + (x - g.drag.GrabX), c.top + (y - g.drag.GrabY));
+}
+
+void SnapBack(Game& g) {
+  MoveCell(g.board, g.drag.DragIndex, g.drag.DragHome.x, g.drag.DragHome.y);
+}
+
+int FindDropTarget(const Game& g, int dragged) {
+  const Rect r = CellRect(g.board[dragged]);
+  long best = 0;
+  int result = -1;
+  for (int i = 0; i <= kLastFoundation; ++i) {
+    if (!IsCandidate(g, i, dragged)) continue;
+    const long area = OverlapArea(r, CellRect(g.board[i]));
+    if (best < area) {
+      best = area;
+      result = i;
+    }
+  }
+  return result;
+}
+
+void CompleteMove(Game& g) {
+  const int d = g.drag.DragIndex;
+  g.board[d].CardId = kNoCard;
+  ShowCell(g.board, d, false);
+  g.board[d].CanPickUp = 0;
+  SnapBack(g);
+  if (d == kWasteTopCell) {
+    WasteStep(g);
+  } else if (IsRowStart(d)) {
+    DrawCell(g, d, kEmptyCellMarker, kFaceDown);
+    g.board[d].CanPickUp = 0;
+  } else {
+    DrawCell(g, d - 1, g.board[d - 1].CardId, kFaceUp);
+    g.board[d - 1].CanPickUp = 1;
+  }
+  ++g.MoveCount;
+}
+
+}  // namespace morva

@@ -1,0 +1,72 @@
+#include <cmath>
+
+#include "board/play.h"
+
+namespace morva {
+
+namespace {
+
+inline constexpr float kThreshold = 0.49f;
+
+std::int32_t BounceStep(float a, float sign, float b) {
+  const auto magnitude = static_cast<std::int32_t>(std::floor(200.0 * static_cast<double>(b)) +
+                                                   std::floor(6.0 * static_cast<double>(a)) + 1);
+  return sign >= kThreshold ? magnitude : -magnitude;
+}
+
+}  // namespace
+
+bool VictoryRunning(const Game& g) { return g.seams.table && g.seams.table->timer1On(); }
+
+void StartVictory(Game& g) {
+  for (int i = 1; i < kCellCount; ++i) ShowCell(g.board, i, false);
+  g.seams.table->setTimer2(true);
+  LaunchBouncingCard(g);
+  if (g.option(Switch::Sound)) PlayWave(g, "applause.wav");
+}
+
+void LaunchBouncingCard(Game& g) {
+  g.seams.table->setTimer1(true);
+  Random& random = *g.seams.random;
+  const float r1 = random.next();
+  const float r2 = random.next();
+  const float r3 = random.next();
+  g.victory.BounceDX = BounceStep(r1, r2, r3);
+  const float r4 = random.next();
+  const float r5 = random.next();
+  const float r6 = random.next();
+  g.victory.BounceDY = BounceStep(r4, r5, r6);
+  ShowCell(g.board, 0, false);
+  g.victory.card = Picture{DrawIndex(random, 50) + 1, kFaceUp, 0};
+  const Point home = CellHome(0);
+  g.victory.BounceX = home.x + g.victory.BounceDX;
+  g.victory.BounceY = home.y + g.victory.BounceDY;
+}
+
+void StepBouncingCard(Game& g) {
+  Table& table = *g.seams.table;
+  Victory& v = g.victory;
+  table.paintPicture(v.BounceX, v.BounceY, v.card);
+  if (v.BounceX > table.outerWidth() || v.BounceX < 0) v.BounceDX = -v.BounceDX;
+  if (v.BounceY + kCellHeight > table.outerHeight() || v.BounceY < 0) v.BounceDY = -v.BounceDY;
+  v.BounceX += v.BounceDX;
+  v.BounceY += v.BounceDY;
+  if (table.isMinimised()) StopVictory(g);
+}
+
+void StopVictory(Game& g) {
+  Table& table = *g.seams.table;
+  table.setTimer1(false);
+  table.setTimer2(false);
+  for (int i = 0; i < 104; ++i) {
+    if (g.board[i].CardId != kNoCard) ShowCell(g.board, i, true);
+  }
+  for (int i = kFirstFoundation; i < kCellCount; ++i) ShowCell(g.board, i, true);
+  table.repaintNow();
+}
+
+void StopVictoryFirst(Game& g) {
+  if (VictoryRunning(g)) StopVictory(g);
+}
+
+}  // namespace morva
