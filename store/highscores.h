@@ -17,7 +17,7 @@ struct HighscoreEntry {
   std::string Name;  // always exactly 20 characters (UTF-8)
   std::int32_t Moves = 999;
   std::string Time = "999";
-  Date Date;
+  morva::Date Date;
   // A date the file held that did not read; written back unchanged.
   std::string unreadDate;
 };

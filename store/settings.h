@@ -1,8 +1,10 @@
 #pragma once
 // Morva.ini: the eight settings and the ten high-score keys of section "Morva".
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/date.h"
 #include "store/highscores.h"
@@ -27,6 +29,10 @@ void LoadSettings(Game& g);
 // All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
 // leaving the file as it was.
 std::optional<std::string> SaveSettings(const Game& g);
+
+// The leading decimal number of a text (spaces, optional sign, digits, anything after); nothing
+// when there is none or it lies outside 32 bits.
+std::optional<std::int32_t> LeadingNumber(std::string_view text);
 
 // The high-score value of one entry, and back; exposed for the tests and the fuzz target.
 std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates);

@@ -1,0 +1,189 @@
+#include "store/settings.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+#include "board/game.h"
+#include "store/profile.h"
+
+namespace morva {
+
+namespace {
+
+constexpr const char* kName = "Spielername";
+constexpr const char* kBackground = "Hintergrund";
+constexpr const char* kEmpty = "Leerfeld";
+constexpr const char* kShowCards = "Zeige Karten";
+constexpr const char* kBack = "Rückseite";
+constexpr const char* kCollector = "Sammler";
+constexpr const char* kSound = "Sound";
+constexpr const char* kRandomBack = "zufällige_Rückseite";
+
+std::string ScoreKey(int i) {
+  return "Hs" + std::to_string(i);
+}
+
+std::string Quoted(const std::string& path) {
+  return "„" + path + "“";
+}
+
+ProfileFile ReadProfile(const std::string& path) {
+  int error = 0;
+  const auto bytes = ReadFileBytes(path, error);
+  return ProfileFile::parse(bytes ? *bytes : std::string());
+}
+
+std::int32_t Number(const std::optional<std::string>& text) {
+  return text ? LeadingNumber(*text).value_or(0) : 0;
+}
+
+// Colours are 0x00BBGGRR; whatever lies above is dropped.
+std::uint32_t Colour(const std::optional<std::string>& text) {
+  return static_cast<std::uint32_t>(Number(text)) & 0xFFFFFFu;
+}
+
+bool IsTrue(const std::optional<std::string>& text) {
+  static constexpr std::string_view kTrue = "true";
+  if (!text || text->size() != kTrue.size()) return false;
+  for (std::size_t i = 0; i < kTrue.size(); ++i) {
+    const char c = (*text)[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kTrue[i]) return false;
+  }
+  return true;
+}
+
+const char* SwitchText(const Game& g, Switch s) {
+  return g.option(s) ? "True" : "False";
+}
+
+}  // namespace
+
+std::optional<std::int32_t> LeadingNumber(std::string_view text) {
+  std::size_t i = text.find_first_not_of(' ');
+  if (i == std::string_view::npos) return std::nullopt;
+  const bool negative = text[i] == '-';
+  if (text[i] == '-' || text[i] == '+') ++i;
+  const std::size_t first = i;
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = value * 10 + (text[i] - '0');
+    if (value > std::int64_t{1} << 31) return std::nullopt;
+  }
+  if (i == first) return std::nullopt;
+  if (negative) value = -value;
+  if (value > INT32_MAX) return std::nullopt;
+  return static_cast<std::int32_t>(value);
+}
+
+std::optional<std::string> ReadIni(const Game& g, const std::string& section,
+                                   const std::string& key) {
+  return ReadProfile(g.IniPath).get(section, key);
+}
+
+void WriteDefaultIni(const Game& g) {
+  struct stat st {};
+  if (::stat(g.IniPath.c_str(), &st) == 0 && st.st_size != 0) return;
+  ProfileFile f = ProfileFile::parse("");
+  f.set(kSection, kName, "Spieler 1");
+  f.set(kSection, kBackground, "32768");
+  f.set(kSection, kEmpty, "32768");
+  f.set(kSection, kShowCards, "False");
+  f.set(kSection, kBack, "54");
+  f.set(kSection, kCollector, "false");
+  f.set(kSection, kSound, "true");
+  f.set(kSection, kRandomBack, "false");
+  const std::string score = "Spieler 1#999#999#" + g.seams.dates->format(g.seams.clock->today());
+  for (int i = 0; i < 10; ++i) f.set(kSection, ScoreKey(i), score);
+  if (const auto error = WriteFileAtomic(g.IniPath, f.serialize())) {
+    throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
+                             " kann nicht angelegt werden: " + *error);
+  }
+}
+
+void LoadSettings(Game& g) {
+  const ProfileFile f = ReadProfile(g.IniPath);
+  const auto get = [&](const std::string& key) { return f.get(kSection, key); };
+  g.PlayerName = get(kName).value_or("");
+  g.BackgroundColor = Colour(get(kBackground));
+  g.EmptyColor = Colour(get(kEmpty));
+  const bool showCards = IsTrue(get(kShowCards));
+  const std::int32_t back = Number(get(kBack));
+  g.BackDesign = back >= kFirstBack && back <= kLastBack ? back : kFirstBack;
+  const bool collector = IsTrue(get(kCollector));
+  const bool sound = IsTrue(get(kSound));
+  const bool randomBack = IsTrue(get(kRandomBack));
+  if (g.seams.options) {
+    g.seams.options->set(Switch::ShowCards, showCards);
+    g.seams.options->set(Switch::Collector, collector);
+    g.seams.options->set(Switch::Sound, sound);
+    g.seams.options->set(Switch::RandomBack, randomBack);
+  }
+  const Date today = g.seams.clock->today();
+  for (int i = 0; i < 10; ++i) {
+    g.Highscores[i] = ParseHighscore(get(ScoreKey(i)), *g.seams.dates, today);
+  }
+}
+
+std::optional<std::string> SaveSettings(const Game& g) {
+  const std::string failed = "Die Einstellungsdatei " + Quoted(g.IniPath);
+  int error = 0;
+  const auto bytes = ReadFileBytes(g.IniPath, error);
+  // A file we cannot read would lose its foreign lines if we wrote over it.
+  if (!bytes && error != ENOENT) {
+    return failed + " kann nicht gelesen werden: " + GermanErrorText(error);
+  }
+  ProfileFile f = ProfileFile::parse(bytes ? *bytes : std::string());
+  f.set(kSection, kName, g.PlayerName);
+  f.set(kSection, kBackground, std::to_string(g.BackgroundColor));
+  f.set(kSection, kEmpty, std::to_string(g.EmptyColor));
+  f.set(kSection, kShowCards, SwitchText(g, Switch::ShowCards));
+  f.set(kSection, kBack, std::to_string(g.BackDesign));
+  f.set(kSection, kCollector, SwitchText(g, Switch::Collector));
+  f.set(kSection, kSound, SwitchText(g, Switch::Sound));
+  f.set(kSection, kRandomBack, SwitchText(g, Switch::RandomBack));
+  for (int i = 0; i < 10; ++i) {
+    f.set(kSection, ScoreKey(i), HighscoreText(g.Highscores[i], *g.seams.dates));
+  }
+  if (const auto why = WriteFileAtomic(g.IniPath, f.serialize())) {
+    return failed + " kann nicht gespeichert werden: " + *why;
+  }
+  return std::nullopt;
+}
+
+std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates) {
+  const bool unread = !e.unreadDate.empty() || !IsValidDate(e.Date);
+  return FixName(e.Name) + "#" + std::to_string(e.Moves) + "#" + e.Time + "#" +
+         (unread ? e.unreadDate : dates.format(e.Date));
+}
+
+HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const DateFormat& dates,
+                              const Date& today) {
+  if (!value) return DefaultEntry(today);
+  // From the right: moves, time and date never hold a "#", a name may.
+  const std::string& v = *value;
+  const auto third = v.rfind('#');
+  if (third == std::string::npos || third == 0) return DefaultEntry(today);
+  const auto second = v.rfind('#', third - 1);
+  if (second == std::string::npos || second == 0) return DefaultEntry(today);
+  const auto first = v.rfind('#', second - 1);
+  if (first == std::string::npos) return DefaultEntry(today);
+  const auto moves = LeadingNumber(std::string_view(v).substr(first + 1, second - first - 1));
+  if (!moves) return DefaultEntry(today);
+
+  HighscoreEntry e;
+  e.Name = FixName(v.substr(0, first));
+  e.Moves = *moves;
+  e.Time = v.substr(second + 1, third - second - 1);
+  const std::string dateText = v.substr(third + 1);
+  if (const auto d = dates.parse(dateText)) {
+    e.Date = *d;
+  } else {
+    e.Date = Date{};
+    e.unreadDate = dateText;
+  }
+  return e;
+}
+
+}  // namespace morva
