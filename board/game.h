@@ -49,7 +49,7 @@ struct Game {
 
   // Cards
   CardTable cardTable{};
-  Deck Deck{};
+  DeckCards Deck{};
   std::int32_t StockTop = -1;
   std::array<CardId, 104> Waste{};
   std::int32_t WasteCount = 0;
@@ -70,7 +70,7 @@ struct Game {
   std::uint32_t BackgroundColor = kDefaultColour;
   std::uint32_t EmptyColor = kDefaultColour;
   std::int32_t BackDesign = kFirstBack;
-  Highscores Highscores{};
+  HighscoreList Highscores{};
 
   bool option(Switch s) const { return seams.options && seams.options->isOn(s); }
 };

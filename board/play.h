@@ -11,6 +11,10 @@ void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode);
 void DrawCell(Game& g, int index, CardId number, int mode);
 void PlayWave(Game& g, const char* fileName);
 
+// options.cpp
+// "&Zeige Karte": the closed row cards and the stock show their faces, or the back.
+void RedrawClosedCards(Game& g, bool faces);
+
 // deal.cpp
 void NewGame(Game& g);
 void ResetBoard(Game& g);

@@ -6,11 +6,11 @@
 
 namespace morva {
 
-void FillDeck(Deck& deck) {
+void FillDeck(DeckCards& deck) {
   for (int k = 0; k < 104; ++k) deck[k] = k % 52;
 }
 
-void ShuffleDeck(Deck& deck, Random& random) {
+void ShuffleDeck(DeckCards& deck, Random& random) {
   for (int i = 103; i > 0; --i) {
     std::swap(deck[i], deck[DrawIndex(random, i + 1)]);
   }

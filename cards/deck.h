@@ -9,12 +9,12 @@ namespace morva {
 
 class Random;
 
-using Deck = std::array<CardId, 104>;
+using DeckCards = std::array<CardId, 104>;
 
 // Two ordered packs: Deck[k] = k mod 52.
-void FillDeck(Deck& deck);
+void FillDeck(DeckCards& deck);
 
 // Fisher-Yates from the one generator: every order of the 104 cards is equally likely.
-void ShuffleDeck(Deck& deck, Random& random);
+void ShuffleDeck(DeckCards& deck, Random& random);
 
 }  // namespace morva

@@ -23,7 +23,7 @@ struct HighscoreEntry {
 };
 
 // 0..9 the list, 10 the scratch entry.
-using Highscores = std::array<HighscoreEntry, 11>;
+using HighscoreList = std::array<HighscoreEntry, 11>;
 
 // Pads with spaces or cuts to exactly 20 characters.
 std::string FixName(const std::string& name);

@@ -1,0 +1,198 @@
+#include "shell/morvamain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "dialogs/desktop.h"
+#include "dialogs/registry.h"
+#include "shell/cardlib.h"
+#include "shell/platform.h"
+#include "shell/sound.h"
+#include "store/settings.h"
+
+namespace morva {
+
+Morvamain::Morvamain(const QString& appDir, const Platform& platform)
+    : appDir_(appDir), platform_(platform) {
+  setObjectName(QStringLiteral("Morvamain"));
+  setWindowTitle(QStringLiteral("Morva"));
+
+  Seams seams;
+  seams.sound = platform.sound ? platform.sound : (ownSound_ = std::make_unique<QtSound>()).get();
+  seams.random =
+      platform.random ? platform.random : (ownRandom_ = std::make_unique<QtRandom>()).get();
+  seams.clock = platform.clock ? platform.clock : (ownClock_ = std::make_unique<QtClock>()).get();
+  seams.dates =
+      platform.dates ? platform.dates : (ownDates_ = std::make_unique<QtDateFormat>()).get();
+  seams.table = this;
+  seams.options = this;
+  desktop_ = platform.desktop ? platform.desktop
+                              : (ownDesktop_ = std::make_unique<QtDesktop>()).get();
+  registry_ = platform.registry ? platform.registry
+                                : (ownRegistry_ = std::make_unique<SystemRegistry>()).get();
+  game_ = std::make_unique<Game>(seams);
+
+  board_ = new BoardWidget(*game_, this);
+  setCentralWidget(board_);
+  buildMenu();
+
+  Timer1.setInterval(10);
+  Timer2.setInterval(5000);
+  connect(&Timer1, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
+  connect(&Timer2, &QTimer::timeout, this, [this] { LaunchBouncingCard(*game_); });
+  board_->setFocus();
+}
+
+Morvamain::~Morvamain() { game_->board.view = nullptr; }
+
+QAction* Morvamain::addItem(QMenu* menu, const char* name, const QString& caption,
+                            void (Morvamain::*cmd)(), QKeySequence shortcut, bool checkable) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromUtf8(name));
+  a->setShortcut(shortcut);
+  a->setCheckable(checkable);
+  connect(a, &QAction::triggered, this, [this, cmd] { (this->*cmd)(); });
+  return a;
+}
+
+void Morvamain::buildMenu() {
+  const auto separator = [](QMenu* m, const char* name) {
+    m->addSeparator()->setObjectName(QString::fromUtf8(name));
+  };
+  const auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
+    QMenu* m = parent->addMenu(caption);
+    m->setObjectName(QString::fromUtf8(name));
+    m->menuAction()->setObjectName(QString::fromUtf8(name));
+    return m;
+  };
+  QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
+  spiel->setObjectName(QStringLiteral("mnuSpiel"));
+  addItem(spiel, "mnuneuesspiel", QStringLiteral("&Neues Spiel"), &Morvamain::mnuneuesspiel_Click,
+          QKeySequence(Qt::Key_F2));
+  separator(spiel, "mnutr0");
+  addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
+          QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+  QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
+  optionen->setObjectName(QStringLiteral("mnuoptionen"));
+  addItem(optionen, "mnuspielername", QStringLiteral("&Spielername"),
+          &Morvamain::mnuspielername_Click);
+  QMenu* optik = submenu(optionen, "mnuoptik", QStringLiteral("&Optik"));
+  switches_[Switch::RandomBack] =
+      addItem(optik, "mnurndback", QString::fromUtf8("Zufällige Rückseite"),
+              &Morvamain::mnurndback_Click, {}, true);
+  addItem(optik, "mnurückseite", QString::fromUtf8("&Rückseite"), &Morvamain::mnurückseite_Click);
+  QMenu* farbe = submenu(optik, "mnuFarbe", QStringLiteral("&Farbe"));
+  addItem(farbe, "mnuhintergrund", QStringLiteral("&Hintergrundfarbe"),
+          &Morvamain::mnuhintergrund_Click);
+  addItem(farbe, "mnuleefeld", QStringLiteral("&Leerfeldfarbe"), &Morvamain::mnuleefeld_Click);
+  switches_[Switch::Sound] = addItem(optionen, "mnusound", QStringLiteral("&Sound"),
+                                     &Morvamain::mnusound_Click, {}, true);
+  switches_[Switch::Sound]->setChecked(true);
+  switches_[Switch::ShowCards] = addItem(optionen, "mnushwcrd", QStringLiteral("&Zeige Karte"),
+                                         &Morvamain::mnushwcrd_Click, {}, true);
+  switches_[Switch::Collector] = addItem(optionen, "mnusammler", QStringLiteral("Auto. Sammler"),
+                                         &Morvamain::mnusammler_Click, {}, true);
+  separator(optionen, "mnutr2");
+  addItem(optionen, "mnuhighscore", QStringLiteral("&Highscore"), &Morvamain::mnuhighscore_Click);
+
+  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+  hilfe->setObjectName(QStringLiteral("mnuhilfe"));
+  addItem(hilfe, "mnuspielhilfe", QStringLiteral("&Hilfe zum Spiel"),
+          &Morvamain::mnuspielhilfe_Click, QKeySequence(Qt::Key_F1));
+  separator(hilfe, "mnutr1");
+  addItem(hilfe, "mnuüber", QString::fromUtf8("&Über"), &Morvamain::mnuüber_Click);
+}
+
+QAction* Morvamain::action(const char* objectName) const {
+  return findChild<QAction*>(QString::fromUtf8(objectName));
+}
+
+void Morvamain::setBackground(std::uint32_t colour) { board_->setTableColour(colour); }
+
+void Morvamain::repaintNow() {
+  board_->clearTrail();
+  board_->repaint();
+}
+
+void Morvamain::paintPicture(int x, int y, const Picture& picture) { board_->stamp(x, y, picture); }
+
+int Morvamain::outerWidth() const { return frameGeometry().width() * kTwipsPerPixel; }
+int Morvamain::outerHeight() const { return frameGeometry().height() * kTwipsPerPixel; }
+bool Morvamain::isMinimised() const { return windowState().testFlag(Qt::WindowMinimized); }
+
+void Morvamain::setTimer1(bool on) { on ? Timer1.start() : Timer1.stop(); }
+void Morvamain::setTimer2(bool on) { on ? Timer2.start() : Timer2.stop(); }
+
+bool Morvamain::isOn(Switch s) const { return switches_.at(s)->isChecked(); }
+void Morvamain::set(Switch s, bool on) { switches_.at(s)->setChecked(on); }
+
+void Morvamain::mnuneuesspiel_Click() { NewGame(*game_); }
+
+void Morvamain::mnuexit_Click() { close(); }
+
+// The menu has already flipped the check mark of a switch when its command runs.
+void Morvamain::mnurndback_Click() {
+  if (VictoryRunning(*game_)) StopVictory(*game_);
+}
+
+void Morvamain::mnusound_Click() {
+  if (VictoryRunning(*game_)) StopVictory(*game_);
+}
+
+void Morvamain::mnushwcrd_Click() {
+  if (VictoryRunning(*game_)) StopVictory(*game_);
+  RedrawClosedCards(*game_, isOn(Switch::ShowCards));
+}
+
+void Morvamain::mnusammler_Click() {
+  if (VictoryRunning(*game_)) StopVictory(*game_);
+  if (isOn(Switch::Collector)) AutoCollect(*game_);
+}
+
+void Morvamain::ShutDown() {
+  if (shutDown_) return;
+  shutDown_ = true;
+  Timer1.stop();
+  Timer2.stop();
+  SaveSettings(*game_);
+  cdtTerm();
+  for (QWidget* w : {highscoreWindow.data(), backsWindow.data(), nameWindow.data(),
+                     splashWindow.data(), helpWindow.data()}) {
+    if (w) w->close();
+  }
+  QCoreApplication::quit();
+}
+
+void Morvamain::closeEvent(QCloseEvent* event) {
+  ShutDown();
+  event->accept();
+}
+
+void Morvamain::changeEvent(QEvent* event) {
+  // A minimised window takes no drag; the card goes home.
+  if (event->type() == QEvent::WindowStateChange && isMinimised()) CancelDrag(*game_);
+  QMainWindow::changeEvent(event);
+}
+
+bool RaiseIfOpen(QWidget* w) {
+  if (!w) return false;
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return true;
+}
+
+void CenterForm(QWidget* w) {
+  if (!w || !w->isWindow()) return;
+  const QScreen* screen = w->screen() ? w->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect s = screen->geometry();
+  const QRect f = w->frameGeometry();
+  w->move(s.x() + (s.width() - f.width()) / 2, s.y() + (s.height() - f.height()) / 2);
+}
+
+}  // namespace morva

@@ -1,0 +1,119 @@
+#pragma once
+// The main window: the menu, the board, the two victory timers, and the core's Table and Options.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <map>
+#include <memory>
+
+#include "board/board_widget.h"
+#include "board/play.h"
+
+class QAction;
+class QMenu;
+
+namespace morva {
+
+class Desktop;
+class Registry;
+
+// The platform behind the seams; a null entry takes the real one.
+struct Platform {
+  Sound* sound = nullptr;
+  Random* random = nullptr;
+  Clock* clock = nullptr;
+  const DateFormat* dates = nullptr;
+  Desktop* desktop = nullptr;    // mail link, help viewer
+  Registry* registry = nullptr;  // about box
+};
+
+class Morvamain : public QMainWindow, public Table, public Options {
+  Q_OBJECT
+
+ public:
+  Morvamain(const QString& appDir, const Platform& platform);
+  ~Morvamain() override;
+
+  Game& game() { return *game_; }
+  BoardWidget* board() { return board_; }
+  QAction* action(const char* objectName) const;
+  Desktop& desktop() { return *desktop_; }
+  Registry& registry() { return *registry_; }
+  const QString& appDir() const { return appDir_; }
+
+  // Table
+  void setBackground(std::uint32_t colour) override;
+  void repaintNow() override;
+  void paintPicture(int x, int y, const Picture& picture) override;
+  int outerWidth() const override;
+  int outerHeight() const override;
+  bool isMinimised() const override;
+  void setTimer1(bool on) override;
+  void setTimer2(bool on) override;
+  bool timer1On() const override { return Timer1.isActive(); }
+
+  // Options: the check marks are the switches.
+  bool isOn(Switch s) const override;
+  void set(Switch s, bool on) override;
+
+  // Menu commands; each lives with the window it opens.
+  void mnuneuesspiel_Click();
+  void mnuexit_Click();
+  void mnuspielername_Click();
+  void mnurndback_Click();
+  void mnurückseite_Click();
+  void mnuhintergrund_Click();
+  void mnuleefeld_Click();
+  void mnusound_Click();
+  void mnushwcrd_Click();
+  void mnusammler_Click();
+  void mnuhighscore_Click();
+  void mnuspielhilfe_Click();
+  void mnuüber_Click();
+
+  // The settings are saved once, whichever way the window goes.
+  void ShutDown();
+
+  QTimer Timer1;
+  QTimer Timer2;
+
+  // Open secondary windows, each brought to the front when asked for again.
+  QPointer<QWidget> highscoreWindow;
+  QPointer<QWidget> backsWindow;
+  QPointer<QWidget> nameWindow;
+  QPointer<QWidget> splashWindow;
+  QPointer<QWidget> helpWindow;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void buildMenu();
+  QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Morvamain::*cmd)(),
+                   QKeySequence shortcut = {}, bool checkable = false);
+
+  QString appDir_;
+  Platform platform_;
+  std::unique_ptr<Sound> ownSound_;
+  std::unique_ptr<Random> ownRandom_;
+  std::unique_ptr<Clock> ownClock_;
+  std::unique_ptr<DateFormat> ownDates_;
+  std::unique_ptr<Desktop> ownDesktop_;
+  std::unique_ptr<Registry> ownRegistry_;
+  Desktop* desktop_ = nullptr;
+  Registry* registry_ = nullptr;
+  std::unique_ptr<Game> game_;
+  BoardWidget* board_ = nullptr;
+  std::map<Switch, QAction*> switches_;
+  bool shutDown_ = false;
+};
+
+// Brings an open window to the front; true when there was one.
+bool RaiseIfOpen(QWidget* w);
+
+// Moves a window to the middle of the screen.
+void CenterForm(QWidget* w);
+
+}  // namespace morva

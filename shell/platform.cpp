@@ -1,0 +1,47 @@
+#include "shell/platform.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace morva {
+
+QtRandom::QtRandom()
+    : engine_(static_cast<std::mt19937::result_type>(QDateTime::currentMSecsSinceEpoch())) {}
+
+float QtRandom::next() {
+  // 24 random bits: exact as a float and never 1.0.
+  return static_cast<float>(engine_() >> 8) / 16777216.0f;
+}
+
+Date QtClock::today() const {
+  const QDate d = QDate::currentDate();
+  return Date{d.year(), d.month(), d.day()};
+}
+
+QString ShortDatePattern() {
+  QString p = QLocale::system().dateFormat(QLocale::ShortFormat);
+  if (!p.contains(QLatin1String("yyyy"))) {
+    p.replace(QRegularExpression(QStringLiteral("y+")), QStringLiteral("yyyy"));
+  }
+  return p;
+}
+
+QtDateFormat::QtDateFormat() : pattern_(ShortDatePattern()) {}
+
+std::string QtDateFormat::format(const Date& d) const {
+  return QLocale::system().toString(QDate(d.year, d.month, d.day), pattern_).toStdString();
+}
+
+std::optional<Date> QtDateFormat::parse(const std::string& text) const {
+  const QString t = QString::fromStdString(text).trimmed();
+  for (const QString& pattern : {pattern_, QStringLiteral("dd.MM.yyyy"), QStringLiteral("d.M.yyyy"),
+                                 QStringLiteral("yyyy-MM-dd")}) {
+    const QDate d = QLocale::system().toDate(t, pattern);
+    if (d.isValid()) return Date{d.year(), d.month(), d.day()};
+  }
+  return std::nullopt;
+}
+
+}  // namespace morva

@@ -1,0 +1,82 @@
+#include "store/highscore_window.h"
+
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "board/game.h"
+#include "shell/cardlib.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+QRect Twips(int left, int top, int width, int height) {
+  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+               height / kTwipsPerPixel);
+}
+
+}  // namespace
+
+Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
+  setObjectName(QStringLiteral("Highscore"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Highscore Liste"));
+  setFixedSize(4260 / kTwipsPerPixel, 3720 / kTwipsPerPixel);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, FromColorRef(game.BackgroundColor));
+  setPalette(pal);
+  setAutoFillBackground(true);
+
+  MSFlexGrid1 = new QTableWidget(11, 4, this);
+  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
+  MSFlexGrid1->setGeometry(Twips(120, 120, 3975, 2775));
+  MSFlexGrid1->horizontalHeader()->hide();
+  MSFlexGrid1->verticalHeader()->hide();
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  MSFlexGrid1->setPalette(QWidget::style()->standardPalette());
+
+  const QStringList headings = {QStringLiteral("Name"), QStringLiteral("Beweg."),
+                                QStringLiteral("Zeit"), QStringLiteral("Datum")};
+  for (int c = 0; c < 4; ++c) SetGridCell(0, c, headings[c]);
+  for (int i = 0; i < 10; ++i) {
+    const HighscoreEntry& e = game.Highscores[i];
+    SetGridCell(i + 1, 0, QString::fromStdString(e.Name));
+    SetGridCell(i + 1, 1, QString::number(e.Moves));
+    SetGridCell(i + 1, 2, QString::fromStdString(e.Time));
+    const std::string date = e.unreadDate.empty() ? game.seams.dates->format(e.Date) : e.unreadDate;
+    SetGridCell(i + 1, 3, QString::fromStdString(date));
+  }
+  // The heading row is fixed: button-face ground, not selectable.
+  for (int c = 0; c < 4; ++c) {
+    QTableWidgetItem* item = MSFlexGrid1->item(0, c);
+    item->setBackground(MSFlexGrid1->palette().button());
+    item->setFlags(Qt::ItemIsEnabled);
+  }
+  MSFlexGrid1->resizeColumnsToContents();
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(Twips(3000, 3120, 1095, 375));
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void Highscore::SetGridCell(int row, int column, const QString& text) {
+  MSFlexGrid1->setCurrentCell(row, column);
+  auto* item = new QTableWidgetItem(text);
+  MSFlexGrid1->setItem(row, column, item);
+}
+
+void Morvamain::mnuhighscore_Click() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(highscoreWindow)) return;
+  highscoreWindow = new Highscore(game(), this);
+  // Centred on its owner.
+  highscoreWindow->move(frameGeometry().center() - highscoreWindow->rect().center());
+  highscoreWindow->show();
+}
+
+}  // namespace morva

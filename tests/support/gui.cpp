@@ -1,0 +1,89 @@
+#include "support/gui.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTest>
+
+#include "shell/startup.h"
+
+namespace morva::test {
+
+GuiFixture::GuiFixture() = default;
+GuiFixture::~GuiFixture() {
+  if (window) {
+    window->hide();
+    window.reset();
+  }
+}
+
+Morvamain& GuiFixture::start() {
+  Platform p;
+  p.sound = &sound;
+  p.random = &random;
+  p.clock = &clock;
+  p.dates = &dates;
+  p.desktop = &desktop;
+  window = StartUp(dir.path(), p);
+  if (!window) throw std::runtime_error("start-up failed");
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) throw std::runtime_error("no window");
+  return *window;
+}
+
+QWindow* GuiFixture::handle() { return window->windowHandle(); }
+
+void GuiFixture::trigger(const char* name) {
+  QAction* a = window->action(name);
+  if (!a) throw std::runtime_error(std::string("no action ") + name);
+  a->trigger();
+}
+
+QPoint GuiFixture::toWindow(QPoint boardPos) {
+  return window->board()->mapTo(window.get(), boardPos);
+}
+
+QPoint GuiFixture::cellPoint(int cell, int xTwips, int yTwips) {
+  const Cell& c = game().board[cell];
+  return toWindow(QPoint((c.left + xTwips) / 15, (c.top + yTwips) / 15));
+}
+
+void GuiFixture::press(int cell, Qt::MouseButton b, int x, int y) {
+  QTest::mousePress(handle(), b, Qt::NoModifier, cellPoint(cell, x, y));
+}
+
+void GuiFixture::moveTo(QPoint windowPos, Qt::MouseButtons held) {
+  // QTest's move carries no buttons; a real event does.
+  QMouseEvent e(QEvent::MouseMove, windowPos, handle()->mapToGlobal(windowPos), Qt::NoButton, held,
+                Qt::NoModifier);
+  QCoreApplication::sendEvent(handle(), &e);
+}
+
+void GuiFixture::release(QPoint windowPos, Qt::MouseButton b) {
+  QTest::mouseRelease(handle(), b, Qt::NoModifier, windowPos);
+}
+
+void GuiFixture::drag(int from, QPoint boardPos) {
+  const QPoint start = cellPoint(from);
+  QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, start);
+  const QPoint end = toWindow(boardPos);
+  for (int step = 1; step <= 4; ++step) moveTo(start + (end - start) * step / 4);
+  release(end);
+}
+
+void GuiFixture::click(int cell) {
+  const QPoint p = cellPoint(cell);
+  QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void Place(Game& g, int cell, CardId card, bool open) {
+  g.board[cell].CardId = card;
+  g.board[cell].IsOpen = open;
+  g.board[cell].CanPickUp = open ? 1 : 0;
+  g.board[cell].picture = Picture{card, open ? kFaceUp : kFaceDown, g.EmptyColor};
+  BringToFront(g.board, cell);
+  ShowCell(g.board, cell, true);
+}
+
+}  // namespace morva::test

@@ -1,0 +1,66 @@
+#pragma once
+// A real main window in a temporary program folder, with stand-ins at the platform seams, and
+// real mouse events through the window.
+
+#include <QTemporaryDir>
+#include <QWindow>
+#include <memory>
+
+#include "dialogs/desktop.h"
+#include "shell/morvamain.h"
+#include "support/fakes.h"
+
+namespace morva::test {
+
+class RecordingDesktop : public Desktop {
+ public:
+  bool openUrl(const QString& url) override {
+    urls << url;
+    return acceptUrls;
+  }
+  QString findProgram(const QString& name) override {
+    return programs.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
+  }
+  bool startDetached(const QString& program, const QStringList& arguments,
+                     const QString& folder) override {
+    started << (program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QLatin1Char('@') + folder);
+    return true;
+  }
+  QStringList urls;
+  QStringList programs;
+  QStringList started;
+  bool acceptUrls = true;
+};
+
+struct GuiFixture {
+  GuiFixture();
+  ~GuiFixture();
+  // Runs start-up in the folder, shows the window and waits for it to be exposed.
+  Morvamain& start();
+  Game& game() { return window->game(); }
+  QWindow* handle();
+  void trigger(const char* action);
+
+  // Pixel point of a twip position inside a cell at its present place.
+  QPoint cellPoint(int cell, int xTwips = 540, int yTwips = 720);
+  void press(int cell, Qt::MouseButton b = Qt::LeftButton, int x = 540, int y = 720);
+  void moveTo(QPoint windowPos, Qt::MouseButtons held = Qt::LeftButton);
+  void release(QPoint windowPos, Qt::MouseButton b = Qt::LeftButton);
+  // Press on one cell, drag in steps to a point of the board, release there.
+  void drag(int from, QPoint boardPos);
+  void click(int cell);
+  QPoint toWindow(QPoint boardPos);
+
+  QTemporaryDir dir;
+  RecordingSound sound;
+  ScriptedRandom random;
+  FakeClock clock;
+  GermanDates dates;
+  RecordingDesktop desktop;
+  std::unique_ptr<Morvamain> window;
+};
+
+// Puts a chosen card into a cell, open and on top of its row.
+void Place(Game& g, int cell, CardId card, bool open = true);
+
+}  // namespace morva::test
