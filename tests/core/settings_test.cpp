@@ -1,0 +1,488 @@
+#include "store/settings.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+
+#include "store/profile.h"
+#include "support/fakes.h"
+
+namespace morva {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void Spit(const std::string& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string Corpus(const std::string& name) {
+  return Slurp((fs::path(__FILE__).parent_path().parent_path() / "data/settings" / name).string());
+}
+
+// Permission bits do not stop root, so a test that needs a read-only folder runs as nobody.
+class AsOtherUser {
+ public:
+  AsOtherUser() : was_(geteuid()) {
+    if (was_ == 0 && seteuid(65534) != 0) ADD_FAILURE() << "seteuid";
+  }
+  ~AsOtherUser() {
+    if (was_ == 0 && seteuid(0) != 0) std::abort();
+  }
+
+ private:
+  uid_t was_;
+};
+
+class SettingsTest : public testing::Test {
+ protected:
+  SettingsTest() {
+    std::string templ = (fs::temp_directory_path() / "morva-settings-XXXXXX").string();
+    dir_ = mkdtemp(templ.data());
+    g.AppDir = dir_ + "/";
+    g.IniPath = g.AppDir + "Morva.ini";
+  }
+  ~SettingsTest() override {
+    chmod(dir_.c_str(), 0700);
+    fs::remove_all(dir_);
+  }
+
+  std::string file() const { return Slurp(g.IniPath); }
+  void write(const std::string& bytes) const { Spit(g.IniPath, bytes); }
+  void makeReadOnly() const { chmod(dir_.c_str(), 0555); }
+  bool on(Switch s) const { return f.options.isOn(s); }
+  // The check marks the opposite of what a load should give, so a load must set each one.
+  void presetSwitches(bool value) {
+    for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
+      f.options.set(s, value);
+    }
+  }
+
+  std::string dir_;
+  test::Fixture f;
+  Game& g = f.game;
+  const std::string today = "18.12.2026";
+};
+
+const std::string kDefaultFile = [] {
+  std::string s =
+      "[Morva]\nSpielername=Spieler 1\nHintergrund=32768\nLeerfeld=32768\nZeige Karten=False\n"
+      "Rückseite=54\nSammler=false\nSound=true\nzufällige_Rückseite=false\n";
+  for (int i = 0; i < 10; ++i) s += "Hs" + std::to_string(i) + "=Spieler 1#999#999#18.12.2026\n";
+  return s;
+}();
+
+TEST_F(SettingsTest, FirstStartWritesTheDefaults) {
+  WriteDefaultIni(g);
+  EXPECT_EQ(file(), kDefaultFile);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(SettingsTest, AnEmptyFileGetsTheDefaultsAFileWithContentIsLeft) {
+  write("");
+  WriteDefaultIni(g);
+  EXPECT_EQ(file(), kDefaultFile);
+
+  const std::string partial = "[Morva]\nSound=false\n";
+  write(partial);
+  WriteDefaultIni(g);
+  EXPECT_EQ(file(), partial);
+}
+
+TEST_F(SettingsTest, DefaultsLoad) {
+  WriteDefaultIni(g);
+  presetSwitches(true);
+  g.PlayerName = "x";
+  g.BackDesign = 60;
+  LoadSettings(g);
+  EXPECT_EQ(g.PlayerName, "Spieler 1");
+  EXPECT_EQ(g.BackgroundColor, 32768u);
+  EXPECT_EQ(g.EmptyColor, 32768u);
+  EXPECT_EQ(g.BackDesign, 54);
+  EXPECT_FALSE(on(Switch::ShowCards));
+  EXPECT_FALSE(on(Switch::Collector));
+  EXPECT_TRUE(on(Switch::Sound));
+  EXPECT_FALSE(on(Switch::RandomBack));
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(g.Highscores[i].Name, "Spieler 1           ");
+    EXPECT_EQ(g.Highscores[i].Moves, 999);
+    EXPECT_EQ(g.Highscores[i].Time, "999");
+    EXPECT_EQ(g.Highscores[i].Date, (Date{2026, 12, 18}));
+    EXPECT_EQ(g.Highscores[i].unreadDate, "");
+  }
+}
+
+TEST_F(SettingsTest, SaveWritesPaddedNamesAndCapitalisedSwitches) {
+  WriteDefaultIni(g);
+  LoadSettings(g);
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  std::string expected =
+      "[Morva]\nSpielername=Spieler 1\nHintergrund=32768\nLeerfeld=32768\nZeige Karten=False\n"
+      "Rückseite=54\nSammler=False\nSound=True\nzufällige_Rückseite=False\n";
+  for (int i = 0; i < 10; ++i) {
+    expected += "Hs" + std::to_string(i) + "=Spieler 1           #999#999#18.12.2026\n";
+  }
+  EXPECT_EQ(file(), expected);
+}
+
+TEST_F(SettingsTest, RoundTripKeepsEverything) {
+  g.PlayerName = "Jörg #1 Müller";
+  g.BackgroundColor = 0x123456;
+  g.EmptyColor = 0xFEDCBA;
+  g.BackDesign = 65;
+  f.options.set(Switch::ShowCards, true);
+  f.options.set(Switch::Collector, false);
+  f.options.set(Switch::Sound, false);
+  f.options.set(Switch::RandomBack, true);
+  for (int i = 0; i < 10; ++i) {
+    auto& e = g.Highscores[i];
+    e.Name = FixName("Spielerin ä" + std::to_string(i));
+    e.Moves = 100 + i;
+    e.Time = std::to_string(60 * i);
+    e.Date = Date{2020 + i, i + 1, 28};
+  }
+  g.Highscores[7].Date = Date{};
+  g.Highscores[7].unreadDate = "2024-06-05";
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  const std::string saved = file();
+
+  test::Fixture other;
+  Game& h = other.game;
+  h.IniPath = g.IniPath;
+  LoadSettings(h);
+  EXPECT_EQ(h.PlayerName, g.PlayerName);
+  EXPECT_EQ(h.BackgroundColor, g.BackgroundColor);
+  EXPECT_EQ(h.EmptyColor, g.EmptyColor);
+  EXPECT_EQ(h.BackDesign, 65);
+  for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
+    EXPECT_EQ(other.options.isOn(s), f.options.isOn(s));
+  }
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(h.Highscores[i].Name, g.Highscores[i].Name) << i;
+    EXPECT_EQ(h.Highscores[i].Moves, g.Highscores[i].Moves) << i;
+    EXPECT_EQ(h.Highscores[i].Time, g.Highscores[i].Time) << i;
+    EXPECT_EQ(h.Highscores[i].Date, g.Highscores[i].Date) << i;
+    EXPECT_EQ(h.Highscores[i].unreadDate, g.Highscores[i].unreadDate) << i;
+  }
+  ASSERT_EQ(SaveSettings(h), std::nullopt);
+  EXPECT_EQ(file(), saved);
+}
+
+TEST_F(SettingsTest, SaveKeepsForeignLinesAndTheKeysPlaces) {
+  write("; von Hand\n[Morva]\nSound=false\nEigenes=1\nSpielername=Alt\n\n[Andere]\nSound=true\n");
+  g.PlayerName = "Neu";
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  const std::string saved = file();
+  EXPECT_TRUE(saved.starts_with(
+      "; von Hand\n[Morva]\nSound=True\nEigenes=1\nSpielername=Neu\nHintergrund=32768\n"));
+  EXPECT_NE(saved.find("\nHs9="), std::string::npos);
+  EXPECT_TRUE(saved.ends_with("#\n\n[Andere]\nSound=true\n"));
+}
+
+TEST_F(SettingsTest, PartialFileLoadsGapsAsEmptyAndIsNotCompleted) {
+  const std::string partial = "[Morva]\nSound=true\nHs3=Anna#12#300#01.02.2025\n";
+  write(partial);
+  presetSwitches(true);
+  WriteDefaultIni(g);
+  LoadSettings(g);
+  EXPECT_EQ(file(), partial);
+  EXPECT_EQ(g.PlayerName, "");
+  EXPECT_EQ(g.BackgroundColor, 0u);
+  EXPECT_EQ(g.EmptyColor, 0u);
+  EXPECT_EQ(g.BackDesign, 54);
+  EXPECT_FALSE(on(Switch::ShowCards));
+  EXPECT_FALSE(on(Switch::Collector));
+  EXPECT_TRUE(on(Switch::Sound));
+  EXPECT_FALSE(on(Switch::RandomBack));
+  EXPECT_EQ(g.Highscores[3].Name, FixName("Anna"));
+  EXPECT_EQ(g.Highscores[3].Moves, 12);
+  EXPECT_EQ(g.Highscores[3].Date, (Date{2025, 2, 1}));
+  EXPECT_EQ(g.Highscores[2].Name, FixName("Spieler 1"));
+  EXPECT_EQ(g.Highscores[2].Date, (Date{2026, 12, 18}));
+}
+
+TEST_F(SettingsTest, LeavesTheScratchEntryAlone) {
+  WriteDefaultIni(g);
+  g.Highscores[10].Moves = 42;
+  g.Highscores[10].Time = "77";
+  LoadSettings(g);
+  EXPECT_EQ(g.Highscores[10].Moves, 42);
+  EXPECT_EQ(g.Highscores[10].Time, "77");
+}
+
+struct ValueCase {
+  const char* key;
+  const char* text;
+  std::int64_t expected;
+};
+
+std::int64_t Observed(const test::Fixture& fx, const std::string& key) {
+  const Game& g = fx.game;
+  if (key == "Hintergrund") return g.BackgroundColor;
+  if (key == "Leerfeld") return g.EmptyColor;
+  if (key == "Rückseite") return g.BackDesign;
+  if (key == "Sound") return fx.options.isOn(Switch::Sound);
+  if (key == "Zeige Karten") return fx.options.isOn(Switch::ShowCards);
+  if (key == "Sammler") return fx.options.isOn(Switch::Collector);
+  return fx.options.isOn(Switch::RandomBack);
+}
+
+TEST_F(SettingsTest, ValuesConvert) {
+  const ValueCase cases[] = {
+      {"Sound", "true", 1},
+      {"Sound", "TRUE", 1},
+      {"Zeige Karten", "True", 1},
+      {"Sammler", "tRuE", 1},
+      {"zufällige_Rückseite", "  true  ", 1},
+      {"Sound", "false", 0},
+      {"Sound", "yes", 0},
+      {"Sound", "1", 0},
+      {"Sound", "truely", 0},
+      {"Sound", "", 0},
+      {"Hintergrund", "12abc", 12},
+      {"Hintergrund", "abc", 0},
+      {"Hintergrund", "+5", 5},
+      {"Hintergrund", "0x10", 0},
+      {"Hintergrund", "16777217", 1},
+      {"Hintergrund", "-1", 0xFFFFFF},
+      {"Leerfeld", "-16777216", 0},
+      {"Leerfeld", "2147483647", 0xFFFFFF},
+      {"Leerfeld", "-2147483647", 1},
+      {"Leerfeld", "2147483648", 0},
+      {"Leerfeld", "4278190080", 0},
+      {"Leerfeld", "99999999999999999999999", 0},
+      {"Rückseite", "60", 60},
+      {"Rückseite", "65", 65},
+      {"Rückseite", "61xyz", 61},
+      {"Rückseite", "53", 54},
+      {"Rückseite", "66", 54},
+      {"Rückseite", "70", 54},
+      {"Rückseite", "-60", 54},
+      {"Rückseite", "4294967350", 54},
+  };
+  for (const auto& c : cases) {
+    test::Fixture fx;
+    fx.game.IniPath = g.IniPath;
+    write(std::string("[Morva]\n") + c.key + "=" + c.text + "\n");
+    for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
+      fx.options.set(s, c.expected == 0);
+    }
+    LoadSettings(fx.game);
+    EXPECT_EQ(Observed(fx, c.key), c.expected) << c.key << "=" << c.text;
+  }
+}
+
+TEST_F(SettingsTest, ReadIniGivesTheTrimmedValue) {
+  EXPECT_EQ(ReadIni(g, "Morva", "Sound"), std::nullopt);
+  write("[morva]\nSOUND =  an \nLeer=\n");
+  EXPECT_EQ(ReadIni(g, "Morva", "Sound"), "an");
+  EXPECT_EQ(ReadIni(g, "Morva", "Leer"), std::nullopt);
+}
+
+struct CorpusCase {
+  const char* file;
+  std::function<void(const test::Fixture&)> check;
+};
+
+TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
+  const HighscoreEntry def = DefaultEntry(Date{2026, 12, 18});
+  const auto isDefault = [&](const HighscoreEntry& e) {
+    return e.Name == def.Name && e.Moves == 999 && e.Time == "999" && e.Date == def.Date &&
+           e.unreadDate.empty();
+  };
+  const CorpusCase cases[] = {
+      {"empty.ini",
+       [&](const test::Fixture& fx) {
+         EXPECT_EQ(fx.game.PlayerName, "");
+         EXPECT_EQ(fx.game.BackDesign, 54);
+         EXPECT_FALSE(fx.options.isOn(Switch::Sound));
+         for (int i = 0; i < 10; ++i) EXPECT_TRUE(isDefault(fx.game.Highscores[i])) << i;
+       }},
+      {"truncated.ini",
+       [&](const test::Fixture& fx) {
+         EXPECT_EQ(fx.game.PlayerName, "Anna");
+         EXPECT_EQ(fx.game.BackgroundColor, 255u);
+         const auto& e = fx.game.Highscores[0];
+         EXPECT_EQ(e.Name, FixName("Bernd"));
+         EXPECT_EQ(e.Moves, 40);
+         EXPECT_EQ(e.Time, "120");
+         EXPECT_EQ(e.Date, (Date{2025, 4, 3}));
+         EXPECT_TRUE(isDefault(fx.game.Highscores[1]));
+       }},
+      {"garbage.bin",
+       [&](const test::Fixture& fx) {
+         EXPECT_EQ(fx.game.BackDesign, 57);
+         EXPECT_EQ(fx.game.PlayerName, "");
+         EXPECT_TRUE(isDefault(fx.game.Highscores[0]));
+       }},
+      {"cp1252.ini",
+       [&](const test::Fixture& fx) {
+         EXPECT_EQ(fx.game.PlayerName, "Jörg Müller");
+         EXPECT_EQ(fx.game.BackgroundColor, 8421504u);
+         EXPECT_EQ(fx.game.EmptyColor, 255u);
+         EXPECT_EQ(fx.game.BackDesign, 62);
+         EXPECT_TRUE(fx.options.isOn(Switch::ShowCards));
+         EXPECT_TRUE(fx.options.isOn(Switch::Collector));
+         EXPECT_FALSE(fx.options.isOn(Switch::Sound));
+         EXPECT_TRUE(fx.options.isOn(Switch::RandomBack));
+         const auto& e = fx.game.Highscores[0];
+         EXPECT_EQ(e.Name, FixName("Gräfin € Ÿ"));
+         EXPECT_EQ(e.Moves, 77);
+         EXPECT_EQ(e.Time, "654");
+         EXPECT_EQ(e.Date, (Date{1999, 12, 24}));
+       }},
+      {"crlf.ini",
+       [&](const test::Fixture& fx) {
+         EXPECT_EQ(fx.game.PlayerName, "Zoë");
+         EXPECT_TRUE(fx.options.isOn(Switch::Sound));
+         EXPECT_EQ(fx.game.Highscores[0].Name, FixName("Anna"));
+         EXPECT_EQ(fx.game.Highscores[0].Moves, 30);
+         EXPECT_EQ(fx.game.Highscores[0].Date, (Date{2024, 2, 1}));
+       }},
+      {"hash_names.ini",
+       [&](const test::Fixture& fx) {
+         const auto& h = fx.game.Highscores;
+         EXPECT_EQ(h[0].Name, FixName("Max#Moritz"));
+         EXPECT_EQ(h[0].Moves, 12);
+         EXPECT_EQ(h[0].Time, "345");
+         EXPECT_EQ(h[0].Date, (Date{2024, 6, 5}));
+         EXPECT_EQ(h[1].Name, FixName("#"));
+         EXPECT_EQ(h[1].Moves, 7);
+         EXPECT_TRUE(isDefault(h[2]));
+         EXPECT_TRUE(isDefault(h[3]));
+         EXPECT_EQ(h[4].Name, std::string(20, ' '));
+         EXPECT_EQ(h[4].Moves, 3);
+         EXPECT_TRUE(isDefault(h[5]));
+       }},
+      {"dates.ini",
+       [&](const test::Fixture& fx) {
+         const auto& h = fx.game.Highscores;
+         EXPECT_EQ(h[0].unreadDate, "2024-06-05");
+         EXPECT_EQ(h[0].Moves, 10);
+         EXPECT_EQ(h[1].Date, (Date{2024, 6, 5}));
+         EXPECT_EQ(h[1].unreadDate, "");
+         EXPECT_EQ(h[2].unreadDate, "31.02.2024");
+         EXPECT_EQ(h[3].Name, FixName("Dora"));
+         EXPECT_EQ(h[3].unreadDate, "");
+         EXPECT_EQ(h[4].unreadDate, "06/05/2024 12:00");
+       }},
+      {"huge.ini",
+       [&](const test::Fixture& fx) {
+         std::string umlauts;
+         for (int i = 0; i < 254; ++i) umlauts += "Ä";
+         EXPECT_EQ(fx.game.PlayerName, umlauts);
+         EXPECT_EQ(fx.game.BackgroundColor, 0u);
+         EXPECT_EQ(fx.game.EmptyColor, 0u);
+         EXPECT_EQ(fx.game.BackDesign, 54);
+         EXPECT_TRUE(isDefault(fx.game.Highscores[0]));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const std::string bytes = Corpus(c.file);
+    ASSERT_TRUE(c.file == std::string("empty.ini") || !bytes.empty());
+    test::Fixture fx;
+    fx.game.IniPath = g.IniPath;
+    write(bytes);
+    LoadSettings(fx.game);
+    c.check(fx);
+    // What was kept is written back and reads the same.
+    ASSERT_EQ(SaveSettings(fx.game), std::nullopt);
+    const std::string saved = file();
+    EXPECT_TRUE(IsValidUtf8(saved));
+    test::Fixture again;
+    again.game.IniPath = g.IniPath;
+    LoadSettings(again.game);
+    c.check(again);
+  }
+}
+
+TEST_F(SettingsTest, UnreadDatesAreWrittenBackUnchanged) {
+  write(Corpus("dates.ini"));
+  LoadSettings(g);
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  const std::string saved = file();
+  for (const char* line :
+       {"\nHs0=Anna                #10#100#2024-06-05\n",
+        "\nHs1=Bernd               #11#110#05.06.2024\n",
+        "\nHs2=Clara               #12#120#31.02.2024\n", "\nHs3=Dora                #13#130#\n",
+        "\nHs4=Emil                #14#140#06/05/2024 12:00\n"}) {
+    EXPECT_NE(saved.find(line), std::string::npos) << line;
+  }
+}
+
+TEST_F(SettingsTest, Windows1252CrlfFileIsSavedAsUtf8InPlace) {
+  write(Corpus("cp1252.ini"));
+  LoadSettings(g);
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  const std::string saved = file();
+  EXPECT_TRUE(saved.starts_with("[Morva]\r\nSpielername=Jörg Müller\r\nHintergrund=8421504\r\n"));
+  EXPECT_NE(saved.find("\r\nRückseite=62\r\nSammler=True\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find("R\xFC"), std::string::npos);
+  EXPECT_EQ(saved.find("Rückseite=", saved.find("Rückseite=") + 1),
+            saved.find("zufällige_Rückseite=") + 11);
+  EXPECT_EQ(saved.find("\n\n"), std::string::npos);
+  EXPECT_EQ(saved.substr(saved.size() - 2), "\r\n");
+}
+
+TEST_F(SettingsTest, CrlfFileKeepsItsForeignLines) {
+  write(Corpus("crlf.ini"));
+  LoadSettings(g);
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  EXPECT_TRUE(file().starts_with(
+      "; vom Spiel angelegt\r\n[Andere]\r\nSound=True\r\n\r\n[Morva]\r\nSpielername=Zoë\r\n"
+      "Sound=True\r\nfremd ohne"));
+}
+
+TEST_F(SettingsTest, ReadOnlyFolderFailsAtFirstStartAndCreatesNothing) {
+  makeReadOnly();
+  AsOtherUser nobody;
+  try {
+    WriteDefaultIni(g);
+    ADD_FAILURE() << "no error";
+  } catch (const std::runtime_error& e) {
+    EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.IniPath +
+                                         "“ kann nicht angelegt werden: Keine Berechtigung");
+  }
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 0);
+}
+
+TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
+  WriteDefaultIni(g);
+  const std::string before = file();
+  g.PlayerName = "Neu";
+  makeReadOnly();
+  AsOtherUser nobody;
+  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.IniPath +
+                                 "“ kann nicht gespeichert werden: Keine Berechtigung");
+  EXPECT_EQ(file(), before);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+}
+
+TEST_F(SettingsTest, UnreadableFileIsNotOverwritten) {
+  write("[Morva]\nfremd=1\n");
+  chmod(g.IniPath.c_str(), 0);
+  {
+    AsOtherUser nobody;
+    const auto error = SaveSettings(g);
+    ASSERT_TRUE(error);
+    EXPECT_NE(error->find("kann nicht gelesen werden: Keine Berechtigung"), std::string::npos);
+  }
+  EXPECT_EQ(file(), "[Morva]\nfremd=1\n");
+}
+
+}  // namespace
+}  // namespace morva
