@@ -1,0 +1,35 @@
+#pragma once
+// Sound output through QSoundEffect. Effects are made on first use and kept, so start-up pays
+// nothing and a card painted again while its snap still sounds just restarts the snap.
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "board/seams.h"
+
+class QSoundEffect;
+class QUrl;
+
+namespace morva {
+
+class QtSound : public Sound {
+ public:
+  QtSound();
+  ~QtSound() override;
+  // Relative to the current folder, which start-up makes the program's folder.
+  void PlayWave(const std::string& fileName) override;
+  void playShuffle() override;
+
+  static constexpr const char* kShuffle = "qrc:/sounds/shuffle.wav";
+  // The effect made for a file name (or kShuffle), null before its first play.
+  const QSoundEffect* effectFor(const std::string& name) const;
+
+ private:
+  void play(const QString& key, const QUrl& source);
+
+  std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+};
+
+}  // namespace morva
