@@ -1,0 +1,61 @@
+// Helper of the kill test: saves one of two full settings sets, or both in turn until killed.
+//   save_loop <Morva.ini> 0|1   save that set once
+//   save_loop <Morva.ini> loop  save 0, 1, 0, ... and write one byte to stdout after each save
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include "store/settings.h"
+#include "support/fakes.h"
+
+namespace {
+
+void Apply(morva::test::Fixture& f, int version) {
+  using morva::Switch;
+  morva::Game& g = f.game;
+  const bool a = version == 0;
+  // The two sets differ in length too, so a half-written file could not pass for either.
+  g.PlayerName = a ? "Anna Ährlich" : "Bernd #2 mit dem viel längeren Namen";
+  g.BackgroundColor = a ? 111u : 0xABCDEFu;
+  g.EmptyColor = a ? 222u : 0x123456u;
+  g.BackDesign = a ? 55 : 64;
+  f.options.set(Switch::Sound, a);
+  f.options.set(Switch::ShowCards, !a);
+  f.options.set(Switch::Collector, a);
+  f.options.set(Switch::RandomBack, !a);
+  for (int i = 0; i < 10; ++i) {
+    auto& e = g.Highscores[i];
+    e.Name = morva::FixName((a ? "A" : "Bertha ") + std::to_string(i));
+    e.Moves = a ? 10 * i : 1000 + i;
+    e.Time = std::to_string(a ? i : 99999 - i);
+    e.Date = morva::Date{a ? 2025 : 1999, i + 1, a ? 1 : 28};
+  }
+}
+
+bool Save(morva::test::Fixture& f, int version) {
+  Apply(f, version);
+  if (const auto error = morva::SaveSettings(f.game)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: save_loop <Morva.ini> 0|1|loop\n");
+    return 2;
+  }
+  morva::test::Fixture f;
+  f.game.IniPath = argv[1];
+  const std::string mode = argv[2];
+  if (mode != "loop") return Save(f, mode == "1" ? 1 : 0) ? 0 : 1;
+  for (int version = 0;; version ^= 1) {
+    if (!Save(f, version)) return 1;
+    if (write(STDOUT_FILENO, "s", 1) != 1) return 1;
+  }
+}
