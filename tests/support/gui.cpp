@@ -77,13 +77,4 @@ void GuiFixture::click(int cell) {
   QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, p);
 }
 
-void Place(Game& g, int cell, CardId card, bool open) {
-  g.board[cell].CardId = card;
-  g.board[cell].IsOpen = open;
-  g.board[cell].CanPickUp = open ? 1 : 0;
-  g.board[cell].picture = Picture{card, open ? kFaceUp : kFaceDown, g.EmptyColor};
-  BringToFront(g.board, cell);
-  ShowCell(g.board, cell, true);
-}
-
 }  // namespace morva::test

@@ -8,7 +8,7 @@
 
 #include "dialogs/desktop.h"
 #include "shell/morvamain.h"
-#include "support/fakes.h"
+#include "support/deals.h"
 
 namespace morva::test {
 
@@ -59,8 +59,5 @@ struct GuiFixture {
   RecordingDesktop desktop;
   std::unique_ptr<Morvamain> window;
 };
-
-// Puts a chosen card into a cell, open and on top of its row.
-void Place(Game& g, int cell, CardId card, bool open = true);
 
 }  // namespace morva::test

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "support/deals.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+struct Dealt {
+  int cell;
+  int deckIndex;
+  bool up;
+};
+
+// The 28 cards in the order dealt.
+constexpr Dealt kDealOrder[28] = {
+    {0, 103, false}, {1, 102, true},  {13, 101, false}, {26, 100, false}, {39, 99, false},
+    {52, 98, false}, {65, 97, false}, {78, 96, false},  {14, 95, false},  {15, 94, true},
+    {27, 93, false}, {40, 92, false}, {53, 91, false},  {66, 90, false},  {28, 89, false},
+    {29, 88, true},  {41, 87, false}, {54, 86, false},  {42, 85, false},  {43, 84, true},
+    {55, 83, false}, {56, 82, true},  {67, 81, false},  {68, 80, true},   {79, 79, false},
+    {80, 78, true},  {91, 77, false}, {92, 76, true},
+};
+
+TEST(Deal, CardsGoToTheirCellsInOrder) {
+  Fixture f;
+  f.options.set(Switch::Sound, false);
+  // A generator replayed from the same seed gives the deck the deal must follow.
+  SeededRandom shuffled(99);
+  DeckCards expected{};
+  FillDeck(expected);
+  ShuffleDeck(expected, shuffled);
+  SeededRandom again(99);
+  f.game.seams.random = &again;
+  NewGame(f.game);
+
+  std::vector<int> rowCells;
+  for (const Dealt& d : kDealOrder) {
+    const Cell& c = f.game.board[d.cell];
+    EXPECT_EQ(c.CardId, expected[d.deckIndex]) << "cell " << d.cell;
+    EXPECT_EQ(c.IsOpen, d.up) << "cell " << d.cell;
+    EXPECT_EQ(c.CanPickUp, d.up ? 1 : 0) << "cell " << d.cell;
+    EXPECT_TRUE(c.visible);
+    EXPECT_EQ(c.picture, (d.up ? Picture{c.CardId, kFaceUp, kDefaultColour}
+                               : Picture{kFirstBack, kFaceDown, kDefaultColour}));
+    rowCells.push_back(d.cell);
+  }
+  for (int i = 0; i < 104; ++i) {
+    if (std::find(rowCells.begin(), rowCells.end(), i) != rowCells.end()) continue;
+    EXPECT_FALSE(f.game.board[i].visible) << i;
+    EXPECT_EQ(f.game.board[i].CardId, kNoCard) << i;
+  }
+  EXPECT_EQ(f.game.StockTop, 75);
+  EXPECT_EQ(f.game.WasteCount, 0);
+  EXPECT_EQ(f.game.board[kStockCell].CardId, expected[75]);
+  EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
+  EXPECT_EQ(f.game.board[kStockCell].CanPickUp, 0);
+  for (int cell = kFirstFoundation; cell <= kLastFoundation; ++cell) {
+    EXPECT_EQ(f.game.board[cell].picture.number, kEmptyCellMarker);
+    EXPECT_EQ(f.game.board[cell].CardId, kNoCard);
+    EXPECT_TRUE(f.game.board[cell].visible);
+  }
+  for (int cell : {kWasteTopCell, kWasteBelowCell}) {
+    EXPECT_EQ(f.game.board[cell].picture.number, kEmptyPileMarker);
+    EXPECT_EQ(f.game.board[cell].CanPickUp, 0);
+  }
+  EXPECT_EQ(f.game.MoveCount, 0);
+  EXPECT_EQ(CheckCardsAccountedFor(f.game), "");
+}
+
+TEST(Deal, ShowCardsPaintsFacesButKeepsThemClosed) {
+  Fixture f;
+  f.options.set(Switch::ShowCards, true);
+  DealInOrder(f);
+  int open = 0;
+  for (const Dealt& d : kDealOrder) {
+    const Cell& c = f.game.board[d.cell];
+    EXPECT_EQ(c.picture, (Picture{c.CardId, kFaceUp, kDefaultColour})) << d.cell;
+    EXPECT_EQ(c.IsOpen, d.up);
+    open += c.CanPickUp;
+  }
+  EXPECT_EQ(open, 8);
+  EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{f.game.Deck[75], kFaceUp, kDefaultColour}));
+  EXPECT_FALSE(f.game.board[kStockCell].IsOpen);
+}
+
+TEST(Deal, RandomBackIsPickedBeforeTheFirstCardIsPainted) {
+  Fixture f;
+  f.options.set(Switch::RandomBack, true);
+  // 103 shuffle draws keep the order; the 104th picks the back: 54 + floor(12 * 0.99) = 65.
+  for (int i = 0; i < 103; ++i) f.random.push(0.9999f);
+  f.random.push(0.99f);
+  f.random.after = 0.0f;
+  NewGame(f.game);
+  EXPECT_EQ(f.game.BackDesign, 65);
+  EXPECT_EQ(f.game.board[0].picture.number, 65);
+  EXPECT_EQ(f.game.board[kStockCell].picture.number, 65);
+
+  f.random.push(0.0f);  // the next deal's shuffle draws 0.0 after, back 54
+  NewGame(f.game);
+  EXPECT_EQ(f.game.BackDesign, 54);
+}
+
+TEST(Deal, SoundsAndSaving) {
+  Fixture f;
+  DealInOrder(f);
+  // The shuffle first, then one turn for every painting: 8 foundations, stock, 2 waste cells,
+  // and each of the 28 cards with the stock redrawn after it.
+  ASSERT_FALSE(f.sound.played.empty());
+  EXPECT_EQ(f.sound.played.front(), "turn.wav");  // the reset paints the foundations first
+  EXPECT_EQ(f.sound.count("<shuffle>"), 1);
+  EXPECT_EQ(f.sound.count("turn.wav"), 8 + 1 + 2 + 28 * 2);
+}
+
+TEST(Deal, CollectorTakesAcesAfterTheDealAndCountsThem) {
+  Fixture f;
+  f.options.set(Switch::Collector, true);
+  // Deck in order, but put two aces where row 0 and row 7 get their open cards.
+  f.random.after = 0.9999f;
+  NewGame(f.game);
+  EXPECT_EQ(f.game.MoveCount, 0);  // no ace on top of a row in this deal
+
+  Place(f.game, 1, Card(1, kHearts));
+  Place(f.game, 92, Card(1, kSpades));
+  AutoCollect(f.game);
+  EXPECT_EQ(f.game.MoveCount, 2);
+  EXPECT_EQ(f.game.board[104].CardId, Card(1, kHearts));
+  EXPECT_EQ(f.game.board[105].CardId, Card(1, kSpades));
+}
+
+}  // namespace
+}  // namespace morva

@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/deals.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+class Bounce : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.options.set(Switch::Sound, false);
+    DealInOrder(f);
+    f.random.after = 0.5f;
+  }
+  void script(std::initializer_list<float> draws) {
+    for (float r : draws) f.random.push(r);
+  }
+  Fixture f;
+  Game& g = f.game;
+};
+
+TEST_F(Bounce, LaunchTakesSevenDrawsInOrder) {
+  // dx: r1 = 0.5 -> 3, r2 right, r3 = 0.1 -> 20: 20 + 3 + 1; dy: r4 0, r5 up, r6 0.999 -> 199 + 0 + 1
+  script({0.5f, 0.9f, 0.1f, 0.0f, 0.2f, 0.999f, 0.0f});
+  StartVictory(g);
+  EXPECT_EQ(f.random.draws - 103 /* the shuffle */, 7);
+  EXPECT_EQ(g.victory.BounceDX, 24);
+  EXPECT_EQ(g.victory.BounceDY, -200);
+  EXPECT_EQ(g.victory.card.number, 1);  // floor(50 * 0) + 1
+  EXPECT_EQ(g.victory.BounceX, 4680 + 24);
+  EXPECT_EQ(g.victory.BounceY, 360 - 200);
+  EXPECT_TRUE(f.table.timer1);
+  EXPECT_TRUE(f.table.timer2);
+  for (int i = 0; i < kCellCount; ++i) EXPECT_FALSE(g.board[i].visible) << i;
+}
+
+TEST_F(Bounce, ThresholdAndFaces) {
+  struct Case {
+    float sign;
+    float face;
+    int direction;
+    int number;
+  };
+  const float below = std::nextafter(0.49f, 0.0f);
+  for (const Case& c : {Case{0.49f, 0.0f, 1, 1}, Case{below, 0.9999f, -1, 50},
+                        Case{0.0f, 0.5f, -1, 26}, Case{0.99f, 0.03f, 1, 2}}) {
+    script({0.0f, c.sign, 0.0f, 0.0f, c.sign, 0.0f, c.face});
+    LaunchBouncingCard(g);
+    EXPECT_EQ(g.victory.BounceDX, c.direction) << c.sign;
+    EXPECT_EQ(g.victory.BounceDY, c.direction) << c.sign;
+    EXPECT_EQ(g.victory.card, (Picture{c.number, kFaceUp, 0}));
+  }
+}
+
+TEST_F(Bounce, StepsPaintThenTurnStrictlyPastTheOuterEdges) {
+  script({0.0f, 0.9f, 0.0f, 0.0f, 0.9f, 0.0f, 0.0f});  // +1, +1
+  LaunchBouncingCard(g);
+  f.table.width = 5000;
+  f.table.height = 3000;
+  struct Case {
+    int x, y, dx, dy;
+    int expectDx, expectDy;
+    const char* what;
+  };
+  const Case cases[] = {
+      {5000, 100, 7, 5, 7, 5, "on the right edge: not beyond it yet"},
+      {5001, 100, 7, 5, -7, 5, "beyond the right edge"},
+      {0, 100, -7, 5, -7, 5, "on the left edge"},
+      {-1, 100, -7, 5, 7, 5, "beyond the left edge"},
+      {100, 3000 - 1455, 7, 5, 7, 5, "lower edge exactly on the bottom"},
+      {100, 3000 - 1454, 7, 5, 7, -5, "lower edge beyond the bottom"},
+      {100, -1, 7, -5, 7, 5, "above the top"},
+  };
+  for (const Case& c : cases) {
+    g.victory.BounceX = c.x;
+    g.victory.BounceY = c.y;
+    g.victory.BounceDX = c.dx;
+    g.victory.BounceDY = c.dy;
+    f.table.painted.clear();
+    StepBouncingCard(g);
+    ASSERT_EQ(f.table.painted.size(), 1u);
+    EXPECT_EQ(f.table.painted[0].x, c.x) << c.what;  // painted where it was, before the move
+    EXPECT_EQ(f.table.painted[0].y, c.y) << c.what;
+    EXPECT_EQ(g.victory.BounceDX, c.expectDx) << c.what;
+    EXPECT_EQ(g.victory.BounceDY, c.expectDy) << c.what;
+    EXPECT_EQ(g.victory.BounceX, c.x + c.expectDx) << c.what;
+    EXPECT_EQ(g.victory.BounceY, c.y + c.expectDy) << c.what;
+  }
+}
+
+TEST_F(Bounce, MinimisingStopsAndBringsTheBoardBackAsItWas) {
+  const auto before = g.board.cells;
+  StartVictory(g);
+  for (int i = 0; i < 5; ++i) StepBouncingCard(g);
+  EXPECT_TRUE(f.table.timer1);
+  f.table.minimised = true;
+  const int repaints = f.table.repaints;
+  StepBouncingCard(g);
+  EXPECT_FALSE(f.table.timer1);
+  EXPECT_FALSE(f.table.timer2);
+  EXPECT_EQ(f.table.repaints, repaints + 1);  // the repaint wipes the trail
+  for (int i = 0; i < kCellCount; ++i) {
+    EXPECT_EQ(g.board[i].visible, before[i].visible) << i;
+    EXPECT_EQ(g.board[i].picture, before[i].picture) << i;  // cell 0 keeps its own picture
+  }
+}
+
+TEST_F(Bounce, StopKeepsEmptyRowCellsHiddenAndShowsFoundationsStockAndWaste) {
+  g.board[91].CardId = kNoCard;  // an emptied row start showing its marker
+  DrawCell(g, 91, kEmptyCellMarker, kFaceDown);
+  StartVictory(g);
+  StopVictory(g);
+  EXPECT_FALSE(g.board[91].visible);
+  for (int i = kFirstFoundation; i < kCellCount; ++i) EXPECT_TRUE(g.board[i].visible) << i;
+}
+
+TEST_F(Bounce, ApplauseOnlyWithSoundOn) {
+  StartVictory(g);
+  EXPECT_EQ(f.sound.count("applause.wav"), 0);
+  f.options.set(Switch::Sound, true);
+  StartVictory(g);
+  EXPECT_EQ(f.sound.count("applause.wav"), 1);
+}
+
+TEST_F(Bounce, NewGameEndsIt) {
+  StartVictory(g);
+  NewGame(g);
+  EXPECT_FALSE(f.table.timer1);
+  EXPECT_FALSE(f.table.timer2);
+  EXPECT_TRUE(g.board[1].visible);
+}
+
+}  // namespace
+}  // namespace morva
