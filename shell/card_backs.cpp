@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <vector>
 
 #include "shell/cardlib.h"
 
@@ -14,13 +15,14 @@ constexpr qreal kMidY = kCardHeight / 2.0;
 // The printed field of a back, inside its white border.
 constexpr QRectF kField(4, 4, kCardWidth - 8, kCardHeight - 8);
 
+// Flat caps keep thin lines on the rasteriser's fast path; round ones go through the stroker.
 QPen Line(const QColor& colour, qreal width) {
-  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  return QPen(colour, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
 }
 
 void Crosshatch(QPainter& p) {
   p.fillRect(kField, QColor(0x24, 0x56, 0xa6));
-  p.setPen(Line(QColor(255, 255, 255, 150), 0.8));
+  p.setPen(Line(QColor(0xa8, 0xc0, 0xe6), 0.8));
   for (qreal d = -kCardHeight; d < kCardWidth + kCardHeight; d += 5) {
     p.drawLine(QPointF(d, 0), QPointF(d + kCardHeight, kCardHeight));
     p.drawLine(QPointF(d, 0), QPointF(d - kCardHeight, kCardHeight));
@@ -28,23 +30,36 @@ void Crosshatch(QPainter& p) {
 }
 
 void DiamondLattice(QPainter& p) {
-  p.fillRect(kField, QColor(0xb3, 0x12, 0x2e));
-  p.setPen(Line(QColor(0xf0, 0xc0, 0x40), 0.8));
-  p.setBrush(QColor(0x8a, 0x0c, 0x22));
+  p.fillRect(kField, QColor(0x8a, 0x0c, 0x22));
   constexpr qreal w = 10, h = 13;
+  const QColor gold(0xf0, 0xc0, 0x40);
+  // Every other diamond lighter, then the gold lattice over the seams and a stud at each
+  // crossing.
+  QPainterPath light;
+  std::vector<QPointF> studs;
   for (int row = -1; row * h / 2 < kCardHeight + h; ++row) {
     for (int col = -1; col * w < kCardWidth + w; ++col) {
       const QPointF c(col * w + (row % 2 ? w / 2 : 0) + 1.5, row * h / 2 + 2);
-      const QPointF diamond[] = {c + QPointF(0, -h / 2), c + QPointF(w / 2, 0),
-                                 c + QPointF(0, h / 2), c + QPointF(-w / 2, 0)};
-      p.drawPolygon(diamond, 4);
+      if (row % 2 == 0) {
+        light.moveTo(c + QPointF(0, -h / 2));
+        light.lineTo(c + QPointF(w / 2, 0));
+        light.lineTo(c + QPointF(0, h / 2));
+        light.lineTo(c + QPointF(-w / 2, 0));
+        light.closeSubpath();
+      }
+      studs.push_back(c + QPointF(w / 2, 0));
     }
   }
+  p.fillPath(light, QColor(0xc0, 0x1a, 0x34));
+  p.setPen(Line(gold, 0.8));
+  const qreal slope = h / w;
+  for (qreal x = -kCardHeight; x < kCardWidth + kCardHeight; x += w) {
+    p.drawLine(QPointF(x + 1.5, 2), QPointF(x + 1.5 + kCardHeight / slope, kCardHeight + 2));
+    p.drawLine(QPointF(x + 1.5, 2), QPointF(x + 1.5 - kCardHeight / slope, kCardHeight + 2));
+  }
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0xf0, 0xc0, 0x40));
-  for (int row = -1; row * 6.5 < kCardHeight + 13; ++row)
-    for (int col = -1; col * 10 < kCardWidth + 10; ++col)
-      p.drawEllipse(QPointF(col * 10 + (row % 2 ? 5 : 0) + 1.5, row * 6.5 + 2), 1, 1);
+  p.setBrush(gold);
+  for (QPointF stud : studs) p.drawEllipse(stud, 1, 1);
 }
 
 void Stripes(QPainter& p) {
@@ -75,7 +90,7 @@ void Waves(QPainter& p) {
   p.setBrush(Qt::NoBrush);
   for (int row = 0; row * 6 < kCardHeight; ++row) {
     QPainterPath wave;
-    const qreal y = row * 6 + 3;
+    const qreal y = row * 6 + 7;
     wave.moveTo(0, y);
     for (qreal x = 0; x < kCardWidth; x += 12) {
       wave.cubicTo(x + 3, y - 3, x + 3, y - 3, x + 6, y);
@@ -161,16 +176,15 @@ void Stars(QPainter& p) {
   }
 }
 
+// Rows of half circles, each row hanging from the lowest points of the row above.
 void Scales(QPainter& p) {
   p.fillRect(kField, QColor(0x6b, 0x8e, 0x23));
-  p.setPen(Line(QColor(0xd4, 0xee, 0x8a), 0.9));
-  p.setBrush(QColor(0x55, 0x75, 0x18));
   constexpr qreal r = 5;
-  for (int row = static_cast<int>(kCardHeight / (r * 0.9)); row >= -1; --row) {
-    for (int col = -1; col * 2 * r < kCardWidth + 2 * r; ++col) {
-      const QPointF c(col * 2 * r + (row % 2 ? r : 0) + 2, row * r * 0.9 + 2);
-      p.drawChord(QRectF(c.x() - r, c.y() - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
-    }
+  p.setPen(Line(QColor(0xd4, 0xee, 0x8a), 1));
+  for (int row = 0; row * r < kCardHeight; ++row) {
+    const qreal y = row * r;
+    for (qreal x = (row % 2 ? 0 : r) - 2 * r; x < kCardWidth + r; x += 2 * r)
+      p.drawArc(QRectF(x - r, y - r, 2 * r, 2 * r), 180 * 16, 180 * 16);
   }
 }
 
@@ -206,9 +220,8 @@ void Emblem(QPainter& p) {
 void PaintBack(QPainter& p, int design) {
   PaintCardBlank(p);
   p.save();
-  QPainterPath field;
-  field.addRoundedRect(kField, 3, 3);
-  p.setClipPath(field);
+  // A rectangular clip is far cheaper than a rounded one; the rounding is painted on after.
+  p.setClipRect(kField);
   switch (design) {
     case 0:
       Crosshatch(p);
@@ -247,6 +260,11 @@ void PaintBack(QPainter& p, int design) {
       Emblem(p);
       break;
   }
+  QPainterPath corners;
+  corners.addRect(kField);
+  QPainterPath field;
+  field.addRoundedRect(kField, 3, 3);
+  p.fillPath(corners.subtracted(field), Qt::white);
   p.restore();
 }
 
