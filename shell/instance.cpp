@@ -11,7 +11,8 @@ SingleInstance::SingleInstance(const QString& appDir) {
           .toHex()
           .left(16);
   // The lock lives outside the program folder, which may be read-only.
-  const QString path = QDir::temp().filePath(QStringLiteral("morva-%1.lock").arg(QString::fromLatin1(key)));
+  const QString path =
+      QDir::temp().filePath(QStringLiteral("morva-%1.lock").arg(QString::fromLatin1(key)));
   lock_ = std::make_unique<QLockFile>(path);
   lock_->setStaleLockTime(0);
   first_ = lock_->tryLock(0);

@@ -29,8 +29,8 @@ Morvamain::Morvamain(const QString& appDir, const Platform& platform)
       platform.dates ? platform.dates : (ownDates_ = std::make_unique<QtDateFormat>()).get();
   seams.table = this;
   seams.options = this;
-  desktop_ = platform.desktop ? platform.desktop
-                              : (ownDesktop_ = std::make_unique<QtDesktop>()).get();
+  desktop_ =
+      platform.desktop ? platform.desktop : (ownDesktop_ = std::make_unique<QtDesktop>()).get();
   registry_ = platform.registry ? platform.registry
                                 : (ownRegistry_ = std::make_unique<SystemRegistry>()).get();
   game_ = std::make_unique<Game>(seams);
@@ -46,7 +46,9 @@ Morvamain::Morvamain(const QString& appDir, const Platform& platform)
   board_->setFocus();
 }
 
-Morvamain::~Morvamain() { game_->board.view = nullptr; }
+Morvamain::~Morvamain() {
+  game_->board.view = nullptr;
+}
 
 QAction* Morvamain::addItem(QMenu* menu, const char* name, const QString& caption,
                             void (Morvamain::*cmd)(), QKeySequence shortcut, bool checkable) {
@@ -89,8 +91,8 @@ void Morvamain::buildMenu() {
   addItem(farbe, "mnuhintergrund", QStringLiteral("&Hintergrundfarbe"),
           &Morvamain::mnuhintergrund_Click);
   addItem(farbe, "mnuleefeld", QStringLiteral("&Leerfeldfarbe"), &Morvamain::mnuleefeld_Click);
-  switches_[Switch::Sound] = addItem(optionen, "mnusound", QStringLiteral("&Sound"),
-                                     &Morvamain::mnusound_Click, {}, true);
+  switches_[Switch::Sound] =
+      addItem(optionen, "mnusound", QStringLiteral("&Sound"), &Morvamain::mnusound_Click, {}, true);
   switches_[Switch::Sound]->setChecked(true);
   switches_[Switch::ShowCards] = addItem(optionen, "mnushwcrd", QStringLiteral("&Zeige Karte"),
                                          &Morvamain::mnushwcrd_Click, {}, true);
@@ -111,28 +113,50 @@ QAction* Morvamain::action(const char* objectName) const {
   return findChild<QAction*>(QString::fromUtf8(objectName));
 }
 
-void Morvamain::setBackground(std::uint32_t colour) { board_->setTableColour(colour); }
+void Morvamain::setBackground(std::uint32_t colour) {
+  board_->setTableColour(colour);
+}
 
 void Morvamain::repaintNow() {
   board_->clearTrail();
   board_->repaint();
 }
 
-void Morvamain::paintPicture(int x, int y, const Picture& picture) { board_->stamp(x, y, picture); }
+void Morvamain::paintPicture(int x, int y, const Picture& picture) {
+  board_->stamp(x, y, picture);
+}
 
-int Morvamain::outerWidth() const { return frameGeometry().width() * kTwipsPerPixel; }
-int Morvamain::outerHeight() const { return frameGeometry().height() * kTwipsPerPixel; }
-bool Morvamain::isMinimised() const { return windowState().testFlag(Qt::WindowMinimized); }
+int Morvamain::outerWidth() const {
+  return frameGeometry().width() * kTwipsPerPixel;
+}
+int Morvamain::outerHeight() const {
+  return frameGeometry().height() * kTwipsPerPixel;
+}
+bool Morvamain::isMinimised() const {
+  return windowState().testFlag(Qt::WindowMinimized);
+}
 
-void Morvamain::setTimer1(bool on) { on ? Timer1.start() : Timer1.stop(); }
-void Morvamain::setTimer2(bool on) { on ? Timer2.start() : Timer2.stop(); }
+void Morvamain::setTimer1(bool on) {
+  on ? Timer1.start() : Timer1.stop();
+}
+void Morvamain::setTimer2(bool on) {
+  on ? Timer2.start() : Timer2.stop();
+}
 
-bool Morvamain::isOn(Switch s) const { return switches_.at(s)->isChecked(); }
-void Morvamain::set(Switch s, bool on) { switches_.at(s)->setChecked(on); }
+bool Morvamain::isOn(Switch s) const {
+  return switches_.at(s)->isChecked();
+}
+void Morvamain::set(Switch s, bool on) {
+  switches_.at(s)->setChecked(on);
+}
 
-void Morvamain::mnuneuesspiel_Click() { NewGame(*game_); }
+void Morvamain::mnuneuesspiel_Click() {
+  NewGame(*game_);
+}
 
-void Morvamain::mnuexit_Click() { close(); }
+void Morvamain::mnuexit_Click() {
+  close();
+}
 
 // The menu has already flipped the check mark of a switch when its command runs.
 void Morvamain::mnurndback_Click() {
