@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <random>
+
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+// After an in-order deal the row tops are: 1 K hearts, 15 J hearts, 29 10 clubs, 43 9 clubs,
+// 56 8 hearts, 68 8 clubs, 80 7 hearts, 92 7 clubs.
+class Drag : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.start();
+    f.window->set(Switch::Sound, false);
+    f.random.after = 0.9999f;
+    f.trigger("mnuneuesspiel");
+  }
+  Game& g() { return f.game(); }
+  // Drags a cell so that it comes to rest at a twip offset from another cell's place.
+  void dragOnto(int from, int target, int dx = 0, int dy = 0) {
+    const Cell& t = g().board[target];
+    const Cell& s = g().board[from];
+    const QPoint grab = f.cellPoint(from);
+    const QPoint end = grab + QPoint((t.left - s.left + dx) / 15, (t.top - s.top + dy) / 15);
+    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
+    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
+    f.release(end);
+  }
+  void expectHome(int cell) {
+    EXPECT_EQ((Point{g().board[cell].left, g().board[cell].top}), CellHome(cell)) << cell;
+  }
+  GuiFixture f;
+};
+
+TEST_F(Drag, CardFollowsThePointerWhereItWasGrabbed) {
+  const QPoint grab = f.cellPoint(92, 300, 200);
+  QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
+  f.moveTo(grab + QPoint(-100, 40));
+  EXPECT_EQ(g().board[92].left, CellHome(92).x - 1500);
+  EXPECT_EQ(g().board[92].top, CellHome(92).y + 600);
+  EXPECT_EQ(f.window->board()->cellAt(f.window->board()->mapFrom(f.window.get(), grab + QPoint(-100, 40))), 92);
+  f.release(grab + QPoint(-100, 40));
+  expectHome(92);
+}
+
+TEST_F(Drag, FittingDropLandsInTheNextCellAndTurnsUpTheSource) {
+  const CardId below = g().board[79].CardId;
+  dragOnto(80, 68);  // 7 of hearts on 8 of clubs
+  EXPECT_EQ(g().board[69].CardId, Card(7, kHearts));
+  EXPECT_TRUE(g().board[69].IsOpen);
+  EXPECT_EQ(g().board[69].CanPickUp, 1);
+  EXPECT_EQ(g().board[68].CanPickUp, 0);
+  EXPECT_FALSE(g().board[80].visible);
+  EXPECT_EQ(g().board[80].CardId, kNoCard);
+  expectHome(80);
+  EXPECT_EQ(g().board[79].picture, (Picture{below, kFaceUp, kDefaultColour}));
+  EXPECT_EQ(g().board[79].CanPickUp, 1);
+  EXPECT_EQ(g().MoveCount, 1);
+  // In front of its neighbour in the row.
+  const auto& order = g().board.stacking;
+  EXPECT_GT(std::find(order.begin(), order.end(), 69) - order.begin(),
+            std::find(order.begin(), order.end(), 68) - order.begin());
+}
+
+TEST_F(Drag, RefusedDropsReturnTheCard) {
+  struct Case {
+    int from, target, dx, dy;
+    const char* what;
+  };
+  const Case cases[] = {
+      {92, 68, 0, 0, "same colour"},
+      {80, 56, 0, 0, "same colour, other suit"},
+      {43, 68, 0, 0, "wrong rank"},
+      {92, 104, 0, 0, "a 7 on an empty foundation"},
+      {92, 104, -2400, 0, "between the rows, touching nothing"},
+  };
+  for (const Case& c : cases) {
+    const auto before = g().board.cells;
+    dragOnto(c.from, c.target, c.dx, c.dy);
+    for (int i = 0; i < kCellCount; ++i) {
+      EXPECT_EQ(g().board[i].CardId, before[i].CardId) << c.what << " cell " << i;
+      expectHome(i);
+    }
+    EXPECT_EQ(g().MoveCount, 0) << c.what;
+  }
+}
+
+TEST_F(Drag, TieGoesToTheLowerIndexAndTheBestCandidateAloneDecides) {
+  Place(g(), 43, Card(1, kDiamonds));
+  // Equal overlap with foundations 104 and 105: the card's left edge halfway between them.
+  dragOnto(43, 104, 600, 0);
+  EXPECT_EQ(g().board[104].CardId, Card(1, kDiamonds));
+  EXPECT_EQ(g().board[105].CardId, kNoCard);
+
+  // A 2 of diamonds overlapping 105 (empty: refuses) more than 104 (would take it) returns.
+  Place(g(), 42, Card(2, kDiamonds));
+  dragOnto(42, 105, -300, 0);
+  EXPECT_EQ(g().board[104].CardId, Card(1, kDiamonds));
+  EXPECT_EQ(g().board[42].CardId, Card(2, kDiamonds));
+  expectHome(42);
+  dragOnto(42, 104, 300, 0);  // more over 104: taken
+  EXPECT_EQ(g().board[104].CardId, Card(2, kDiamonds));
+}
+
+TEST_F(Drag, EmptiedRowStartTakesAnyCardAndTheWasteTopPlays) {
+  // Row 7 holds 91 (closed) and 92: move both away to foundations via aces.
+  Place(g(), 92, Card(1, kClubs));
+  dragOnto(92, 104);
+  ASSERT_EQ(g().board[104].CardId, Card(1, kClubs));
+  g().board[91].CanPickUp = 1;  // pretend 91 was an ace too
+  Place(g(), 91, Card(1, kSpades));
+  dragOnto(91, 105);
+  ASSERT_EQ(g().board[91].CardId, kNoCard);
+  EXPECT_TRUE(g().board[91].visible);
+  EXPECT_EQ(g().board[91].picture.number, kEmptyCellMarker);
+
+  f.click(kStockCell);
+  const CardId waste = g().board[kWasteTopCell].CardId;
+  dragOnto(kWasteTopCell, 91);
+  EXPECT_EQ(g().board[91].CardId, waste);
+  EXPECT_EQ(g().WasteCount, 0);
+  EXPECT_EQ(g().board[kWasteTopCell].picture.number, kEmptyPileMarker);
+  EXPECT_EQ(g().MoveCount, 3);
+}
+
+TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
+  // Row 4: 52..55 closed, 56 the 8 of hearts. Cover it with a 7 of clubs in 57.
+  PutOnRow(g(), 57, Card(7, kClubs));
+  PutOnRow(g(), 92, Card(6, kHearts));
+  // Squarely on 56 (covered) overlaps it most of all open cards but it is no candidate.
+  dragOnto(92, 56);
+  EXPECT_EQ(g().board[57].CardId, Card(7, kClubs));
+  EXPECT_EQ(g().board[58].CardId, Card(6, kHearts));
+
+  // A row of 13: nothing goes after its 13th card.
+  for (int cell = 0; cell < 13; ++cell) PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
+  // Its 13th card is the ace of spades; even a card that would fit the rule stays home.
+  PutOnRow(g(), 29, Card(1, kDiamonds));
+  const CardId rowStart = g().board[13].CardId;
+  dragOnto(29, 12);
+  EXPECT_EQ(g().board[12].CardId, Card(1, kSpades));
+  EXPECT_EQ(g().board[13].CardId, rowStart);
+  EXPECT_EQ(g().board[29].CardId, Card(1, kDiamonds));
+  expectHome(29);
+}
+
+TEST_F(Drag, CardsAtRowEndsMayGoToTheNextRowStartAndFoundation) {
+  for (int cell = 0; cell < 13; ++cell) PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
+  // Row 1 emptied so cell 13 is a free row start.
+  for (int cell : {13, 14, 15}) g().board[cell].CardId = kNoCard;
+  DrawCell(g(), 13, kEmptyCellMarker, kFaceDown);
+  for (int cell : {14, 15}) ShowCell(g().board, cell, false);
+  dragOnto(12, 13);  // cell 12 to its index neighbour 13
+  EXPECT_EQ(g().board[13].CardId, Card(1, kSpades));
+  EXPECT_EQ(g().MoveCount, 1);
+}
+
+TEST_F(Drag, PressAndReleaseInPlace) {
+  // Onto the open card beneath: nothing at all happens, not even the collector.
+  PutOnRow(g(), 57, Card(7, kClubs));
+  f.window->set(Switch::Collector, true);
+  Place(g(), 1, Card(1, kHearts));
+  f.click(57);
+  EXPECT_EQ(g().board[104].CardId, kNoCard);
+  // A card over a closed one has no candidate: it stays, and the collector runs.
+  f.click(92);
+  EXPECT_EQ(g().board[104].CardId, Card(1, kHearts));
+  EXPECT_EQ(g().board[92].CardId, Card(7, kClubs));
+  expectHome(92);
+}
+
+TEST_F(Drag, RightButtonStartsTheVictoryAndMinimisingStopsIt) {
+  f.press(92, Qt::RightButton);
+  f.release(f.cellPoint(92), Qt::RightButton);
+  EXPECT_TRUE(f.window->Timer1.isActive());
+  for (int i = 0; i < kCellCount; ++i) EXPECT_FALSE(g().board[i].visible);
+  f.window->showMinimized();
+  StepBouncingCard(g());
+  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_TRUE(g().board[92].visible);
+}
+
+// Random presses, moves, releases and stock clicks with any button: after each event every
+// card is in exactly one place, and with no drag in progress every cell is at home.
+TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
+  std::mt19937 rng(2026);
+  const QRect area = f.window->rect().adjusted(0, 0, -1, -1);
+  const Qt::MouseButton buttons[] = {Qt::LeftButton, Qt::LeftButton, Qt::RightButton,
+                                     Qt::MiddleButton};
+  Qt::MouseButtons held;
+  f.window->set(Switch::Collector, true);
+  int drags = 0, moves = 0;
+  for (int event = 0; event < 6000; ++event) {
+    const bool wasDragging = g().drag.Dragging;
+    const int movesBefore = g().MoveCount;
+    const int kind = static_cast<int>(rng() % 10);
+    QPoint at(area.left() + static_cast<int>(rng() % area.width()),
+              area.top() + static_cast<int>(rng() % area.height()));
+    if (rng() % 3 == 0) {
+      // Aim at a cell that matters: a row top, the stock or the waste.
+      const int targets[] = {1, 15, 29, 43, 56, 68, 80, 92, kStockCell, kWasteTopCell, 104, 0, 13};
+      at = f.cellPoint(targets[rng() % std::size(targets)]) + QPoint(static_cast<int>(rng() % 30) - 15, 0);
+    }
+    const Qt::MouseButton b = buttons[rng() % std::size(buttons)];
+    if (kind < 3) {
+      QTest::mousePress(f.handle(), b, Qt::NoModifier, at);
+      held |= b;
+    } else if (kind < 7) {
+      f.moveTo(at, held);
+    } else if (kind < 9) {
+      QTest::mouseRelease(f.handle(), b, Qt::NoModifier, at);
+      held &= ~b;
+    } else if (rng() % 2 == 0) {
+      // A whole drag from one place that matters to another.
+      const int ends[] = {1, 15, 29, 43, 56, 68, 80, 92, kWasteTopCell, 104, 105, 0, 13, 91};
+      const QPoint from = f.cellPoint(ends[rng() % std::size(ends)]);
+      const QPoint to = f.cellPoint(ends[rng() % std::size(ends)]);
+      QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, from);
+      f.moveTo(to, held | Qt::LeftButton);
+      QTest::mouseRelease(f.handle(), Qt::LeftButton, Qt::NoModifier, to);
+      held &= ~Qt::LeftButton;
+    } else if (rng() % 4 == 0) {
+      QEvent lost(QEvent::WindowDeactivate);
+      QCoreApplication::sendEvent(f.window->board(), &lost);
+    } else if (rng() % 50 == 0) {
+      f.trigger("mnuneuesspiel");
+    }
+    // A right press starts the victory; a stop-first command brings the board back.
+    if (VictoryRunning(g()) && rng() % 8 == 0) f.trigger("mnushwcrd");
+    drags += !wasDragging && g().drag.Dragging;
+    moves += std::max(0, g().MoveCount - movesBefore);
+    ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after event " << event;
+    if (!g().drag.Dragging) {
+      for (int i = 0; i < kCellCount; ++i) {
+        ASSERT_EQ((Point{g().board[i].left, g().board[i].top}), CellHome(i))
+            << "cell " << i << " after event " << event;
+      }
+    }
+  }
+  // The sequences really played: many drags began and some moves were made.
+  EXPECT_GT(drags, 100);
+  EXPECT_GT(moves, 0) << drags << " drags";
+}
+
+}  // namespace
+}  // namespace morva
