@@ -20,8 +20,15 @@ class Registry {
 // HKEY_LOCAL_MACHINE from the password database and /etc/os-release; nothing else.
 class SystemRegistry : public Registry {
  public:
+  explicit SystemRegistry(std::string osRelease = "/etc/os-release");
   std::optional<std::string> value(std::uint32_t root, const std::string& path,
                                    const std::string& name) const override;
+
+ private:
+  std::string osRelease_;
 };
+
+// "ID-VERSION_ID" of an os-release text ("debian-12"), the ID alone without a version.
+std::optional<std::string> ProductIdFromOsRelease(const std::string& text);
 
 }  // namespace morva

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "dialogs/translations.h"
 #include "shell/instance.h"
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  morva::LoadQtTranslations(app);
   const QString appDir = QCoreApplication::applicationDirPath();
   const morva::SingleInstance instance(appDir);
   if (!instance.isFirst()) {

@@ -1,0 +1,87 @@
+#include "dialogs/backs.h"
+
+#include <QButtonGroup>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "dialogs/cell_surface.h"
+#include "dialogs/twips.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+constexpr std::array<int, 5> kLefts = {120, 1320, 2520, 3720, 4920};
+constexpr std::array<int, 3> kTops = {120, 2040, 4080};
+
+}  // namespace
+
+frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner) {
+  setObjectName(QStringLiteral("frmBacks"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8("Rückseiten"));
+  setFixedSize(6180 / kTwipsPerPixel, 6045 / kTwipsPerPixel);
+  Game& g = owner.game();
+  SetBackground(this, g.BackgroundColor);
+
+  cells = new CellSurface(bd, QColor(0x80, 0x80, 0x80), this);
+  cells->setGeometry(rect());
+  group_ = new QButtonGroup(this);
+  for (int k = 0; k < 11; ++k) {
+    bd[k].left = kLefts[k % 5];
+    bd[k].top = kTops[k / 5];
+    auto* option = new QRadioButton(this);
+    option->setObjectName(QStringLiteral("Option1_%1").arg(k));
+    option->setGeometry(Twips(bd[k].left + 360, bd[k].top + 1560, 255, 255));
+    group_->addButton(option, k);
+    Option1[k] = option;
+  }
+  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setGeometry(Twips(4920, 4680, 1095, 495));
+  cmdOK->setDefault(true);
+  connect(cmdOK, &QPushButton::clicked, this, &frmBacks::cmdOK_Click);
+  cmdCancel = new QPushButton(QStringLiteral("&Abbruch"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  cmdCancel->setGeometry(Twips(4920, 5400, 1095, 495));
+  connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+
+  for (int k = 0; k < 11; ++k) DrawCell(g, bd, k, kFirstBack + k, kFaceDown);
+  if (g.BackDesign > 53 && g.BackDesign < 65) Option1[g.BackDesign - kFirstBack]->setChecked(true);
+}
+
+void frmBacks::cmdOK_Click() {
+  const int k = group_->checkedId();
+  // A back outside the chooser's range and nothing chosen: there is no design to take.
+  if (k < 0) {
+    close();
+    return;
+  }
+  Game& g = owner_.game();
+  g.BackDesign = kFirstBack + k;
+  for (int j = 0; j < 104; ++j) {
+    Cell& c = g.board[j];
+    if (c.CardId == kNoCard) continue;
+    if (c.IsOpen) {
+      const std::int32_t canPickUp = c.CanPickUp;
+      DrawCell(g, j, c.CardId, kFaceUp);
+      c.CanPickUp = canPickUp;
+    } else {
+      DrawCell(g, j, g.BackDesign, kFaceDown);
+    }
+  }
+  if (g.StockTop >= 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
+  owner_.repaint();
+  close();
+}
+
+void Morvamain::mnurückseite_Click() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(backsWindow)) return;
+  backsWindow = new frmBacks(*this);
+  CenterForm(backsWindow);
+  backsWindow->show();
+}
+
+}  // namespace morva

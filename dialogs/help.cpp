@@ -1,0 +1,54 @@
+#include "dialogs/help.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "dialogs/desktop.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+// Viewers that can show a CHM file, in the order they are tried.
+const char* const kChmViewers[] = {"xchm", "kchmviewer", "hh"};
+
+}  // namespace
+
+HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Qt::Window) {
+  setObjectName(QStringLiteral("HelpWindow"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QString::fromUtf8("Morva – Hilfe"));
+  resize(720, 600);
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("browser"));
+  browser_->setOpenExternalLinks(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(browser_);
+  const QString index = QDir(appDir).filePath(QStringLiteral("help/index.html"));
+  if (QFileInfo::exists(index)) {
+    browser_->setSource(QUrl::fromLocalFile(index));
+  } else {
+    browser_->setPlainText(
+        QString::fromUtf8("Die Hilfe ist nicht installiert: %1 fehlt.").arg(index));
+  }
+}
+
+void Morvamain::mnuspielhilfe_Click() {
+  if (QFileInfo::exists(QDir(appDir()).filePath(QStringLiteral("morva.chm")))) {
+    for (const char* name : kChmViewers) {
+      const QString viewer = desktop().findProgram(QString::fromLatin1(name));
+      if (viewer.isEmpty()) continue;
+      if (desktop().startDetached(viewer, {QStringLiteral("morva.chm")}, appDir())) return;
+      break;
+    }
+  }
+  if (RaiseIfOpen(helpWindow)) return;
+  helpWindow = new HelpWindow(appDir(), this);
+  helpWindow->show();
+}
+
+}  // namespace morva

@@ -1,0 +1,45 @@
+#include "dialogs/name.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "dialogs/twips.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
+  setObjectName(QStringLiteral("frmname"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Spielername"));
+  setFixedSize(4680 / kTwipsPerPixel, 1830 / kTwipsPerPixel);
+  SetBackground(this, game.BackgroundColor);
+
+  Label1 = new QLabel(QStringLiteral("Spielername"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(Twips(240, 360, 975, 255));
+  Text1 = new QLineEdit(QString::fromStdString(game.PlayerName), this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setGeometry(Twips(1320, 240, 3135, 375));
+  Command1 = new QPushButton(QStringLiteral("Ok"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(Twips(1560, 840, 1095, 495));
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    game_.PlayerName = Text1->text().toStdString();
+    close();
+  });
+  setFocusProxy(Text1);
+  Text1->setFocus();
+  CenterForm(this);
+}
+
+void Morvamain::mnuspielername_Click() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(nameWindow)) return;
+  nameWindow = new frmname(game(), this);
+  nameWindow->show();
+}
+
+}  // namespace morva

@@ -1,0 +1,49 @@
+#include "dialogs/options.h"
+
+#include <QColorDialog>
+
+#include "shell/cardlib.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+std::uint32_t ToColorRef(const QColor& c) {
+  return static_cast<std::uint32_t>(c.red()) | static_cast<std::uint32_t>(c.green()) << 8 |
+         static_cast<std::uint32_t>(c.blue()) << 16;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> PickColor(QWidget* owner, std::int32_t initial) {
+  // The custom colours are not kept from one call to the next.
+  for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
+  QColorDialog dialog(initial >= 0 ? FromColorRef(static_cast<std::uint32_t>(initial)) : Qt::black,
+                      owner);
+  dialog.setObjectName(QStringLiteral("PickColor"));
+  dialog.setOption(QColorDialog::DontUseNativeDialog);
+  dialog.setWindowModality(Qt::WindowModal);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return ToColorRef(dialog.selectedColor());
+}
+
+void Morvamain::mnuhintergrund_Click() {
+  StopVictoryFirst(game());
+  const auto colour = PickColor(this, -1);
+  if (!colour) return;
+  game().BackgroundColor = *colour;
+  setBackground(game().BackgroundColor);
+}
+
+void Morvamain::mnuleefeld_Click() {
+  StopVictoryFirst(game());
+  const auto colour = PickColor(this, -1);
+  if (!colour) return;
+  game().EmptyColor = *colour;
+  for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
+    if (game().board[i].CardId == kNoCard) DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
+  }
+}
+
+}  // namespace morva

@@ -1,0 +1,212 @@
+#include "dialogs/splash.h"
+
+#include <qdrawutil.h>
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <algorithm>
+#include <array>
+
+#include "dialogs/cell_surface.h"
+#include "dialogs/desktop.h"
+#include "dialogs/registry.h"
+#include "dialogs/twips.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+constexpr int kVersionMajor = 0, kVersionMinor = 1, kVersionRevision = 2;
+constexpr std::size_t kValueBuffer = 255;
+const char* const kUnknown = "Unbekannt";
+
+struct Root {
+  const char* name;
+  std::uint32_t handle;
+};
+constexpr std::array<Root, 7> kRoots = {{{"HKEY_CLASSES_ROOT", 0x80000000},
+                                         {"HKEY_CURRENT_USER", 0x80000001},
+                                         {"HKEY_LOCAL_MACHINE", 0x80000002},
+                                         {"HKEY_USERS", 0x80000003},
+                                         {"HKEY_PERFORMANCE_DATA", 0x80000004},
+                                         {"HKEY_CURRENT_CONFIG", 0x80000005},
+                                         {"HKEY_DYN_DATA", 0x80000006}}};
+
+constexpr std::array<QPoint, 3> kPictures = {{{5880, 1200}, {1320, 1680}, {120, 240}}};
+
+}  // namespace
+
+std::uint32_t GetMainKeyHandle(const std::string& MainKeyName) {
+  for (const Root& r : kRoots) {
+    if (MainKeyName == r.name) return r.handle;
+  }
+  return 0;
+}
+
+void ParseKey(std::string& Keyname, std::uint32_t& Keyhandle) {
+  const std::size_t p = Keyname.find('\\');
+  // Without a backslash there is no root to name.
+  if (p == std::string::npos) {
+    Keyhandle = 0;
+    return;
+  }
+  Keyhandle = GetMainKeyHandle(Keyname.substr(0, p));
+  Keyname = Keyname.substr(p + 1);
+}
+
+std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& Entry) {
+  std::uint32_t Keyhandle = 0;
+  ParseKey(subkey, Keyhandle);
+  if (Keyhandle == 0) return kUnknown;
+  const auto value = registry.value(Keyhandle, subkey, Entry);
+  // The value and its terminating zero must fit the buffer.
+  if (!value || value->size() + 1 > kValueBuffer) return kUnknown;
+  // The buffer holds the value, its zero and the spaces it was filled with; trimming it loses
+  // the value's leading spaces, and dropping the zero keeps its trailing ones.
+  std::string buffer = *value + '\0';
+  buffer.resize(kValueBuffer, ' ');
+  const std::size_t first = buffer.find_first_not_of(' ');
+  const std::size_t last = buffer.find_last_not_of(' ');
+  buffer = buffer.substr(first, last - first + 1);
+  buffer.pop_back();
+  return buffer;
+}
+
+frmSplash::frmSplash(Morvamain& owner)
+    : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), owner_(owner) {
+  setObjectName(QStringLiteral("frmSplash"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setFixedSize(7380 / kTwipsPerPixel, 4245 / kTwipsPerPixel);
+  setMouseTracking(true);
+  Game& g = owner.game();
+
+  Frame1 = new QFrame(this);
+  Frame1->setObjectName(QStringLiteral("Frame1"));
+  Frame1->setFrameShape(QFrame::Box);
+  Frame1->setFrameShadow(QFrame::Sunken);
+  Frame1->setGeometry(Twips(120, 0, 7200, 4170));
+
+  auto* surface = new CellSurface(Picture1, QColor(0xE0, 0xE0, 0xE0), Frame1);
+  surface->setGeometry(Frame1->rect());
+  for (int i = 0; i < 3; ++i) {
+    Picture1[i].left = kPictures[i].x();
+    Picture1[i].top = kPictures[i].y();
+  }
+
+  addLabel("lblCompanyProduct", QStringLiteral("Kartenspiel"), {1320, 360, 1950, 435},
+           ArialFont(18, true))
+      ->adjustSize();
+  addLabel("lblLicenseTo", QStringLiteral("Ein weiterer Test um herauszufinden was geht"),
+           {3480, 480, 3615, 255}, ArialFont(8.25))
+      ->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  addLabel("lblProductName", QStringLiteral("Morva"), {1440, 840, 1785, 765},
+           ArialFont(32.25, true))
+      ->adjustSize();
+  QLabel* platform = addLabel("lblPlatform", QStringLiteral("für Linux"), {3360, 1080, 2370, 360},
+                              ArialFont(15.75, true));
+  platform->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  platform->adjustSize();
+  lblVersion = addLabel("lblVersion",
+                        QStringLiteral("Version %1.%2.%3")
+                            .arg(kVersionMajor)
+                            .arg(kVersionMinor)
+                            .arg(kVersionRevision),
+                        {2640, 1800, 4365, 285}, ArialFont(12, true));
+  lblVersion->adjustSize();
+  addLabel("lblCopyright", QString::fromUtf8("Ein freies Kartenspiel für zwei Pakete"),
+           {2640, 2160, 2415, 255}, ArialFont(8.25));
+  const Registry& registry = owner.registry();
+  Lbllicense =
+      addLabel("Lbllicense",
+               QStringLiteral("Registered to: ") +
+                   QString::fromStdString(GetStringValue(registry, kVersionKey, "RegisteredOwner")),
+               {2520, 2640, 4335, 255}, ArialFont(8.25));
+  lblserialnum =
+      addLabel("lblserialnum",
+               QStringLiteral("Serial Number: ") +
+                   QString::fromStdString(GetStringValue(registry, kVersionKey, "ProductID")),
+               {2520, 2880, 4335, 255}, ArialFont(8.25));
+  addLabel("lblWarning", QStringLiteral("Kritik, und Anregungen unter"), {240, 3600, 2175, 315},
+           ArialFont(8.25));
+  lblEmail = addLabel("lblEmail", QStringLiteral(" ") + QLatin1String(ContactAddress),
+                      {2400, 3600, 2145, 240}, font());
+  QPalette blue = lblEmail->palette();
+  blue.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
+  lblEmail->setPalette(blue);
+  lblEmail->setCursor(Qt::PointingHandCursor);
+  lblEmail->setToolTip(QStringLiteral("Click to E-mail"));
+  lblEmail->setMouseTracking(true);
+  lblEmail->installEventFilter(this);
+
+  Command1 = new QPushButton(QStringLiteral("&Weiter"), Frame1);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setGeometry(Twips(6120, 3480, 855, 375));
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    hide();
+    close();
+  });
+
+  for (int i = 0; i < 3; ++i) {
+    Picture1[i].picture = Picture{DrawIndex(*g.seams.random, 51) + 1, kFaceUp, g.EmptyColor};
+    Picture1[i].visible = true;
+    NotifyCell(Picture1, i);
+  }
+}
+
+QLabel* frmSplash::addLabel(const char* name, const QString& text, QRect twips, const QFont& font) {
+  auto* label = new QLabel(text, Frame1);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(Twips(twips.x(), twips.y(), twips.width(), twips.height()));
+  label->setFont(font);
+  return label;
+}
+
+void frmSplash::paintEvent(QPaintEvent*) {
+  // The fixed dialog frame: a raised edge around the window.
+  QPainter p(this);
+  qDrawWinPanel(&p, rect(), palette(), false);
+}
+
+void frmSplash::setEmailBold(bool bold) {
+  QFont f = lblEmail->font();
+  f.setBold(bold);
+  lblEmail->setFont(f);
+}
+
+void frmSplash::mouseMoveEvent(QMouseEvent* event) {
+  // Moves over Frame1's controls come up here too; only the window's own surface counts.
+  if (!Frame1->geometry().contains(event->position().toPoint())) setEmailBold(false);
+  QWidget::mouseMoveEvent(event);
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == lblEmail) {
+    if (event->type() == QEvent::MouseMove) setEmailBold(true);
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+        lblEmail->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      lblEmail_Click();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void frmSplash::lblEmail_Click() {
+  if (owner_.desktop().openUrl(QStringLiteral("mailto:") + QLatin1String(ContactAddress))) return;
+  QMessageBox::warning(this, QStringLiteral("EMail Fehler"),
+                       QStringLiteral("Keine Email auf diesem System installiert!"));
+}
+
+void Morvamain::mnuüber_Click() {
+  if (RaiseIfOpen(splashWindow)) return;
+  splashWindow = new frmSplash(*this);
+  CenterForm(splashWindow);
+  splashWindow->show();
+}
+
+}  // namespace morva

@@ -1,0 +1,59 @@
+#pragma once
+// The about box: product, version, the owner and product id from the registry, three random
+// card faces and the contact mail link.
+
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+#include "board/cell.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace morva {
+
+class CellSurface;
+class Morvamain;
+class Registry;
+
+inline constexpr const char* ContactAddress = "morva@example.org";
+inline constexpr const char* kVersionKey =
+    "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion";
+
+// The root handle of a root name ("HKEY_LOCAL_MACHINE" ...), 0 when it is none.
+std::uint32_t GetMainKeyHandle(const std::string& MainKeyName);
+// Splits a full key path: Keyhandle gets the root's handle, Keyname keeps the path below it.
+void ParseKey(std::string& Keyname, std::uint32_t& Keyhandle);
+// The text of a value, or "Unbekannt" when it cannot be read into 255 bytes.
+std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& Entry);
+
+class frmSplash : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit frmSplash(Morvamain& owner);
+
+  QFrame* Frame1 = nullptr;
+  QLabel* lblVersion = nullptr;
+  QLabel* Lbllicense = nullptr;
+  QLabel* lblserialnum = nullptr;
+  QLabel* lblEmail = nullptr;
+  QPushButton* Command1 = nullptr;
+  CellArray Picture1{3};
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QLabel* addLabel(const char* name, const QString& text, QRect twips, const QFont& font);
+  void setEmailBold(bool bold);
+  void lblEmail_Click();
+
+  Morvamain& owner_;
+};
+
+}  // namespace morva
