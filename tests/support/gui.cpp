@@ -24,6 +24,7 @@ Morvamain& GuiFixture::start() {
   p.clock = &clock;
   p.dates = &dates;
   p.desktop = &desktop;
+  p.registry = registry;
   window = StartUp(dir.path(), p);
   if (!window) throw std::runtime_error("start-up failed");
   window->show();

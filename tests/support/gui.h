@@ -57,6 +57,7 @@ struct GuiFixture {
   FakeClock clock;
   GermanDates dates;
   RecordingDesktop desktop;
+  Registry* registry = nullptr;  // set before start(); none: the system's
   std::unique_ptr<Morvamain> window;
 };
 
