@@ -43,7 +43,9 @@ TEST_F(Drag, CardFollowsThePointerWhereItWasGrabbed) {
   f.moveTo(grab + QPoint(-100, 40));
   EXPECT_EQ(g().board[92].left, CellHome(92).x - 1500);
   EXPECT_EQ(g().board[92].top, CellHome(92).y + 600);
-  EXPECT_EQ(f.window->board()->cellAt(f.window->board()->mapFrom(f.window.get(), grab + QPoint(-100, 40))), 92);
+  EXPECT_EQ(f.window->board()->cellAt(
+                f.window->board()->mapFrom(f.window.get(), grab + QPoint(-100, 40))),
+            92);
   f.release(grab + QPoint(-100, 40));
   expectHome(92);
 }
@@ -138,7 +140,8 @@ TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
   EXPECT_EQ(g().board[58].CardId, Card(6, kHearts));
 
   // A row of 13: nothing goes after its 13th card.
-  for (int cell = 0; cell < 13; ++cell) PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
+  for (int cell = 0; cell < 13; ++cell)
+    PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
   // Its 13th card is the ace of spades; even a card that would fit the rule stays home.
   PutOnRow(g(), 29, Card(1, kDiamonds));
   const CardId rowStart = g().board[13].CardId;
@@ -150,7 +153,8 @@ TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
 }
 
 TEST_F(Drag, CardsAtRowEndsMayGoToTheNextRowStartAndFoundation) {
-  for (int cell = 0; cell < 13; ++cell) PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
+  for (int cell = 0; cell < 13; ++cell)
+    PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
   // Row 1 emptied so cell 13 is a free row start.
   for (int cell : {13, 14, 15}) g().board[cell].CardId = kNoCard;
   DrawCell(g(), 13, kEmptyCellMarker, kFaceDown);
@@ -204,7 +208,8 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
     if (rng() % 3 == 0) {
       // Aim at a cell that matters: a row top, the stock or the waste.
       const int targets[] = {1, 15, 29, 43, 56, 68, 80, 92, kStockCell, kWasteTopCell, 104, 0, 13};
-      at = f.cellPoint(targets[rng() % std::size(targets)]) + QPoint(static_cast<int>(rng() % 30) - 15, 0);
+      at = f.cellPoint(targets[rng() % std::size(targets)]) +
+           QPoint(static_cast<int>(rng() % 30) - 15, 0);
     }
     const Qt::MouseButton b = buttons[rng() % std::size(buttons)];
     if (kind < 3) {

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include "shell/instance.h"
+#include "shell/startup.h"
+#include "store/settings.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+struct MenuItem {
+  const char* name;
+  const char* caption;
+  const char* parent;
+  const char* shortcut;
+  int checked;  // -1: not checkable
+};
+
+// Every item of the menu, in order, with where it lies.
+const MenuItem kMenu[] = {
+    {"mnuneuesspiel", "&Neues Spiel", "mnuSpiel", "F2", -1},
+    {"mnutr0", "", "mnuSpiel", "", -1},
+    {"mnuexit", "&Benden", "mnuSpiel", "Ctrl+Q", -1},
+    {"mnuspielername", "&Spielername", "mnuoptionen", "", -1},
+    {"mnuoptik", "&Optik", "mnuoptionen", "", -1},
+    {"mnurndback", "Zufällige Rückseite", "mnuoptik", "", 0},
+    {"mnurückseite", "&Rückseite", "mnuoptik", "", -1},
+    {"mnuFarbe", "&Farbe", "mnuoptik", "", -1},
+    {"mnuhintergrund", "&Hintergrundfarbe", "mnuFarbe", "", -1},
+    {"mnuleefeld", "&Leerfeldfarbe", "mnuFarbe", "", -1},
+    {"mnusound", "&Sound", "mnuoptionen", "", 1},
+    {"mnushwcrd", "&Zeige Karte", "mnuoptionen", "", 0},
+    {"mnusammler", "Auto. Sammler", "mnuoptionen", "", 0},
+    {"mnutr2", "", "mnuoptionen", "", -1},
+    {"mnuhighscore", "&Highscore", "mnuoptionen", "", -1},
+    {"mnuspielhilfe", "&Hilfe zum Spiel", "mnuhilfe", "F1", -1},
+    {"mnutr1", "", "mnuhilfe", "", -1},
+    {"mnuüber", "&Über", "mnuhilfe", "", -1},
+};
+
+TEST(MainWindow, MenuCarriesEveryItemInOrder) {
+  GuiFixture f;
+  f.start();
+  const QList<QAction*> bar = f.window->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 3);
+  const char* top[] = {"Spiel", "Optionen", "&Hilfe"};
+  const char* topNames[] = {"mnuSpiel", "mnuoptionen", "mnuhilfe"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(bar[i]->text(), QString::fromUtf8(top[i]));
+    EXPECT_EQ(bar[i]->menu()->objectName(), QString::fromUtf8(topNames[i]));
+  }
+  std::map<QString, int> position;
+  for (const MenuItem& item : kMenu) {
+    SCOPED_TRACE(item.name);
+    const QString name = QString::fromUtf8(item.name);
+    QAction* a = f.window->findChild<QAction*>(name);
+    ASSERT_NE(a, nullptr);
+    auto* parent = f.window->findChild<QMenu*>(QString::fromUtf8(item.parent));
+    ASSERT_NE(parent, nullptr);
+    const int at = static_cast<int>(parent->actions().indexOf(a));
+    ASSERT_GE(at, 0);
+    // Items of one menu appear in the order of the table.
+    EXPECT_GT(at, position.count(parent->objectName()) ? position[parent->objectName()] : -1);
+    position[parent->objectName()] = at;
+    if (*item.caption == 0) {
+      EXPECT_TRUE(a->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(a->text(), QString::fromUtf8(item.caption));
+    EXPECT_EQ(a->shortcut().toString(), QString::fromUtf8(item.shortcut));
+    EXPECT_EQ(a->isCheckable(), item.checked >= 0);
+  }
+  // The settings file of a first start sets the marks: only the sound is on.
+  EXPECT_TRUE(f.window->isOn(Switch::Sound));
+  EXPECT_FALSE(f.window->isOn(Switch::ShowCards));
+  EXPECT_FALSE(f.window->isOn(Switch::Collector));
+  EXPECT_FALSE(f.window->isOn(Switch::RandomBack));
+}
+
+TEST(MainWindow, StartsOnAnEmptyTableWithEveryCellHiddenAtItsPlace) {
+  GuiFixture f;
+  f.start();
+  EXPECT_EQ(f.window->windowTitle(), "Morva");
+  EXPECT_EQ(f.window->board()->size(), QSize(935, 582));
+  for (int i = 0; i < kCellCount; ++i) {
+    const Cell& c = f.game().board[i];
+    EXPECT_FALSE(c.visible) << i;
+    EXPECT_EQ(c.CardId, kNoCard) << i;
+    EXPECT_EQ((Point{c.left, c.top}), CellHome(i)) << i;
+  }
+  EXPECT_EQ((CellHome(12)), (Point{360, 360}));
+  EXPECT_EQ((CellHome(103)), (Point{8280 + 360 * 12, 5040}));
+  EXPECT_EQ((CellHome(111)), (Point{7080, 5040}));
+  EXPECT_EQ(f.window->board()->cellAt(QPoint(320, 30)), -1);
+  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_FALSE(f.window->Timer2.isActive());
+  // The settings file exists with its defaults, and the current folder is the program folder.
+  EXPECT_TRUE(QFile::exists(f.dir.filePath("Morva.ini")));
+  EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""), "Spieler 1");
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  EXPECT_EQ(QDir(QString::fromLocal8Bit(cwd)).canonicalPath(), QDir(f.dir.path()).canonicalPath());
+  EXPECT_TRUE(f.game().AppDir.back() == '/');
+}
+
+TEST(MainWindow, F2DealsThroughItsShortcut) {
+  GuiFixture f;
+  f.start();
+  f.window->activateWindow();
+  QTest::keyClick(f.window.get(), Qt::Key_F2);
+  EXPECT_EQ(f.game().StockTop, 75);
+  EXPECT_TRUE(f.game().board[kStockCell].visible);
+}
+
+// Each way out saves the settings first.
+TEST(MainWindow, CloseBoxBendenAndCtrlQSave) {
+  const std::function<void(GuiFixture&)> ways[] = {
+      [](GuiFixture& f) { f.window->close(); },
+      [](GuiFixture& f) { f.trigger("mnuexit"); },
+      [](GuiFixture& f) { QTest::keyClick(f.window.get(), Qt::Key_Q, Qt::ControlModifier); },
+  };
+  for (const auto& leave : ways) {
+    GuiFixture f;
+    f.start();
+    f.window->activateWindow();
+    f.game().PlayerName = "Neuer Name";
+    f.window->set(Switch::Collector, true);
+    leave(f);
+    EXPECT_FALSE(f.window->isVisible());
+    EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""), "Neuer Name");
+    EXPECT_EQ(ReadIni(f.game(), kSection, "Sammler").value_or(""), "True");
+  }
+}
+
+TEST(MainWindow, ARunningVictoryDoesNotStopTheExit) {
+  GuiFixture f;
+  f.start();
+  f.trigger("mnuneuesspiel");
+  StartVictory(f.game());
+  f.trigger("mnuexit");
+  EXPECT_FALSE(f.window->isVisible());
+  EXPECT_FALSE(f.window->Timer1.isActive());
+}
+
+TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
+  QTemporaryDir dir;
+  auto first = std::make_unique<SingleInstance>(dir.path());
+  EXPECT_TRUE(first->isFirst());
+  EXPECT_FALSE(SingleInstance(dir.path()).isFirst());
+  QTemporaryDir other;
+  EXPECT_TRUE(SingleInstance(other.path()).isFirst());
+  first.reset();
+  EXPECT_TRUE(SingleInstance(dir.path()).isFirst());
+}
+
+TEST(SingleInstance, AKilledCopyLeavesNoStuckLock) {
+  QTemporaryDir dir;
+  const pid_t child = fork();
+  if (child == 0) {
+    SingleInstance held(dir.path());
+    kill(getpid(), SIGKILL);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_TRUE(SingleInstance(dir.path()).isFirst());
+}
+
+TEST(StartUp, AProgramFolderThatCannotBeWrittenEndsWithTheErrorBox) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(QFile::setPermissions(
+      dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
+  // Permission bits do not stop root: start up as nobody.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(seteuid(65534), 0);
+  }
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    shown = box->windowTitle() + "|" + box->text();
+    box->accept();
+  });
+  RecordingSound sound;
+  Platform p;
+  p.sound = &sound;
+  auto w = StartUp(dir.path(), p);
+  if (root) {
+    ASSERT_EQ(seteuid(0), 0);
+  }
+  EXPECT_EQ(w, nullptr);
+  EXPECT_TRUE(shown.startsWith("Morva|")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("Morva.ini")) << shown.toStdString();
+  EXPECT_FALSE(QFile::exists(dir.filePath("Morva.ini")));
+  QFile::setPermissions(dir.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+}  // namespace morva
