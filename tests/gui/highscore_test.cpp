@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "store/highscore_window.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+class Winning : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.start();
+    f.window->set(Switch::Sound, false);
+    f.random.after = 0.9999f;
+    f.trigger("mnuneuesspiel");
+  }
+  Game& g() { return f.game(); }
+  // Everything on the foundations but the king of clubs, which lies open at cell 92 (row 7).
+  void almostWon() {
+    for (int i = 0; i < 104; ++i) {
+      g().board[i].CardId = kNoCard;
+      g().board[i].CanPickUp = 0;
+      ShowCell(g().board, i, false);
+    }
+    g().StockTop = -1;
+    DrawCell(g(), kStockCell, kEmptyPileMarker, kFaceDown);
+    for (int k = 0; k < 8; ++k) DrawCell(g(), kFirstFoundation + k, Card(13, k % 4), kFaceUp);
+    DrawCell(g(), 104, Card(12, kClubs), kFaceUp);
+    DrawCell(g(), 91, Card(13, kClubs), kFaceUp);
+  }
+  void dropOnFirstFoundation() {
+    const QPoint from = f.cellPoint(91);
+    const QPoint to = f.cellPoint(104);
+    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, from);
+    f.moveTo((from + to) / 2);
+    f.moveTo(to);
+    f.release(to);
+  }
+  GuiFixture f;
+};
+
+TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
+  almostWon();
+  g().PlayerName = "Gewinnerin";
+  f.clock.seconds += 1200;
+  dropOnFirstFoundation();
+  EXPECT_EQ(g().board[104].CardId, Card(13, kClubs));
+  EXPECT_EQ(g().Highscores[0].Name, "Gewinnerin          ");
+  EXPECT_EQ(g().Highscores[0].Moves, g().MoveCount);
+  EXPECT_EQ(g().Highscores[0].Time, "1200");
+  EXPECT_EQ(g().Highscores[1].Moves, 999);
+  EXPECT_TRUE(f.window->Timer1.isActive());
+  EXPECT_TRUE(f.window->Timer2.isActive());
+
+  // Another release on the finished board adds nothing and does not restart it.
+  f.trigger("mnusound");  // stop-first: the board comes back
+  ASSERT_FALSE(f.window->Timer1.isActive());
+  f.click(104);
+  EXPECT_EQ(g().Highscores[1].Moves, 999);
+  EXPECT_FALSE(f.window->Timer1.isActive());
+}
+
+TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
+  almostWon();
+  f.window->set(Switch::Collector, true);
+  f.click(kStockCell);  // a plain click: the release runs the collector, then the win check
+  EXPECT_EQ(g().board[104].CardId, Card(13, kClubs));
+  EXPECT_EQ(g().Highscores[0].Moves, 1);
+  EXPECT_TRUE(f.window->Timer1.isActive());
+}
+
+TEST_F(Winning, TheVictoryStepsOnTimeAndStopsBackToTheBoard) {
+  const auto before = g().board.cells;
+  f.press(92, Qt::RightButton);
+  f.release(f.cellPoint(92), Qt::RightButton);
+  EXPECT_EQ(f.window->Timer1.interval(), 10);
+  EXPECT_EQ(f.window->Timer2.interval(), 5000);
+  const int x = g().victory.BounceX;
+  QTRY_VERIFY_WITH_TIMEOUT(g().victory.BounceX != x, 2000);  // the first card is on its way
+  f.trigger("mnuhighscore");
+  EXPECT_FALSE(f.window->Timer1.isActive());
+  for (int i = 0; i < kCellCount; ++i) {
+    EXPECT_EQ(g().board[i].visible, before[i].visible) << i;
+    EXPECT_EQ(g().board[i].picture, before[i].picture) << i;
+  }
+}
+
+TEST_F(Winning, ListWindowShowsTheTenPlaces) {
+  g().Highscores[2].Name = "Zwanzig Zeichen lang";
+  g().Highscores[2].Moves = 87;
+  g().Highscores[2].Time = "654";
+  g().Highscores[2].Date = Date{2025, 3, 9};
+  g().Highscores[3].unreadDate = "3/9/25 kaputt";
+  f.trigger("mnuhighscore");
+  auto* w = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), "Highscore Liste");
+  EXPECT_FALSE(w->isModal());
+  QTableWidget* grid = w->grid();
+  ASSERT_EQ(grid->rowCount(), 11);
+  ASSERT_EQ(grid->columnCount(), 4);
+  const QStringList headings = {"Name", "Beweg.", "Zeit", "Datum"};
+  for (int c = 0; c < 4; ++c) EXPECT_EQ(grid->item(0, c)->text(), headings[c]);
+  EXPECT_EQ(grid->item(1, 0)->text(), "Spieler 1           ");  // all 20 characters
+  EXPECT_EQ(grid->item(1, 1)->text(), "999");
+  EXPECT_EQ(grid->item(1, 2)->text(), "999");
+  EXPECT_EQ(grid->item(1, 3)->text(), "18.12.2026");
+  EXPECT_EQ(grid->item(3, 0)->text(), "Zwanzig Zeichen lang");
+  EXPECT_EQ(grid->item(3, 1)->text(), "87");
+  EXPECT_EQ(grid->item(3, 2)->text(), "654");
+  EXPECT_EQ(grid->item(3, 3)->text(), "09.03.2025");
+  EXPECT_EQ(grid->item(4, 3)->text(), "3/9/25 kaputt");
+  EXPECT_EQ(grid->currentRow(), 10);
+  EXPECT_EQ(grid->currentColumn(), 3);
+  EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "OK");
+
+  // Asked for again while open: only brought to the front, with its old content.
+  g().Highscores[0].Moves = 5;
+  f.trigger("mnuhighscore");
+  EXPECT_EQ(f.window->highscoreWindow.data(), w);
+  EXPECT_EQ(grid->item(1, 1)->text(), "999");
+
+  QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+  QTRY_VERIFY(f.window->highscoreWindow.isNull());
+  f.trigger("mnuhighscore");
+  auto* again = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
+  ASSERT_NE(again, nullptr);
+  EXPECT_EQ(again->grid()->item(1, 1)->text(), "5");
+}
+
+}  // namespace
+}  // namespace morva
