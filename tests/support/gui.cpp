@@ -3,11 +3,27 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 #include "shell/startup.h"
 
 namespace morva::test {
+
+ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::move(answer)) {
+  timer_.setInterval(0);
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) return;
+    ++answered_;
+    answer_(modal);
+  });
+  timer_.start();
+}
+
+ModalAnswer::~ModalAnswer() {
+  timer_.stop();
+}
 
 GuiFixture::GuiFixture() = default;
 GuiFixture::~GuiFixture() {

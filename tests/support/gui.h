@@ -3,7 +3,9 @@
 // real mouse events through the window.
 
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 #include "dialogs/desktop.h"
@@ -23,13 +25,29 @@ class RecordingDesktop : public Desktop {
   }
   bool startDetached(const QString& program, const QStringList& arguments,
                      const QString& folder) override {
-    started << (program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QLatin1Char('@') + folder);
-    return true;
+    started << (program + QLatin1Char(' ') + arguments.join(QLatin1Char(' ')) + QLatin1Char('@') +
+                folder);
+    return startsSucceed;
   }
   QStringList urls;
   QStringList programs;
   QStringList started;
   bool acceptUrls = true;
+  bool startsSucceed = true;
+};
+
+// Answers the next modal dialog (colour dialog, message box) from inside its own event loop:
+// `answer` looks at it and must close it.
+class ModalAnswer {
+ public:
+  explicit ModalAnswer(std::function<void(QWidget*)> answer);
+  ~ModalAnswer();
+  int answered() const { return answered_; }
+
+ private:
+  QTimer timer_;
+  std::function<void(QWidget*)> answer_;
+  int answered_ = 0;
 };
 
 struct GuiFixture {
