@@ -41,6 +41,13 @@ std::optional<Date> QtDateFormat::parse(const std::string& text) const {
     const QDate d = QLocale::system().toDate(t, pattern);
     if (d.isValid()) return Date{d.year(), d.month(), d.day()};
   }
+  // A two-digit year means this century: Qt alone would read it as 19xx.
+  QString twoDigits = pattern_;
+  twoDigits.replace(QStringLiteral("yyyy"), QStringLiteral("yy"));
+  for (const QString& pattern : {twoDigits, QStringLiteral("dd.MM.yy")}) {
+    const QDate d = QLocale::system().toDate(t, pattern);
+    if (d.isValid()) return Date{d.year() < 2000 ? d.year() + 100 : d.year(), d.month(), d.day()};
+  }
   return std::nullopt;
 }
 

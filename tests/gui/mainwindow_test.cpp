@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "shell/instance.h"
+#include "shell/platform.h"
 #include "shell/startup.h"
 #include "store/settings.h"
 #include "support/gui.h"
@@ -208,6 +209,34 @@ TEST(StartUp, AProgramFolderThatCannotBeWrittenEndsWithTheErrorBox) {
   EXPECT_FALSE(QFile::exists(dir.filePath("Morva.ini")));
   QFile::setPermissions(dir.path(),
                         QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST(Platform, GeneratorStaysBelowOneAsAFloat) {
+  QtRandom random;
+  float low = 1, high = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const float r = random.next();
+    ASSERT_GE(r, 0.0f);
+    ASSERT_LT(r, 1.0f);
+    low = std::min(low, r);
+    high = std::max(high, r);
+  }
+  EXPECT_LT(low, 0.001f);
+  EXPECT_GT(high, 0.999f);
+}
+
+TEST(Platform, DatesUseAFourDigitYearAndReadBackToTheSameDay) {
+  const QtDateFormat dates;
+  EXPECT_TRUE(dates.pattern().contains("yyyy"));
+  for (const Date& d : {Date{2026, 12, 18}, Date{1999, 1, 2}, Date{2030, 2, 28}}) {
+    const std::string text = dates.format(d);
+    EXPECT_NE(text.find(std::to_string(d.year)), std::string::npos) << text;
+    EXPECT_EQ(dates.parse(text), std::optional<Date>(d)) << text;
+  }
+  // Files from elsewhere: the German form, and a two-digit year in this century.
+  EXPECT_EQ(dates.parse("09.03.2025"), std::optional<Date>(Date{2025, 3, 9}));
+  EXPECT_EQ(dates.parse("18.12.26"), std::optional<Date>(Date{2026, 12, 18}));
+  EXPECT_EQ(dates.parse("kein Datum"), std::nullopt);
 }
 
 }  // namespace
