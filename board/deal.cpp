@@ -22,8 +22,8 @@ void ResetBoard(Game& g) {
     g.seams.table->setTimer1(false);
     g.seams.table->setTimer2(false);
   }
-  // A drag in progress belongs to the old game.
-  g.drag.Dragging = false;
+  // A drag in progress (F2 with the button held) belongs to the old game.
+  CancelDrag(g);
   if (!g.IniPath.empty()) SaveSettings(g);
   FillDeck(g.Deck);
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
@@ -58,8 +58,6 @@ void DealGame(Game& g) {
   g.board[kWasteTopCell].CanPickUp = 0;
   for (int i = 0; i < 104; ++i) {
     Cell& c = g.board[i];
-    const Point home = CellHome(i);
-    MoveCell(g.board, i, home.x, home.y);
     ShowCell(g.board, i, false);
     c.CanPickUp = 0;
     c.CardId = kNoCard;

@@ -178,6 +178,19 @@ TEST_F(Drag, PressAndReleaseInPlace) {
   expectHome(92);
 }
 
+TEST_F(Drag, ANewGameDuringADragSendsTheCardHome) {
+  f.click(kStockCell);
+  const QPoint grab = f.cellPoint(kWasteTopCell);
+  QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
+  f.moveTo(grab + QPoint(-200, -150));
+  ASSERT_NE(g().board[kWasteTopCell].left, CellHome(kWasteTopCell).x);
+  f.trigger("mnuneuesspiel");
+  f.release(grab + QPoint(-200, -150));
+  for (int i = 0; i < kCellCount; ++i) expectHome(i);
+  EXPECT_EQ(g().MoveCount, 0);
+  EXPECT_EQ(CheckCardsAccountedFor(g()), "");
+}
+
 TEST_F(Drag, RightButtonStartsTheVictoryAndMinimisingStopsIt) {
   f.press(92, Qt::RightButton);
   f.release(f.cellPoint(92), Qt::RightButton);
