@@ -82,6 +82,8 @@ void Morvamain::mnurückseite_Click() {
   backsWindow = new frmBacks(*this);
   CenterForm(backsWindow);
   backsWindow->show();
+  // Again now that the frame's size is known.
+  CenterForm(backsWindow);
 }
 
 }  // namespace morva

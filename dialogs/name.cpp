@@ -40,6 +40,8 @@ void Morvamain::mnuspielername_Click() {
   if (RaiseIfOpen(nameWindow)) return;
   nameWindow = new frmname(game(), this);
   nameWindow->show();
+  // Again now that the frame's size is known.
+  CenterForm(nameWindow);
 }
 
 }  // namespace morva

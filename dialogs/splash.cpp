@@ -178,8 +178,8 @@ void frmSplash::setEmailBold(bool bold) {
 }
 
 void frmSplash::mouseMoveEvent(QMouseEvent* event) {
-  // Moves over Frame1's controls come up here too; only the window's own surface counts.
-  if (!Frame1->geometry().contains(event->position().toPoint())) setEmailBold(false);
+  // Frame1 tracks no moves, so only those over the window's own surface get here.
+  setEmailBold(false);
   QWidget::mouseMoveEvent(event);
 }
 
