@@ -24,6 +24,7 @@ frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner
   setFixedSize(6180 / kTwipsPerPixel, 6045 / kTwipsPerPixel);
   Game& g = owner.game();
   SetBackground(this, g.BackgroundColor);
+  setFont(DialogFont());
 
   cells = new CellSurface(bd, QColor(0x80, 0x80, 0x80), this);
   cells->setGeometry(rect());

@@ -15,6 +15,7 @@ frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_
   setWindowTitle(QStringLiteral("Spielername"));
   setFixedSize(4680 / kTwipsPerPixel, 1830 / kTwipsPerPixel);
   SetBackground(this, game.BackgroundColor);
+  setFont(DialogFont());
 
   Label1 = new QLabel(QStringLiteral("Spielername"), this);
   Label1->setObjectName(QStringLiteral("Label1"));

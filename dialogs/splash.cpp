@@ -82,6 +82,7 @@ frmSplash::frmSplash(Morvamain& owner)
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(7380 / kTwipsPerPixel, 4245 / kTwipsPerPixel);
   setMouseTracking(true);
+  setFont(DialogFont());
   Game& g = owner.game();
 
   Frame1 = new QFrame(this);
@@ -117,8 +118,8 @@ frmSplash::frmSplash(Morvamain& owner)
                             .arg(kVersionRevision),
                         {2640, 1800, 4365, 285}, ArialFont(12, true));
   lblVersion->adjustSize();
-  addLabel("lblCopyright", QString::fromUtf8("Ein freies Kartenspiel für zwei Pakete"),
-           {2640, 2160, 2415, 255}, ArialFont(8.25));
+  addLabel("lblCopyright", QString::fromUtf8("© 2026 Morva-Team"), {2640, 2160, 2415, 255},
+           ArialFont(8.25));
   const Registry& registry = owner.registry();
   Lbllicense =
       addLabel("Lbllicense",

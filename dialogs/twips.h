@@ -23,6 +23,11 @@ inline QFont ArialFont(qreal points, bool bold = false) {
   return f;
 }
 
+// The controls' font the twip layouts were made for.
+inline QFont DialogFont() {
+  return ArialFont(8.25);
+}
+
 // Window background from a colour in the platform's 0x00BBGGRR form.
 inline void SetBackground(QWidget* w, std::uint32_t colour) {
   QPalette pal = w->palette();
