@@ -202,7 +202,8 @@ std::optional<std::string> ProfileFile::get(std::string_view section, std::strin
 void ProfileFile::insertLine(std::size_t at, std::string line) {
   const bool crlf = eol_ == "\r\n";
   if (at == lines_.size() && !finalEol_) {
-    if (!lines_.empty() && crlf) lines_.back() += '\r';
+    // An unterminated last line may already end in its "\r".
+    if (!lines_.empty() && crlf && !lines_.back().ends_with('\r')) lines_.back() += '\r';
     finalEol_ = true;
   }
   if (crlf) line += '\r';
