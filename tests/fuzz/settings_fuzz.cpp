@@ -1,0 +1,122 @@
+// libFuzzer over everything that reads Morva.ini: the profile file itself, then the settings load
+// and a save and load round trip through a real file.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "store/profile.h"
+#include "store/settings.h"
+#include "support/fakes.h"
+
+namespace {
+
+using namespace morva;
+
+// Reports the broken promise and aborts, so libFuzzer keeps the input.
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "settings_fuzz: %s\n", what);
+  std::abort();
+}
+
+const std::string& ProgramFolder() {
+  static const std::string dir = [] {
+    // Every run writes and syncs the file: in memory that costs far less than on disk.
+    for (const char* base : {"/dev/shm", "/tmp"}) {
+      std::string pattern = std::string(base) + "/morva-fuzz-XXXXXX";
+      if (::mkdtemp(pattern.data())) return pattern + "/";
+    }
+    Require(false, "no temp folder");
+    return std::string();
+  }();
+  return dir;
+}
+
+std::string ReadBack(const std::string& path) {
+  int error = 0;
+  const auto bytes = ReadFileBytes(path, error);
+  Require(bytes.has_value(), "the saved file cannot be read back");
+  return *bytes;
+}
+
+void CheckProfile(std::string_view bytes) {
+  ProfileFile f = ProfileFile::parse(bytes);
+  const std::string once = f.serialize();
+  Require(ProfileFile::parse(once).serialize() == once, "serialize is not stable");
+
+  const auto name = f.get(kSection, "Spielername");
+  if (const auto v = f.get(kSection, "Sound"))
+    Require(Utf8Length(*v) <= kMaxValueChars, "long value");
+  f.set(kSection, "Sound", "True");
+  Require(f.get(kSection, "Sound") == "True", "set value does not read back");
+  Require(f.get(kSection, "Spielername") == name, "set changed another key");
+  const std::string after = f.serialize();
+  Require(ProfileFile::parse(after).get(kSection, "Sound") == "True", "set value lost in file");
+}
+
+bool Storable(const std::string& value) {
+  return value.find_first_of("\r\n") == std::string::npos && Utf8Length(value) <= kMaxValueChars;
+}
+
+bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b) {
+  return a.Name == b.Name && a.Moves == b.Moves && a.Time == b.Time && a.Date == b.Date &&
+         a.unreadDate == b.unreadDate;
+}
+
+struct Loaded {
+  test::FakeOptions options;
+  test::FakeClock clock;
+  test::GermanDates dates;
+  Game game{Seams{&options, nullptr, nullptr, &clock, nullptr, &dates}};
+
+  Loaded() {
+    game.AppDir = ProgramFolder();
+    game.IniPath = game.AppDir + "Morva.ini";
+    LoadSettings(game);
+  }
+};
+
+void CheckSettingsRoundTrip(std::string_view bytes) {
+  const std::string path = ProgramFolder() + "Morva.ini";
+  Require(WriteFileAtomic(path, std::string(bytes)) == std::nullopt, "cannot write the input");
+
+  const Loaded first;
+  Require(SaveSettings(first.game) == std::nullopt, "save failed");
+  const std::string saved = ReadBack(path);
+
+  const Loaded second;
+  const Game& a = first.game;
+  const Game& b = second.game;
+  // The writer turns line breaks into spaces and the reader keeps 254 characters, and a saved
+  // entry can grow past that (its name is padded to 20): only the rest comes back whole.
+  bool allStorable = Storable(a.PlayerName);
+  if (Storable(a.PlayerName)) Require(a.PlayerName == b.PlayerName, "player name lost");
+  Require(a.BackgroundColor == b.BackgroundColor && a.EmptyColor == b.EmptyColor, "colour lost");
+  Require(a.BackDesign == b.BackDesign, "back lost");
+  for (const Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
+    Require(a.option(s) == b.option(s), "switch lost");
+  }
+  for (int i = 0; i < 10; ++i) {
+    if (!Storable(HighscoreText(a.Highscores[i], *a.seams.dates))) {
+      allStorable = false;
+      continue;
+    }
+    Require(SameEntry(a.Highscores[i], b.Highscores[i]), "entry lost");
+  }
+
+  Require(SaveSettings(b) == std::nullopt, "second save failed");
+  Require(!allStorable || ReadBack(path) == saved, "a second save changed the file");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckProfile(bytes);
+  CheckSettingsRoundTrip(bytes);
+  return 0;
+}
