@@ -1,4 +1,5 @@
 #include "store/profile.h"
+#include "support/fakes.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -176,13 +177,6 @@ class TempFolder {
   std::string path;
 };
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 TEST(WriteFileAtomic, ReplacesTheWholeFileKeepingItsMode) {
   TempFolder dir;
   const std::string path = dir.path + "/Morva.ini";
@@ -193,7 +187,7 @@ TEST(WriteFileAtomic, ReplacesTheWholeFileKeepingItsMode) {
   chmod(path.c_str(), 0600);
 
   ASSERT_EQ(WriteFileAtomic(path, "zweite\n"), std::nullopt);
-  EXPECT_EQ(Slurp(path), "zweite\n");
+  EXPECT_EQ(test::Slurp(path), "zweite\n");
   ASSERT_EQ(stat(path.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path), {}), 1);

@@ -24,13 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // Starts the helper; its stdout is the returned pipe end.
 pid_t Spawn(const std::vector<std::string>& args, int* out) {
   int fds[2] = {-1, -1};
@@ -81,7 +74,7 @@ TEST(SaveKill, KilledSavesLeaveOneWholeVersion) {
   for (int v = 0; v < 2; ++v) {
     const std::string path = (dir / (v ? "b" : "a") / "Morva.ini").string();
     ASSERT_EQ(RunToEnd({"save_loop", path, std::to_string(v)}), 0);
-    versions[v] = Slurp(path);
+    versions[v] = test::Slurp(path);
   }
   ASSERT_NE(versions[0], versions[1]);
   ASSERT_NE(versions[0].size(), versions[1].size());
@@ -105,7 +98,7 @@ TEST(SaveKill, KilledSavesLeaveOneWholeVersion) {
     close(out);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the helper ended by itself: " << status;
 
-    const std::string now = Slurp(ini);
+    const std::string now = test::Slurp(ini);
     const int v = now == versions[0] ? 0 : now == versions[1] ? 1 : -1;
     ASSERT_NE(v, -1) << "Morva.ini is neither version (" << now.size() << " bytes)";
     ++seen[v];

@@ -18,19 +18,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 void Spit(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
 std::string Corpus(const std::string& name) {
-  return Slurp((fs::path(__FILE__).parent_path().parent_path() / "data/settings" / name).string());
+  return test::Slurp((fs::path(__FILE__).parent_path().parent_path() / "data/settings" / name).string());
 }
 
 // Permission bits do not stop root, so a test that needs a read-only folder runs as nobody.
@@ -60,7 +53,7 @@ class SettingsTest : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  std::string file() const { return Slurp(g.IniPath); }
+  std::string file() const { return test::Slurp(g.IniPath); }
   void write(const std::string& bytes) const { Spit(g.IniPath, bytes); }
   void makeReadOnly() const { chmod(dir_.c_str(), 0555); }
   bool on(Switch s) const { return f.options.isOn(s); }

@@ -16,9 +16,7 @@ class Drag : public ::testing::Test {
  protected:
   void SetUp() override {
     f.start();
-    f.window->set(Switch::Sound, false);
-    f.random.after = 0.9999f;
-    f.trigger("mnuneuesspiel");
+    f.dealInOrder();
   }
   Game& g() { return f.game(); }
   // Drags a cell so that it comes to rest at a twip offset from another cell's place.

@@ -16,9 +16,7 @@ class Winning : public ::testing::Test {
  protected:
   void SetUp() override {
     f.start();
-    f.window->set(Switch::Sound, false);
-    f.random.after = 0.9999f;
-    f.trigger("mnuneuesspiel");
+    f.dealInOrder();
   }
   Game& g() { return f.game(); }
   // Everything on the foundations but the king of clubs, which lies open at cell 92 (row 7).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <sstream>
 
 namespace morva::test {
@@ -25,6 +26,13 @@ float SeededRandom::next() {
   state_ ^= state_ >> 27;
   const unsigned long long v = state_ * 2685821657736338717ULL;
   return static_cast<float>(v >> 40) / 16777216.0f;
+}
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
 }
 
 std::string CheckCardsAccountedFor(const Game& g) {

@@ -104,6 +104,9 @@ struct Fixture {
   Game game{Seams{&options, &sound, &random, &clock, &table, &dates}};
 };
 
+// The whole file as bytes; empty when it cannot be read.
+std::string Slurp(const std::string& path);
+
 // Every card is in exactly one place: a row or foundation cell, the stock or the waste.
 // Foundations hold their whole run implied by their top card.
 std::string CheckCardsAccountedFor(const Game& g);

@@ -48,6 +48,12 @@ Morvamain& GuiFixture::start() {
   return *window;
 }
 
+void GuiFixture::dealInOrder() {
+  window->set(Switch::Sound, false);
+  random.after = 0.9999f;
+  trigger("mnuneuesspiel");
+}
+
 QWindow* GuiFixture::handle() { return window->windowHandle(); }
 
 void GuiFixture::trigger(const char* name) {

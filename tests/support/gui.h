@@ -58,6 +58,8 @@ struct GuiFixture {
   Game& game() { return window->game(); }
   QWindow* handle();
   void trigger(const char* action);
+  // Sound off and a deal from the deck in order (see DealInOrder).
+  void dealInOrder();
 
   // Pixel point of a twip position inside a cell at its present place.
   QPoint cellPoint(int cell, int xTwips = 540, int yTwips = 720);
