@@ -5,7 +5,7 @@
 #include <QRadioButton>
 
 #include "dialogs/cell_surface.h"
-#include "dialogs/twips.h"
+#include "shell/twips.h"
 #include "shell/morvamain.h"
 
 namespace morva {

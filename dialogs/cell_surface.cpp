@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "dialogs/twips.h"
+#include "shell/twips.h"
 #include "shell/cardlib.h"
 
 namespace morva {

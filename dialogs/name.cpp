@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "dialogs/twips.h"
+#include "shell/twips.h"
 #include "shell/morvamain.h"
 
 namespace morva {

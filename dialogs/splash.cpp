@@ -13,7 +13,7 @@
 #include "dialogs/cell_surface.h"
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
-#include "dialogs/twips.h"
+#include "shell/twips.h"
 #include "shell/morvamain.h"
 
 namespace morva {

@@ -7,35 +7,30 @@
 #include "board/game.h"
 #include "shell/cardlib.h"
 #include "shell/morvamain.h"
+#include "shell/twips.h"
 
 namespace morva {
-
-namespace {
-
-QRect Twips(int left, int top, int width, int height) {
-  return QRect(left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-               height / kTwipsPerPixel);
-}
-
-}  // namespace
 
 Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("Highscore"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Highscore Liste"));
   setFixedSize(4260 / kTwipsPerPixel, 3720 / kTwipsPerPixel);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, FromColorRef(game.BackgroundColor));
-  setPalette(pal);
-  setAutoFillBackground(true);
+  SetBackground(this, game.BackgroundColor);
 
   MSFlexGrid1 = new QTableWidget(11, 4, this);
   MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
   MSFlexGrid1->setGeometry(Twips(120, 120, 3975, 2775));
   MSFlexGrid1->horizontalHeader()->hide();
   MSFlexGrid1->verticalHeader()->hide();
-  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+  // The small font of a classic grid, so the ten places fit without scrolling.
+  MSFlexGrid1->setFont(DialogFont());
+  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
+  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(DialogFont()).height() + 3);
   MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // The current cell is where the filling ended; it must not scroll the list away from the top.
+  MSFlexGrid1->setAutoScroll(false);
+  MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
   MSFlexGrid1->setPalette(QWidget::style()->standardPalette());
 
   const QStringList headings = {QStringLiteral("Name"), QStringLiteral("Beweg."),
