@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QMessageBox>
 
 #include "dialogs/translations.h"
@@ -7,6 +8,7 @@
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
+  app.setWindowIcon(QIcon(QStringLiteral(":/morva.svg")));
   morva::LoadQtTranslations(app);
   const QString appDir = QCoreApplication::applicationDirPath();
   const morva::SingleInstance instance(appDir);
