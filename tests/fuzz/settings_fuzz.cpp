@@ -58,8 +58,11 @@ void CheckProfile(std::string_view bytes) {
   Require(ProfileFile::parse(after).get(kSection, "Sound") == "True", "set value lost in file");
 }
 
+// What the file can hold exactly: the writer turns line breaks into spaces, the reader trims
+// spaces and keeps 254 characters.
 bool Storable(const std::string& value) {
-  return value.find_first_of("\r\n") == std::string::npos && Utf8Length(value) <= kMaxValueChars;
+  return value.find_first_of("\r\n") == std::string::npos && Utf8Length(value) <= kMaxValueChars &&
+         (value.empty() || (value.front() != ' ' && value.back() != ' '));
 }
 
 bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b) {
@@ -91,8 +94,7 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
   const Loaded second;
   const Game& a = first.game;
   const Game& b = second.game;
-  // The writer turns line breaks into spaces and the reader keeps 254 characters, and a saved
-  // entry can grow past that (its name is padded to 20): only the rest comes back whole.
+  // A saved entry can grow past what the file holds exactly (its name is padded to 20).
   bool allStorable = Storable(a.PlayerName);
   if (Storable(a.PlayerName)) Require(a.PlayerName == b.PlayerName, "player name lost");
   Require(a.BackgroundColor == b.BackgroundColor && a.EmptyColor == b.EmptyColor, "colour lost");
