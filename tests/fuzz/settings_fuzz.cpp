@@ -25,13 +25,10 @@ void Require(bool ok, const char* what) {
 
 const std::string& ProgramFolder() {
   static const std::string dir = [] {
-    // Every run writes and syncs the file: in memory that costs far less than on disk.
-    for (const char* base : {"/dev/shm", "/tmp"}) {
-      std::string pattern = std::string(base) + "/morva-fuzz-XXXXXX";
-      if (::mkdtemp(pattern.data())) return pattern + "/";
-    }
-    Require(false, "no temp folder");
-    return std::string();
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/morva-fuzz-XXXXXX";
+    Require(::mkdtemp(pattern.data()) != nullptr, "no temp folder");
+    return pattern + "/";
   }();
   return dir;
 }
