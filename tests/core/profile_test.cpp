@@ -94,6 +94,8 @@ TEST(ProfileFile, SetReplacesInPlaceAndLeavesOtherLines) {
       {"CRLF added", "[Morva]\r\nA=0\r\n\r\n", "B", "2", "[Morva]\r\nA=0\r\nB=2\r\n\r\n"},
       {"CRLF added at the end without final line break", "[Morva]\r\nA=0", "B", "2",
        "[Morva]\r\nA=0\r\nB=2\r\n"},
+      {"CRLF last line ending in its carriage return only", "[Morva]\r\nA=0\r", "B", "2",
+       "[Morva]\r\nA=0\r\nB=2\r\n"},
       {"line breaks in a value", "[Morva]\n", "A", "x\ny\rz", "[Morva]\nA=x y z\n"},
       {"binary lines untouched", "\x01\x00\x7F\n[Morva]\nA=0\n"s, "A", "1",
        "\x01\x00\x7F\n[Morva]\nA=1\n"s},
