@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 #include "shell/cardlib.h"
 
@@ -38,21 +39,31 @@ void BoardWidget::setTableColour(std::uint32_t colour) {
 
 void BoardWidget::stamp(int x, int y, const Picture& picture) {
   const qreal dpr = devicePixelRatioF();
+  const QPixmap* art = CardPicture(picture.number, picture.mode, picture.colour, dpr);
+  if (!art) return;
   if (trail_.isNull() || trail_.devicePixelRatio() != dpr) {
-    trail_ = QPixmap(size() * dpr);
+    trail_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
     trail_.setDevicePixelRatio(dpr);
     trail_.fill(Qt::transparent);
   }
+  // The pictures are opaque, so copying their rows is painting them, without opening a painter
+  // on the whole trail at every step.
+  QImage rows = art->toImage();
+  if (rows.format() != QImage::Format_RGB32) rows = rows.convertToFormat(trail_.format());
   const QPoint at(x / kTwipsPerPixel, y / kTwipsPerPixel);
-  {
-    QPainter p(&trail_);
-    cdtDraw(&p, at.x(), at.y(), picture.number, picture.mode, picture.colour);
+  const QPoint origin(qRound(at.x() * dpr), qRound(at.y() * dpr));
+  const QRect target = QRect(origin, rows.size()).intersected(trail_.rect());
+  uchar* out = trail_.bits();
+  for (int row = target.top(); row <= target.bottom(); ++row) {
+    std::memcpy(out + row * trail_.bytesPerLine() + target.left() * 4,
+                rows.constScanLine(row - origin.y()) + (target.left() - origin.x()) * 4,
+                static_cast<std::size_t>(target.width()) * 4);
   }
   update(QRect(at, QSize(kCellWidth / kTwipsPerPixel, kCellHeight / kTwipsPerPixel)));
 }
 
 void BoardWidget::clearTrail() {
-  trail_ = QPixmap();
+  trail_ = QImage();
   update();
 }
 
@@ -81,7 +92,10 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
   }
-  if (!trail_.isNull()) p.drawPixmap(dirty, trail_, QRectF(dirty.topLeft() * trail_.devicePixelRatio(), dirty.size() * trail_.devicePixelRatio()));
+  if (!trail_.isNull()) {
+    const qreal dpr = trail_.devicePixelRatio();
+    p.drawImage(dirty, trail_, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
+  }
 }
 
 int BoardWidget::twipsX(const QPointF& pos, int cell) const {
@@ -125,7 +139,8 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (captured_ < 0) return;
   const int cell = captured_;
   const QPointF pos = event->position();
-  const bool allUp = (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0;
+  const bool allUp =
+      (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0;
   if (allUp) captured_ = -1;
   Release(game_, cell, twipsX(pos, cell), twipsY(pos, cell));
   // The click follows the release: a left press and release over the same cell.

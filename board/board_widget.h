@@ -3,7 +3,7 @@
 // finds the topmost cell under a press and sends that cell the moves and the release until the
 // buttons come up, as a captured mouse would. It also carries the victory's trail layer.
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 
 #include "board/play.h"
@@ -46,7 +46,7 @@ class BoardWidget : public QWidget, public CellView {
 
   Game& game_;
   std::vector<QRect> painted_;  // where each cell was last shown, to repaint the old place
-  QPixmap trail_;
+  QImage trail_;
   int captured_ = -1;
   int pressedCell_ = -1;  // the cell a left click began on
 };
