@@ -1,0 +1,192 @@
+// The victory animation as a whole process under a real X server: the real main window, started
+// in a fresh program folder, deals and runs the victory; the process's CPU time and resident
+// memory are read at fixed step counts, and every paint of the table is checked to cover one
+// card's rectangle only. With --baseline the same is done for a bare 10 ms QTimer that does
+// nothing per tick. Prints key=value lines.
+//
+//   victory_steps [--baseline] [--steps N]   (N: last step sampled, default 12000)
+
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QPaintEvent>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "board/play.h"
+#include "shell/startup.h"
+
+namespace {
+
+double CpuMs() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  const auto ms = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+  };
+  return ms(u.ru_utime) + ms(u.ru_stime);
+}
+
+long StatusKb(const char* key) {
+  std::ifstream status("/proc/self/status");
+  const std::size_t n = std::strlen(key);
+  for (std::string line; std::getline(status, line);) {
+    if (line.compare(0, n, key) == 0) return std::strtol(line.c_str() + n, nullptr, 10);
+  }
+  return -1;
+}
+
+struct Sample {
+  int step;
+  double cpuMs;
+  long rssKb;
+};
+
+// Samples at the steps asked for, then reports the two windows [0, 2000) and [last-2000, last).
+class Sampler {
+ public:
+  // Every 1,000 steps as well, to tell a drift with the trail from a change in the machine's load.
+  explicit Sampler(int last) : last_(last) {
+    for (int m = 0; m <= last; m += 1000) marks_.push_back(m);
+  }
+
+  // Called after each step; true once the last mark has been reached.
+  bool step() {
+    ++steps_;
+    if (next_ < marks_.size() && steps_ - 1 == marks_[next_]) {
+      samples_.push_back({marks_[next_], CpuMs(), StatusKb("VmRSS:")});
+      // The harness starts a fresh run now, so that both windows meet the same machine.
+      if (marks_[next_] == last_ - 2000) {
+        std::printf("reached=%d\n", marks_[next_]);
+        std::fflush(stdout);
+      }
+      ++next_;
+    }
+    return next_ == marks_.size();
+  }
+
+  void report(const char* what) const {
+    const auto at = [&](int step) { return samples_[static_cast<std::size_t>(step / 1000)]; };
+    const auto perStep = [&](int a, int b) { return (at(b).cpuMs - at(a).cpuMs) / (b - a); };
+    const double first = perStep(0, 2000);
+    const double later = perStep(last_ - 2000, last_);
+    std::printf("program=%s\n", what);
+    for (std::size_t i = 1; i < samples_.size(); ++i) {
+      const Sample& s = samples_[i];
+      std::printf("steps %5d-%5d: cpu_ms_per_step=%.4f rss_kb=%ld\n", samples_[i - 1].step, s.step,
+                  (s.cpuMs - samples_[i - 1].cpuMs) / 1000, s.rssKb);
+    }
+    std::printf("cpu_ms_per_step_first=%.4f (steps 0-2000)\n", first);
+    std::printf("cpu_ms_per_step_later=%.4f (steps %d-%d)\n", later, last_ - 2000, last_);
+    std::printf("later_over_first=%.3f\n", later / first);
+    std::printf("rss_kb: step 0 %ld, step 2000 %ld, step %d %ld\n", at(0).rssKb, at(2000).rssKb,
+                last_, at(last_).rssKb);
+    std::printf("peak_kb=%ld\n", StatusKb("VmHWM:"));
+  }
+
+ private:
+  int last_;
+  std::vector<int> marks_;
+  std::vector<Sample> samples_;
+  std::size_t next_ = 0;
+  int steps_ = 0;
+};
+
+// Every paint of the table while the victory runs, by the size of what it covers.
+class PaintCounter : public QObject {
+ public:
+  using QObject::QObject;
+  bool counting = false;
+  long paints = 0;
+  long cardSized = 0;  // exactly one card, 73 x 97
+  long smaller = 0;    // a card cut off by the table's edge
+  long larger = 0;     // anything more
+  QRect largest;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (counting && event->type() == QEvent::Paint) {
+      const QRegion region = static_cast<QPaintEvent*>(event)->region();
+      const QRect r = region.boundingRect();
+      ++paints;
+      if (r.width() == 73 && r.height() == 97 && region.rectCount() == 1) {
+        ++cardSized;
+      } else if (r.width() <= 73 && r.height() <= 97) {
+        ++smaller;
+      } else {
+        ++larger;
+      }
+      if (r.width() * r.height() > largest.width() * largest.height()) largest = r;
+    }
+    return false;
+  }
+};
+
+int Baseline(int last) {
+  Sampler sampler(last);
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    if (sampler.step()) {
+      timer.stop();
+      sampler.report("bare 10 ms QTimer");
+      QCoreApplication::quit();
+    }
+  });
+  timer.start();
+  return QCoreApplication::exec();
+}
+
+int Victory(int last) {
+  QTemporaryDir dir;
+  auto window = morva::StartUp(dir.path());
+  if (!window) return 1;
+  morva::Game& g = window->game();
+  // The applause would load a sound during the first steps; the steps are what is measured.
+  window->set(morva::Switch::Sound, false);
+  PaintCounter counter;
+  window->board()->installEventFilter(&counter);
+  window->show();
+
+  Sampler sampler(last);
+  long stepsSeen = 0;
+  QObject::connect(&window->Timer1, &QTimer::timeout, [&] {
+    counter.counting = true;
+    ++stepsSeen;
+    if (sampler.step()) {
+      window->Timer1.stop();
+      window->Timer2.stop();
+      sampler.report("Morva victory");
+      std::printf("steps=%ld paints=%ld card_sized=%ld cut_by_edge=%ld larger=%ld\n", stepsSeen,
+                  counter.paints, counter.cardSized, counter.smaller, counter.larger);
+      std::printf("largest_paint=%dx%d\n", counter.largest.width(), counter.largest.height());
+      QCoreApplication::quit();
+    }
+  });
+  // Deal once the window is up, then win at once.
+  QTimer::singleShot(300, [&] {
+    morva::NewGame(g);
+    QTimer::singleShot(300, [&] { morva::StartVictory(g); });
+  });
+  return QCoreApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  bool baseline = false;
+  int last = 12000;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--baseline") == 0) baseline = true;
+    if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc) last = std::atoi(argv[++i]);
+  }
+  last = std::max(2000, last / 1000 * 1000);
+  return baseline ? Baseline(last) : Victory(last);
+}
