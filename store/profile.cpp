@@ -217,7 +217,10 @@ void ProfileFile::set(std::string_view section, std::string_view key, std::strin
 
   auto s = FindSection(lines_, section);
   if (!s) {
-    insertLine(lines_.size(), "[" + std::string(section) + "]");
+    // Built by appending: g++ 12 at -O3 misreads "[" + std::string(...) as an overlapping copy.
+    std::string header(1, '[');
+    header.append(section).push_back(']');
+    insertLine(lines_.size(), std::move(header));
     s = Section{lines_.size() - 1, lines_.size()};
   }
   if (const auto at = FindKey(lines_, *s, key)) {
