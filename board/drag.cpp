@@ -6,7 +6,9 @@ namespace morva {
 
 namespace {
 
-Rect CellRect(const Cell& c) { return Rect{c.left, c.top, c.left + kCellWidth, c.top + kCellHeight}; }
+Rect CellRect(const Cell& c) {
+  return Rect{c.left, c.top, c.left + kCellWidth, c.top + kCellHeight};
+}
 
 // Area of the overlap; rectangles that only touch do not overlap.
 long OverlapArea(const Rect& a, const Rect& b) {

@@ -5,8 +5,8 @@ namespace morva {
 void RedrawClosedCards(Game& g, bool faces) {
   // Straight to the library: no cell's state, stacking or visibility changes, and no sound.
   const auto paint = [&](int i, CardId face) {
-    g.board[i].picture =
-        faces ? Picture{face, kFaceUp, g.EmptyColor} : Picture{g.BackDesign, kFaceDown, g.EmptyColor};
+    g.board[i].picture = faces ? Picture{face, kFaceUp, g.EmptyColor}
+                               : Picture{g.BackDesign, kFaceDown, g.EmptyColor};
     NotifyCell(g.board, i);
   };
   if (g.StockTop >= 0) paint(kStockCell, g.board[kStockCell].CardId);

@@ -43,7 +43,7 @@ class Table {
   // Repaints at once; wipes whatever was painted straight onto the window.
   virtual void repaintNow() = 0;
   virtual void paintPicture(int x, int y, const Picture& picture) = 0;  // twips
-  virtual int outerWidth() const = 0;                                  // twips
+  virtual int outerWidth() const = 0;                                   // twips
   virtual int outerHeight() const = 0;
   virtual bool isMinimised() const = 0;
   virtual void setTimer1(bool on) = 0;  // 10 ms: one step of the bouncing card

@@ -16,7 +16,9 @@ std::int32_t BounceStep(float a, float sign, float b) {
 
 }  // namespace
 
-bool VictoryRunning(const Game& g) { return g.seams.table && g.seams.table->timer1On(); }
+bool VictoryRunning(const Game& g) {
+  return g.seams.table && g.seams.table->timer1On();
+}
 
 void StartVictory(Game& g) {
   for (int i = 1; i < kCellCount; ++i) ShowCell(g.board, i, false);

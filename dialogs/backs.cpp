@@ -5,8 +5,8 @@
 #include <QRadioButton>
 
 #include "dialogs/cell_surface.h"
-#include "shell/twips.h"
 #include "shell/morvamain.h"
+#include "shell/twips.h"
 
 namespace morva {
 

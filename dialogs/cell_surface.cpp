@@ -3,8 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "shell/twips.h"
 #include "shell/cardlib.h"
+#include "shell/twips.h"
 
 namespace morva {
 

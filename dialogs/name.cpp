@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "shell/twips.h"
 #include "shell/morvamain.h"
+#include "shell/twips.h"
 
 namespace morva {
 

@@ -13,8 +13,8 @@
 #include "dialogs/cell_surface.h"
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
-#include "shell/twips.h"
 #include "shell/morvamain.h"
+#include "shell/twips.h"
 
 namespace morva {
 

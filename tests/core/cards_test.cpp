@@ -16,7 +16,9 @@ CardTable Table() {
 }
 
 // number = 4 * (rank - 1) + suit position (clubs, diamonds, hearts, spades)
-constexpr CardId Card(int rank, int suit) { return 4 * (rank - 1) + suit; }
+constexpr CardId Card(int rank, int suit) {
+  return 4 * (rank - 1) + suit;
+}
 constexpr int C = 0, D = 1, H = 2, S = 3;
 
 TEST(CardTable, SampleNumbers) {
@@ -25,7 +27,8 @@ TEST(CardTable, SampleNumbers) {
     CardId id;
     int rank, suit, red;
   };
-  for (const Case& c : {Case{0, 1, 3, 0}, Case{1, 1, 0, 1}, Case{50, 13, 1, 1}, Case{51, 13, 2, 0}}) {
+  for (const Case& c :
+       {Case{0, 1, 3, 0}, Case{1, 1, 0, 1}, Case{50, 13, 1, 1}, Case{51, 13, 2, 0}}) {
     EXPECT_EQ(t[c.id].Rank, c.rank) << c.id;
     EXPECT_EQ(t[c.id].Suit, c.suit) << c.id;
     EXPECT_EQ(t[c.id].IsRed, c.red) << c.id;

@@ -39,8 +39,8 @@ TEST(DrawCell, StoredPictureAndCellState) {
     g.board[cell].IsOpen = true;
     g.board[cell].CanPickUp = 1;
     DrawCell(g, cell, c.number, c.mode);
-    SCOPED_TRACE(testing::Message() << "number " << c.number << " mode " << c.mode
-                                    << " show " << c.showCards);
+    SCOPED_TRACE(testing::Message()
+                 << "number " << c.number << " mode " << c.mode << " show " << c.showCards);
     const Cell& d = g.board[cell];
     EXPECT_EQ(d.picture, c.stored);
     EXPECT_TRUE(d.visible);

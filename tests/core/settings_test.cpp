@@ -23,7 +23,8 @@ void Spit(const std::string& path, const std::string& bytes) {
 }
 
 std::string Corpus(const std::string& name) {
-  return test::Slurp((fs::path(__FILE__).parent_path().parent_path() / "data/settings" / name).string());
+  return test::Slurp(
+      (fs::path(__FILE__).parent_path().parent_path() / "data/settings" / name).string());
 }
 
 // Permission bits do not stop root, so a test that needs a read-only folder runs as nobody.

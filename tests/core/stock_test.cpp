@@ -28,7 +28,8 @@ TEST_F(Stock, TurnsAllSeventySixThenTurnsTheWasteBackInTheSameOrder) {
     if (click == 1) {
       EXPECT_EQ(g.board[kWasteBelowCell].picture.number, kEmptyPileMarker);
     } else {
-      EXPECT_EQ(g.board[kWasteBelowCell].picture, (Picture{firstPass[click - 2], kFaceUp, kDefaultColour}));
+      EXPECT_EQ(g.board[kWasteBelowCell].picture,
+                (Picture{firstPass[click - 2], kFaceUp, kDefaultColour}));
       EXPECT_EQ(g.board[kWasteBelowCell].CanPickUp, 0);
     }
   }

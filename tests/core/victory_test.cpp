@@ -24,7 +24,8 @@ class Bounce : public ::testing::Test {
 };
 
 TEST_F(Bounce, LaunchTakesSevenDrawsInOrder) {
-  // dx: r1 = 0.5 -> 3, r2 right, r3 = 0.1 -> 20: 20 + 3 + 1; dy: r4 0, r5 up, r6 0.999 -> 199 + 0 + 1
+  // dx: r1 = 0.5 -> 3, r2 right, r3 = 0.1 -> 20: 20 + 3 + 1; dy: r4 0, r5 up, r6 0.999 -> 199 + 0 +
+  // 1
   script({0.5f, 0.9f, 0.1f, 0.0f, 0.2f, 0.999f, 0.0f});
   StartVictory(g);
   EXPECT_EQ(f.random.draws - 103 /* the shuffle */, 7);

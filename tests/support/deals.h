@@ -12,7 +12,9 @@ inline void DealInOrder(Fixture& f) {
   NewGame(f.game);
 }
 
-constexpr CardId Card(int rank, int suit) { return 4 * (rank - 1) + suit; }
+constexpr CardId Card(int rank, int suit) {
+  return 4 * (rank - 1) + suit;
+}
 inline constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
 
 }  // namespace morva::test

@@ -41,8 +41,10 @@ std::string CheckCardsAccountedFor(const Game& g) {
   for (int i = 0; i < 104; ++i) {
     const int id = g.board[i].CardId;
     if (id != kNoCard) {
-      if (id < 0 || id > 51) problems << "cell " << i << " holds " << id << "; ";
-      else ++count[id];
+      if (id < 0 || id > 51)
+        problems << "cell " << i << " holds " << id << "; ";
+      else
+        ++count[id];
     }
   }
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {

@@ -54,7 +54,9 @@ void GuiFixture::dealInOrder() {
   trigger("mnuneuesspiel");
 }
 
-QWindow* GuiFixture::handle() { return window->windowHandle(); }
+QWindow* GuiFixture::handle() {
+  return window->windowHandle();
+}
 
 void GuiFixture::trigger(const char* name) {
   QAction* a = window->action(name);
