@@ -160,20 +160,20 @@ void Morvamain::mnuexit_Click() {
 
 // The menu has already flipped the check mark of a switch when its command runs.
 void Morvamain::mnurndback_Click() {
-  if (VictoryRunning(*game_)) StopVictory(*game_);
+  StopVictoryFirst(*game_);
 }
 
 void Morvamain::mnusound_Click() {
-  if (VictoryRunning(*game_)) StopVictory(*game_);
+  StopVictoryFirst(*game_);
 }
 
 void Morvamain::mnushwcrd_Click() {
-  if (VictoryRunning(*game_)) StopVictory(*game_);
+  StopVictoryFirst(*game_);
   RedrawClosedCards(*game_, isOn(Switch::ShowCards));
 }
 
 void Morvamain::mnusammler_Click() {
-  if (VictoryRunning(*game_)) StopVictory(*game_);
+  StopVictoryFirst(*game_);
   if (isOn(Switch::Collector)) AutoCollect(*game_);
 }
 
