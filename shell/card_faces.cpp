@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <array>
+#include <initializer_list>
 
 #include "shell/cardlib.h"
 
@@ -149,6 +150,26 @@ void PaintHead(QPainter& p) {
 }
 
 // Jack: striped tunic, blue cap with a sweeping gold feather.
+// A gold tiara or crown through the given points, with a red jewel at its front.
+void PaintHeadpiece(QPainter& p, std::initializer_list<QPointF> outline, QPointF jewel,
+                    qreal jewelRadius) {
+  QPainterPath path;
+  for (const QPointF& point : outline) {
+    if (path.elementCount() == 0) {
+      path.moveTo(point);
+    } else {
+      path.lineTo(point);
+    }
+  }
+  path.closeSubpath();
+  p.setPen(QPen(kGold.darker(150), 0.5));
+  p.setBrush(kGold);
+  p.drawPath(path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kRed);
+  p.drawEllipse(jewel, jewelRadius, jewelRadius);
+}
+
 void PaintJackHalf(QPainter& p) {
   const QPainterPath body = Shoulders();
   p.setPen(Qt::NoPen);
@@ -215,21 +236,10 @@ void PaintQueenHalf(QPainter& p) {
   p.setBrush(kGold);
   p.drawEllipse(QPointF(kMidX, 39.5), 1.3, 1.3);
   PaintHead(p);
-  QPainterPath tiara;
-  tiara.moveTo(30.5, 18.5);
-  tiara.lineTo(31.5, 16);
-  tiara.lineTo(33.5, 16.8);
-  tiara.lineTo(kMidX, 13);
-  tiara.lineTo(39.5, 16.8);
-  tiara.lineTo(41.5, 16);
-  tiara.lineTo(42.5, 18.5);
-  tiara.closeSubpath();
-  p.setPen(QPen(kGold.darker(150), 0.5));
-  p.setBrush(kGold);
-  p.drawPath(tiara);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kRed);
-  p.drawEllipse(QPointF(kMidX, 16.6), 1.1, 1.1);
+  PaintHeadpiece(
+      p,
+      {{30.5, 18.5}, {31.5, 16}, {33.5, 16.8}, {kMidX, 13}, {39.5, 16.8}, {41.5, 16}, {42.5, 18.5}},
+      QPointF(kMidX, 16.6), 1.1);
   // The flower, held at the shoulder.
   p.setPen(QPen(QColor(0x2e, 0x7d, 0x32), 0.9));
   p.drawLine(QPointF(47, 44), QPointF(49.5, 33));
@@ -284,21 +294,9 @@ void PaintKingHalf(QPainter& p) {
   p.setPen(QPen(QColor(0x6e, 0x6e, 0x6e), 0.5));
   p.setBrush(QColor(0xc8, 0xc8, 0xc8));
   p.drawPath(beard);
-  QPainterPath crown;
-  crown.moveTo(29.5, 19);
-  crown.lineTo(29, 9.5);
-  crown.lineTo(32.5, 13.5);
-  crown.lineTo(kMidX, 7.8);
-  crown.lineTo(40.5, 13.5);
-  crown.lineTo(44, 9.5);
-  crown.lineTo(43.5, 19);
-  crown.closeSubpath();
-  p.setPen(QPen(kGold.darker(150), 0.5));
-  p.setBrush(kGold);
-  p.drawPath(crown);
-  p.setPen(Qt::NoPen);
-  p.setBrush(kRed);
-  p.drawEllipse(QPointF(kMidX, 16), 1.3, 1.3);
+  PaintHeadpiece(
+      p, {{29.5, 19}, {29, 9.5}, {32.5, 13.5}, {kMidX, 7.8}, {40.5, 13.5}, {44, 9.5}, {43.5, 19}},
+      QPointF(kMidX, 16), 1.3);
   p.setBrush(kBlue);
   p.drawEllipse(QPointF(32.2, 16.3), 0.9, 0.9);
   p.drawEllipse(QPointF(40.8, 16.3), 0.9, 0.9);
