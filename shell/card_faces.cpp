@@ -54,8 +54,9 @@ void PaintIndex(QPainter& p, int rank, Suit suit, qreal centreX) {
   PaintPip(p, suit, QPointF(centreX, 20.5), 8.5);
 }
 
-// The four indices: upright at the top corners, turned at the bottom ones.
-void PaintIndices(QPainter& p, int rank, Suit suit) {
+// Paints a half once upright and once turned about the card's centre, as double-ended cards are.
+template <typename PaintHalf>
+void PaintBothEnds(QPainter& p, PaintHalf paintHalf) {
   for (int turn = 0; turn < 2; ++turn) {
     p.save();
     if (turn) {
@@ -63,10 +64,17 @@ void PaintIndices(QPainter& p, int rank, Suit suit) {
       p.rotate(180);
       p.translate(-kMidX, -kMidY);
     }
-    PaintIndex(p, rank, suit, kIndexInset);
-    PaintIndex(p, rank, suit, kCardWidth - kIndexInset);
+    paintHalf();
     p.restore();
   }
+}
+
+// The four indices: upright at the top corners, turned at the bottom ones.
+void PaintIndices(QPainter& p, int rank, Suit suit) {
+  PaintBothEnds(p, [&] {
+    PaintIndex(p, rank, suit, kIndexInset);
+    PaintIndex(p, rank, suit, kCardWidth - kIndexInset);
+  });
 }
 
 struct Pip {
@@ -308,19 +316,12 @@ void PaintCourt(QPainter& p, int rank, Suit suit) {
   p.setBrush(QColor(0xfd, 0xf6, 0xe3));
   p.drawRect(kPanel);
   p.setClipRect(kPanel);
-  for (int turn = 0; turn < 2; ++turn) {
-    p.save();
-    if (turn) {
-      p.translate(kMidX, kMidY);
-      p.rotate(180);
-      p.translate(-kMidX, -kMidY);
-    }
+  PaintBothEnds(p, [&] {
     if (rank == 11) PaintJackHalf(p);
     if (rank == 12) PaintQueenHalf(p);
     if (rank == 13) PaintKingHalf(p);
     PaintPip(p, suit, QPointF(kPanel.left() + 5, kPanel.top() + 6), 8);
-    p.restore();
-  }
+  });
   p.setClipping(false);
   p.setPen(QPen(SuitColour(suit), 0.8));
   p.drawLine(QPointF(kPanel.left(), kMidY), QPointF(kPanel.right(), kMidY));
