@@ -15,8 +15,7 @@
 
 namespace morva {
 
-Morvamain::Morvamain(const QString& appDir, const Platform& platform)
-    : appDir_(appDir), platform_(platform) {
+Morvamain::Morvamain(const Platform& platform) {
   setObjectName(QStringLiteral("Morvamain"));
   setWindowTitle(QStringLiteral("Morva"));
 
@@ -107,6 +106,10 @@ void Morvamain::buildMenu() {
           &Morvamain::mnuspielhilfe_Click, QKeySequence(Qt::Key_F1));
   separator(hilfe, "mnutr1");
   addItem(hilfe, "mnuüber", QString::fromUtf8("&Über"), &Morvamain::mnuüber_Click);
+}
+
+QString Morvamain::appDir() const {
+  return QString::fromStdString(game_->AppDir);
 }
 
 QAction* Morvamain::action(const char* objectName) const {

@@ -32,7 +32,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   Q_OBJECT
 
  public:
-  Morvamain(const QString& appDir, const Platform& platform);
+  explicit Morvamain(const Platform& platform);
   ~Morvamain() override;
 
   Game& game() { return *game_; }
@@ -40,7 +40,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   QAction* action(const char* objectName) const;
   Desktop& desktop() { return *desktop_; }
   Registry& registry() { return *registry_; }
-  const QString& appDir() const { return appDir_; }
+  QString appDir() const;  // the program folder, as start-up set it
 
   // Table
   void setBackground(std::uint32_t colour) override;
@@ -94,8 +94,6 @@ class Morvamain : public QMainWindow, public Table, public Options {
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Morvamain::*cmd)(),
                    QKeySequence shortcut = {}, bool checkable = false);
 
-  QString appDir_;
-  Platform platform_;
   std::unique_ptr<Sound> ownSound_;
   std::unique_ptr<Random> ownRandom_;
   std::unique_ptr<Clock> ownClock_;

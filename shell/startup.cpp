@@ -17,7 +17,7 @@ void ShowStartUpError(const QString& description) {
 std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platform) {
   QString dir = QDir::fromNativeSeparators(appDir);
   if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-  auto w = std::make_unique<Morvamain>(dir, platform);
+  auto w = std::make_unique<Morvamain>(platform);
   Game& g = w->game();
   g.AppDir = dir.toStdString();
   g.IniPath = g.AppDir + "Morva.ini";
