@@ -11,10 +11,9 @@
 #include "cards/deck.h"
 #include "cards/random.h"
 #include "store/highscores.h"
+#include "store/settings.h"
 
 namespace morva {
-
-inline constexpr std::uint32_t kDefaultColour = 32768;  // dark green, 0x00BBGGRR
 
 struct DragState {
   bool Dragging = false;
@@ -42,7 +41,8 @@ struct Seams {
   const DateFormat* dates = nullptr;
 };
 
-struct Game {
+// The settings are a part of the game's values, so they too have one owner.
+struct Game : Settings {
   explicit Game(Seams s) : seams(s) {}
 
   Seams seams;
@@ -62,15 +62,6 @@ struct Game {
   std::int64_t startSeconds = 0;  // StartTime, on the monotonic clock
   bool recorded = false;          // the won game is in the list already
   Victory victory;
-
-  // Settings and scores
-  std::string AppDir;   // ends in exactly one slash
-  std::string IniPath;  // AppDir + "Morva.ini"
-  std::string PlayerName = "Spieler 1";
-  std::uint32_t BackgroundColor = kDefaultColour;
-  std::uint32_t EmptyColor = kDefaultColour;
-  std::int32_t BackDesign = kFirstBack;
-  HighscoreList Highscores{};
 
   bool option(Switch s) const { return seams.options && seams.options->isOn(s); }
 };

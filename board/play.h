@@ -2,9 +2,18 @@
 // The game's procedures over the shared values: painting, the deal, stock and waste, drag and
 // drop, the collector, the win check and the victory animation.
 
+#include <optional>
+#include <string>
+
 #include "board/game.h"
 
 namespace morva {
+
+// settings.cpp: the settings file and the list, with this game's seams.
+void WriteDefaultIni(const Game& g);
+void LoadSettings(Game& g);
+std::optional<std::string> SaveSettings(const Game& g);
+void RecordHighscore(Game& g);
 
 // draw.cpp
 void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode);

@@ -6,18 +6,9 @@
 
 #include "board/cell.h"
 #include "store/date.h"
+#include "store/switches.h"
 
 namespace morva {
-
-// The four option switches are the menu's check marks; the core keeps no copy.
-enum class Switch { Sound, ShowCards, Collector, RandomBack };
-
-class Options {
- public:
-  virtual ~Options() = default;
-  virtual bool isOn(Switch s) const = 0;
-  virtual void set(Switch s, bool on) = 0;
-};
 
 class Sound {
  public:

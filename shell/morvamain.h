@@ -7,8 +7,8 @@
 #include <map>
 #include <memory>
 
-#include "board/board_widget.h"
 #include "board/play.h"
+#include "shell/board_widget.h"
 
 class QAction;
 class QMenu;

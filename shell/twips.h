@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "board/board_widget.h"
+#include "shell/board_widget.h"
 #include "shell/cardlib.h"
 
 namespace morva {

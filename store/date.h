@@ -26,7 +26,7 @@ class DateFormat {
   virtual std::optional<Date> parse(const std::string& text) const = 0;
 };
 
-// dd.MM.yyyy: the format files from the original platform used; also the test default.
+// dd.MM.yyyy: the German short format, read from older files; also the test default.
 std::string FormatGermanDate(const Date& d);
 std::optional<Date> ParseGermanDate(const std::string& text);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "board/game.h"
 #include "store/profile.h"
 
 namespace morva {
@@ -22,22 +21,20 @@ HighscoreEntry DefaultEntry(const Date& today) {
   return e;
 }
 
-void RecordHighscore(Game& g) {
-  // The monotonic clock: a game over midnight or across a clock change still counts right.
-  const std::int64_t elapsed =
-      std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
-  HighscoreEntry& won = g.Highscores[10];
-  won.Time = std::to_string(elapsed);
-  won.Moves = g.MoveCount;
+void RecordHighscore(HighscoreList& list, const std::string& playerName, std::int32_t moves,
+                     std::int64_t seconds, const Date& today) {
+  HighscoreEntry& won = list[10];
+  won.Time = std::to_string(seconds);
+  won.Moves = moves;
   for (int i = 0; i < 10; ++i) {
-    if (g.Highscores[i].Moves < g.MoveCount) continue;
-    for (int k = 9; k > i; --k) g.Highscores[k] = g.Highscores[k - 1];
-    HighscoreEntry& place = g.Highscores[i];
+    if (list[i].Moves < moves) continue;
+    for (int k = 9; k > i; --k) list[k] = list[k - 1];
+    HighscoreEntry& place = list[i];
     place.Moves = won.Moves;
     place.Time = won.Time;
-    place.Date = g.seams.clock->today();
+    place.Date = today;
     place.unreadDate.clear();
-    place.Name = FixName(g.PlayerName);
+    place.Name = FixName(playerName);
     return;
   }
 }

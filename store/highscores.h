@@ -9,8 +9,6 @@
 
 namespace morva {
 
-struct Game;
-
 inline constexpr int kNameLength = 20;  // characters, not bytes
 
 struct HighscoreEntry {
@@ -30,6 +28,8 @@ std::string FixName(const std::string& name);
 
 HighscoreEntry DefaultEntry(const Date& today);
 
-void RecordHighscore(Game& g);
+// Enters a won game at the first place whose moves are not fewer; the rest move down.
+void RecordHighscore(HighscoreList& list, const std::string& playerName, std::int32_t moves,
+                     std::int64_t seconds, const Date& today);
 
 }  // namespace morva

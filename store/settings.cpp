@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "board/game.h"
 #include "store/profile.h"
 
 namespace morva {
@@ -54,8 +53,8 @@ bool IsTrue(const std::optional<std::string>& text) {
   return true;
 }
 
-const char* SwitchText(const Game& g, Switch s) {
-  return g.option(s) ? "True" : "False";
+const char* SwitchText(const Options* options, Switch s) {
+  return options && options->isOn(s) ? "True" : "False";
 }
 
 }  // namespace
@@ -77,12 +76,12 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text) {
   return static_cast<std::int32_t>(value);
 }
 
-std::optional<std::string> ReadIni(const Game& g, const std::string& section,
+std::optional<std::string> ReadIni(const Settings& s, const std::string& section,
                                    const std::string& key) {
-  return ReadProfile(g.IniPath).get(section, key);
+  return ReadProfile(s.IniPath).get(section, key);
 }
 
-void WriteDefaultIni(const Game& g) {
+void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today) {
   struct stat st {};
   if (::stat(g.IniPath.c_str(), &st) == 0 && st.st_size != 0) return;
   ProfileFile f = ProfileFile::parse("");
@@ -94,7 +93,7 @@ void WriteDefaultIni(const Game& g) {
   f.set(kSection, kCollector, "false");
   f.set(kSection, kSound, "true");
   f.set(kSection, kRandomBack, "false");
-  const std::string score = "Spieler 1#999#999#" + g.seams.dates->format(g.seams.clock->today());
+  const std::string score = "Spieler 1#999#999#" + dates.format(today);
   for (int i = 0; i < 10; ++i) f.set(kSection, ScoreKey(i), score);
   if (const auto error = WriteFileAtomic(g.IniPath, f.serialize())) {
     throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
@@ -102,7 +101,7 @@ void WriteDefaultIni(const Game& g) {
   }
 }
 
-void LoadSettings(Game& g) {
+void LoadSettings(Settings& g, Options* options, const DateFormat& dates, const Date& today) {
   const ProfileFile f = ReadProfile(g.IniPath);
   const auto get = [&](const std::string& key) { return f.get(kSection, key); };
   g.PlayerName = get(kName).value_or("");
@@ -114,19 +113,19 @@ void LoadSettings(Game& g) {
   const bool collector = IsTrue(get(kCollector));
   const bool sound = IsTrue(get(kSound));
   const bool randomBack = IsTrue(get(kRandomBack));
-  if (g.seams.options) {
-    g.seams.options->set(Switch::ShowCards, showCards);
-    g.seams.options->set(Switch::Collector, collector);
-    g.seams.options->set(Switch::Sound, sound);
-    g.seams.options->set(Switch::RandomBack, randomBack);
+  if (options) {
+    options->set(Switch::ShowCards, showCards);
+    options->set(Switch::Collector, collector);
+    options->set(Switch::Sound, sound);
+    options->set(Switch::RandomBack, randomBack);
   }
-  const Date today = g.seams.clock->today();
   for (int i = 0; i < 10; ++i) {
-    g.Highscores[i] = ParseHighscore(get(ScoreKey(i)), *g.seams.dates, today);
+    g.Highscores[i] = ParseHighscore(get(ScoreKey(i)), dates, today);
   }
 }
 
-std::optional<std::string> SaveSettings(const Game& g) {
+std::optional<std::string> SaveSettings(const Settings& g, const Options* options,
+                                        const DateFormat& dates) {
   const std::string failed = "Die Einstellungsdatei " + Quoted(g.IniPath);
   int error = 0;
   const auto bytes = ReadFileBytes(g.IniPath, error);
@@ -138,13 +137,13 @@ std::optional<std::string> SaveSettings(const Game& g) {
   f.set(kSection, kName, g.PlayerName);
   f.set(kSection, kBackground, std::to_string(g.BackgroundColor));
   f.set(kSection, kEmpty, std::to_string(g.EmptyColor));
-  f.set(kSection, kShowCards, SwitchText(g, Switch::ShowCards));
+  f.set(kSection, kShowCards, SwitchText(options, Switch::ShowCards));
   f.set(kSection, kBack, std::to_string(g.BackDesign));
-  f.set(kSection, kCollector, SwitchText(g, Switch::Collector));
-  f.set(kSection, kSound, SwitchText(g, Switch::Sound));
-  f.set(kSection, kRandomBack, SwitchText(g, Switch::RandomBack));
+  f.set(kSection, kCollector, SwitchText(options, Switch::Collector));
+  f.set(kSection, kSound, SwitchText(options, Switch::Sound));
+  f.set(kSection, kRandomBack, SwitchText(options, Switch::RandomBack));
   for (int i = 0; i < 10; ++i) {
-    f.set(kSection, ScoreKey(i), HighscoreText(g.Highscores[i], *g.seams.dates));
+    f.set(kSection, ScoreKey(i), HighscoreText(g.Highscores[i], dates));
   }
   if (const auto why = WriteFileAtomic(g.IniPath, f.serialize())) {
     return failed + " kann nicht gespeichert werden: " + *why;

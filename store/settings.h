@@ -6,29 +6,43 @@
 #include <string>
 #include <string_view>
 
+#include "cards/cards.h"
 #include "store/date.h"
 #include "store/highscores.h"
+#include "store/switches.h"
 
 namespace morva {
 
-struct Game;
-
 inline constexpr const char* kSection = "Morva";
+inline constexpr std::uint32_t kDefaultColour = 32768;  // dark green, 0x00BBGGRR
+
+// The values Morva.ini holds besides the four switches, and where the file lives.
+struct Settings {
+  std::string AppDir;   // ends in exactly one slash
+  std::string IniPath;  // AppDir + "Morva.ini"
+  std::string PlayerName = "Spieler 1";
+  std::uint32_t BackgroundColor = kDefaultColour;
+  std::uint32_t EmptyColor = kDefaultColour;
+  std::int32_t BackDesign = kFirstBack;
+  HighscoreList Highscores{};
+};
 
 // The key's value as text, or nothing (missing or empty).
-std::optional<std::string> ReadIni(const Game& g, const std::string& section,
+std::optional<std::string> ReadIni(const Settings& s, const std::string& section,
                                    const std::string& key);
 
 // Creates the file with its defaults when it is missing or empty. Throws std::runtime_error
 // with a German description when the file cannot be created or written.
-void WriteDefaultIni(const Game& g);
+void WriteDefaultIni(const Settings& s, const DateFormat& dates, const Date& today);
 
 // Never throws and never crashes on a damaged file; keeps what it can.
-void LoadSettings(Game& g);
+// The switches are set when options is given.
+void LoadSettings(Settings& s, Options* options, const DateFormat& dates, const Date& today);
 
 // All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
 // leaving the file as it was.
-std::optional<std::string> SaveSettings(const Game& g);
+std::optional<std::string> SaveSettings(const Settings& s, const Options* options,
+                                        const DateFormat& dates);
 
 // The leading decimal number of a text (spaces, optional sign, digits, anything after); nothing
 // when there is none or it lies outside 32 bits.

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <vector>
 
+#include "board/play.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "support/fakes.h"

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "board/play.h"
 #include "store/settings.h"
 #include "support/fakes.h"
 

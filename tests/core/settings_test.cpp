@@ -1,4 +1,5 @@
 #include "store/settings.h"
+#include "board/play.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

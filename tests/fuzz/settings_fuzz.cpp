@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "board/play.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "support/fakes.h"

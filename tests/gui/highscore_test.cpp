@@ -4,7 +4,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "store/highscore_window.h"
+#include "dialogs/highscore_window.h"
 #include "support/gui.h"
 
 namespace morva {

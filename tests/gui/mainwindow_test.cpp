@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "board/play.h"
 #include "shell/instance.h"
 #include "shell/platform.h"
 #include "shell/startup.h"

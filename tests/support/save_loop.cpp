@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "board/play.h"
 #include "store/settings.h"
 #include "support/fakes.h"
 

@@ -1,4 +1,4 @@
-#include "store/highscore_window.h"
+#include "dialogs/highscore_window.h"
 
 #include <QHeaderView>
 #include <QPushButton>

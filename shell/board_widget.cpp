@@ -1,4 +1,4 @@
-#include "board/board_widget.h"
+#include "shell/board_widget.h"
 
 #include <QMouseEvent>
 #include <QPainter>

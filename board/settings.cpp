@@ -1,0 +1,26 @@
+#include <algorithm>
+
+#include "board/play.h"
+
+namespace morva {
+
+void WriteDefaultIni(const Game& g) {
+  WriteDefaultIni(g, *g.seams.dates, g.seams.clock->today());
+}
+
+void LoadSettings(Game& g) {
+  LoadSettings(g, g.seams.options, *g.seams.dates, g.seams.clock->today());
+}
+
+std::optional<std::string> SaveSettings(const Game& g) {
+  return SaveSettings(g, g.seams.options, *g.seams.dates);
+}
+
+void RecordHighscore(Game& g) {
+  // The monotonic clock: a game over midnight or across a clock change still counts right.
+  const std::int64_t elapsed =
+      std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
+  RecordHighscore(g.Highscores, g.PlayerName, g.MoveCount, elapsed, g.seams.clock->today());
+}
+
+}  // namespace morva
