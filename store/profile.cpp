@@ -199,6 +199,25 @@ std::optional<std::string> ProfileFile::get(std::string_view section, std::strin
   return Utf8Prefix(value, kMaxValueChars);
 }
 
+std::optional<std::string> ProfileFile::getWhole(std::string_view section,
+                                                 std::string_view key) const {
+  const auto s = FindSection(lines_, section);
+  if (!s) return std::nullopt;
+  const auto at = FindKey(lines_, *s, key);
+  if (!at) return std::nullopt;
+  const auto content = Content(lines_[*at], *at == 0);
+  const auto value = Trim(content.substr(content.find('=') + 1), " ");
+  if (value.empty()) return std::nullopt;
+  return std::string(value);
+}
+
+void ProfileFile::removeSection(std::string_view section) {
+  const auto s = FindSection(lines_, section);
+  if (!s) return;
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(s->header),
+               lines_.begin() + static_cast<std::ptrdiff_t>(s->end));
+}
+
 void ProfileFile::insertLine(std::size_t at, std::string line) {
   const bool crlf = eol_ == "\r\n";
   if (at == lines_.size() && !finalEol_) {

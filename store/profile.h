@@ -21,6 +21,10 @@ class ProfileFile {
   // key is missing or its value is empty. Section and key match without letter case.
   std::optional<std::string> get(std::string_view section, std::string_view key) const;
 
+  // The value trimmed as get() does, but whole: for values only this program writes.
+  std::optional<std::string> getWhole(std::string_view section, std::string_view key) const;
+  // Removes a section with all its lines; nothing happens when there is none.
+  void removeSection(std::string_view section);
   // Replaces the key's value in place, or adds the key after the last key of its section (and
   // the section at the end of the file).
   void set(std::string_view section, std::string_view key, std::string_view value);
