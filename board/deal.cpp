@@ -1,20 +1,37 @@
 #include "board/play.h"
-#include "store/settings.h"
+#include "game/deal_number.h"
 
 namespace morva {
 
 void NewGame(Game& g) {
+  NewGame(g, 0);
+}
+
+void NewGame(Game& g, std::uint32_t number) {
+  ClearForDeal(g);
+  if (number == 0) number = DrawDealNumber(*g.seams.random);
+  DealFromDeck(g, DealDeck(number), number);
+}
+
+void ClearForDeal(Game& g) {
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
   if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->playShuffle();
   BuildCardTable(g.cardTable);
-  ShuffleDeck(g.Deck, *g.seams.random);
-  DealGame(g);
-  g.MoveCount = 0;
+}
+
+void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
+  g.dealNumber = number;
+  DealGame(g, deck);
+  g.history.clear();
   g.startSeconds = g.seams.clock->elapsedSeconds();
   g.StartDate = g.seams.clock->today();
   g.recorded = false;
-  if (g.option(Switch::Collector)) AutoCollect(g);
+  g.hinted = false;
+  // The collector's moves right after the deal belong to the deal: they are counted, but there
+  // is nothing before them to go back to.
+  if (g.option(Switch::Collector)) AutoCollect(g, nullptr);
+  if (g.seams.table) g.seams.table->gameChanged();
 }
 
 void ResetBoard(Game& g) {
@@ -25,37 +42,34 @@ void ResetBoard(Game& g) {
   // A drag in progress (F2 with the button held) belongs to the old game.
   CancelDrag(g);
   if (!g.IniPath.empty()) SaveSettings(g);
-  FillDeck(g.Deck);
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
     g.board[f].CardId = kNoCard;
     g.board[f].CanPickUp = 0;
     DrawCell(g, f, kEmptyCellMarker, kFaceDown);
   }
-  g.StockTop = 103;
-  g.WasteCount = 0;
 }
 
-namespace {
-
-void DealCard(Game& g, std::array<int, 8>& rowNext, int row, int mode) {
-  const int cell = rowNext[row];
-  DrawCell(g, cell, g.Deck[g.StockTop], mode);
-  BringToFront(g.board, cell);
-  --g.StockTop;
-  DrawCell(g, kStockCell, g.Deck[g.StockTop], kFaceDown);
-  ++rowNext[row];
-}
-
-}  // namespace
-
-void DealGame(Game& g) {
+void DealGame(Game& g, const DeckCards& deck) {
+  // The cells are painted card by card in the order dealt, the stock cell after each one, as
+  // the player sees and hears the deal; the position itself comes from the same deck.
+  int stockTop = 103;
   std::array<int, 8> rowNext = RowStart;
+  const auto dealCard = [&](int row, int mode) {
+    const int cell = rowNext[row];
+    DrawCell(g, cell, deck[stockTop], mode);
+    BringToFront(g.board, cell);
+    --stockTop;
+    DrawCell(g, kStockCell, deck[stockTop], kFaceDown);
+    ++rowNext[row];
+  };
   if (g.option(Switch::RandomBack)) g.BackDesign = kFirstBack + DrawIndex(*g.seams.random, 12);
-  DrawCell(g, kStockCell, g.Deck[g.StockTop], kFaceDown);
+  DrawCell(g, kStockCell, deck[stockTop], kFaceDown);
   DrawCell(g, kWasteBelowCell, kEmptyPileMarker, kFaceDown);
   DrawCell(g, kWasteTopCell, kEmptyPileMarker, kFaceDown);
-  g.board[kWasteBelowCell].CanPickUp = 0;
-  g.board[kWasteTopCell].CanPickUp = 0;
+  for (const int w : {kWasteBelowCell, kWasteTopCell}) {
+    g.board[w].CanPickUp = 0;
+    g.board[w].CardId = kNoCard;
+  }
   for (int i = 0; i < 104; ++i) {
     Cell& c = g.board[i];
     ShowCell(g.board, i, false);
@@ -68,10 +82,11 @@ void DealGame(Game& g) {
     g.board[f].CanPickUp = 0;
   }
   for (int i = 0; i < 8; ++i) {
-    DealCard(g, rowNext, i, kFaceDown);
-    DealCard(g, rowNext, i, kFaceUp);
-    for (int j = i + 1; j <= 6 - i; ++j) DealCard(g, rowNext, j, kFaceDown);
+    dealCard(i, kFaceDown);
+    dealCard(i, kFaceUp);
+    for (int j = i + 1; j <= 6 - i; ++j) dealCard(j, kFaceDown);
   }
+  g.pos = DealPosition(deck);
   if (g.seams.table) g.seams.table->repaintNow();
 }
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/play.h"
+#include "game/rules.h"
 
 namespace morva {
 
@@ -36,28 +37,10 @@ bool IsCardBeneath(int target, int dragged) {
   return IsRowCell(dragged) && target == dragged - 1 && RowOf(target) == RowOf(dragged);
 }
 
-void PlaceDraggedCard(Game& g, int target) {
-  const CardId card = g.board[g.drag.DragIndex].CardId;
-  if (IsRowCell(target) && g.board[target].CardId != kNoCard) {
-    // The 13th card of a row has no place after it.
-    const bool rowFull = target % kRowLength == kRowLength - 1;
-    if (rowFull || !FitsOnRow(g.cardTable, card, g.board[target].CardId)) {
-      SnapBack(g);
-      return;
-    }
-    g.board[target].CanPickUp = 0;
-    DrawCell(g, target + 1, card, kFaceUp);
-    CompleteMove(g);
-  } else if (IsRowCell(target)) {
-    DrawCell(g, target, card, kFaceUp);
-    CompleteMove(g);
-  } else if (IsFoundation(target) && FitsOnFoundation(g.cardTable, card, g.board[target].CardId)) {
-    DrawCell(g, target, card, kFaceUp);
-    g.board[target].CanPickUp = 0;
-    CompleteMove(g);
-  } else {
-    SnapBack(g);
-  }
+Place PlaceOfCell(int cell) {
+  if (cell == kWasteTopCell) return WastePlace();
+  if (IsFoundation(cell)) return FoundationPlace(cell - kFirstFoundation);
+  return RowPlace(RowOf(cell));
 }
 
 }  // namespace
@@ -72,16 +55,19 @@ void Press(Game& g, int index, Button button, int x, int y) {
   if (button == Button::Right) StartVictory(g);
 }
 
-void Move(Game& g, int index, Buttons held, int x, int y) {
+void MouseMove(Game& g, int index, Buttons held, int x, int y) {
   if (held.left && !held.right && !held.middle && g.drag.Dragging && index == g.drag.DragIndex) {
     DragTo(g, index, x, y);
   }
 }
 
 void Release(Game& g, int /*index*/, int /*x*/, int /*y*/) {
+  const Position before = g.pos;
+  std::vector<Move> made;
   if (g.drag.Dragging) {
     g.drag.Dragging = false;
     const int target = FindDropTarget(g, g.drag.DragIndex);
+    // Put down where it was picked up: nothing at all happens, not even the collector.
     if (IsCardBeneath(target, g.drag.DragIndex)) {
       SnapBack(g);
       return;
@@ -89,10 +75,18 @@ void Release(Game& g, int /*index*/, int /*x*/, int /*y*/) {
     if (target == -1) {
       SnapBack(g);
     } else {
-      PlaceDraggedCard(g, target);
+      const auto m = Move::Card(PlaceOfCell(g.drag.DragIndex), PlaceOfCell(target));
+      // The geometry chose the place; the rules decide. A row's 13th card takes nothing.
+      if (IsLegal(g.pos, m)) {
+        MakeMove(g, m);
+        made.push_back(m);
+      } else {
+        SnapBack(g);
+      }
     }
   }
-  if (g.option(Switch::Collector)) AutoCollect(g);
+  if (g.option(Switch::Collector)) AutoCollect(g, &made);
+  FinishAction(g, before, std::move(made));
   CheckWin(g);
 }
 
@@ -133,22 +127,22 @@ int FindDropTarget(const Game& g, int dragged) {
   return result;
 }
 
-void CompleteMove(Game& g) {
-  const int d = g.drag.DragIndex;
-  g.board[d].CardId = kNoCard;
-  ShowCell(g.board, d, false);
-  g.board[d].CanPickUp = 0;
-  SnapBack(g);
-  if (d == kWasteTopCell) {
+void CompleteMove(Game& g, int source) {
+  Cell& c = g.board[source];
+  c.CardId = kNoCard;
+  ShowCell(g.board, source, false);
+  c.CanPickUp = 0;
+  const Point home = CellHome(source);
+  MoveCell(g.board, source, home.x, home.y);
+  if (source == kWasteTopCell) {
     WasteStep(g);
-  } else if (IsRowStart(d)) {
-    DrawCell(g, d, kEmptyCellMarker, kFaceDown);
-    g.board[d].CanPickUp = 0;
+  } else if (IsRowStart(source)) {
+    DrawCell(g, source, kEmptyCellMarker, kFaceDown);
+    g.board[source].CanPickUp = 0;
   } else {
-    DrawCell(g, d - 1, g.board[d - 1].CardId, kFaceUp);
-    g.board[d - 1].CanPickUp = 1;
+    DrawCell(g, source - 1, g.board[source - 1].CardId, kFaceUp);
+    g.board[source - 1].CanPickUp = 1;
   }
-  ++g.MoveCount;
 }
 
 }  // namespace morva

@@ -10,6 +10,8 @@
 #include "cards/cards.h"
 #include "cards/deck.h"
 #include "cards/random.h"
+#include "game/history.h"
+#include "game/position.h"
 #include "store/highscores.h"
 #include "store/settings.h"
 
@@ -47,20 +49,19 @@ struct Game : Settings {
 
   Seams seams;
 
-  // Cards
+  // The game itself; the cells below are its picture.
+  Position pos;
+  std::uint32_t dealNumber = 0;  // 0 before the first deal
+  History history;
   CardTable cardTable{};
-  DeckCards Deck{};
-  std::int32_t StockTop = -1;
-  std::array<CardId, 104> Waste{};
-  std::int32_t WasteCount = 0;
 
   // Board and play
   CellArray board = MakeBoard();
   DragState drag;
-  std::int32_t MoveCount = 0;
   Date StartDate;
   std::int64_t startSeconds = 0;  // StartTime, on the monotonic clock
   bool recorded = false;          // the won game is in the list already
+  bool hinted = false;            // a hint or the demonstration helped: no entry in the list
   Victory victory;
 
   bool option(Switch s) const { return seams.options && seams.options->isOn(s); }

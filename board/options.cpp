@@ -9,7 +9,7 @@ void RedrawClosedCards(Game& g, bool faces) {
                                : Picture{g.BackDesign, kFaceDown, g.EmptyColor};
     NotifyCell(g.board, i);
   };
-  if (g.StockTop >= 0) paint(kStockCell, g.board[kStockCell].CardId);
+  if (g.pos.stockCount > 0) paint(kStockCell, g.pos.stockTop());
   for (int i = 0; i < 104; ++i) {
     const Cell& c = g.board[i];
     if (c.CardId != kNoCard && !c.IsOpen) paint(i, c.CardId);

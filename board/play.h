@@ -4,8 +4,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "board/game.h"
+#include "game/move.h"
 
 namespace morva {
 
@@ -25,13 +27,38 @@ void PlayWave(Game& g, const char* fileName);
 void RedrawClosedCards(Game& g, bool faces);
 
 // deal.cpp
+// F2: a deal number drawn from the one generator; or the deal with this number (0 draws one).
 void NewGame(Game& g);
+void NewGame(Game& g, std::uint32_t number);
+// The table wiped, the board reset (settings saved), the shuffle heard: ready for a deal.
+void ClearForDeal(Game& g);
+// The deal of a known deck, for a number already chosen (0: a deck of no number).
+void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number);
 void ResetBoard(Game& g);
-void DealGame(Game& g);
+void DealGame(Game& g, const DeckCards& deck);
 
 // stock.cpp
 void StockClick(Game& g);
+void ShowStockMove(Game& g, const Position& before, const Move& m);
+// The waste's next card comes up after its top was played.
 void WasteStep(Game& g);
+
+// moves.cpp: every way of moving a card ends here.
+void MakeMove(Game& g, const Move& m);
+// A player's action and the collector's moves after it: one step of the history.
+void FinishAction(Game& g, const Position& before, std::vector<Move> made);
+bool CanUndo(const Game& g);
+bool CanRedo(const Game& g);
+bool UndoStep(Game& g);
+bool RedoStep(Game& g);
+
+// view.cpp: the cells are the picture of the position.
+// A card move as the player sees and hears it, after it was applied to g.pos.
+void ShowCardMove(Game& g, const Position& before, const Move& m);
+// Brings all 115 cells in line with g.pos at once (undo, redo, a restored game).
+void ShowPosition(Game& g);
+// Where the cells do not show the position; empty when they agree.
+std::string CellsDisagree(const Game& g);
 
 // drag.cpp
 enum class Button { Left, Right, Middle };
@@ -39,7 +66,7 @@ struct Buttons {
   bool left = false, right = false, middle = false;
 };
 void Press(Game& g, int index, Button button, int x, int y);
-void Move(Game& g, int index, Buttons held, int x, int y);
+void MouseMove(Game& g, int index, Buttons held, int x, int y);
 void Release(Game& g, int index, int x, int y);
 // A drag cut short (focus lost, window hidden): the card goes home.
 void CancelDrag(Game& g);
@@ -47,10 +74,15 @@ void BeginDrag(Game& g, int index, int x, int y);
 void DragTo(Game& g, int index, int x, int y);
 void SnapBack(Game& g);
 int FindDropTarget(const Game& g, int dragged);
-void CompleteMove(Game& g);
+// A card left its cell: the cell empties; the card beneath turns up, or the row start shows its
+// marker, or the waste's next card comes up.
+void CompleteMove(Game& g, int source);
 
 // collect.cpp
-void AutoCollect(Game& g);
+// Appends the moves it makes to `made` when given.
+void AutoCollect(Game& g, std::vector<Move>* made);
+// The collector switched on: one step, ending with the win check.
+void CollectNow(Game& g);
 void CheckWin(Game& g);
 
 // victory.cpp

@@ -40,6 +40,8 @@ class Table {
   virtual void setTimer1(bool on) = 0;  // 10 ms: one step of the bouncing card
   virtual void setTimer2(bool on) = 0;  // 5000 ms: the next card
   virtual bool timer1On() const = 0;
+  // After every player action, a deal, undo and redo: the position has changed.
+  virtual void gameChanged() {}
 };
 
 }  // namespace morva

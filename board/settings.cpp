@@ -20,7 +20,7 @@ void RecordHighscore(Game& g) {
   // The monotonic clock: a game over midnight or across a clock change still counts right.
   const std::int64_t elapsed =
       std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
-  RecordHighscore(g.Highscores, g.PlayerName, g.MoveCount, elapsed, g.seams.clock->today());
+  RecordHighscore(g.Highscores, g.PlayerName, g.pos.moves, elapsed, g.seams.clock->today());
 }
 
 }  // namespace morva

@@ -72,7 +72,7 @@ void frmBacks::cmdOK_Click() {
       DrawCell(g, j, g.BackDesign, kFaceDown);
     }
   }
-  if (g.StockTop >= 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
+  if (g.pos.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
   owner_.repaint();
   close();
 }

@@ -131,8 +131,8 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
   if (captured_ < 0) return;
   const QPointF pos = event->position();
-  Move(game_, captured_, HeldButtons(event->buttons()), twipsX(pos, captured_),
-       twipsY(pos, captured_));
+  MouseMove(game_, captured_, HeldButtons(event->buttons()), twipsX(pos, captured_),
+            twipsY(pos, captured_));
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {

@@ -177,7 +177,7 @@ void Morvamain::mnushwcrd_Click() {
 
 void Morvamain::mnusammler_Click() {
   StopVictoryFirst(*game_);
-  if (isOn(Switch::Collector)) AutoCollect(*game_);
+  if (isOn(Switch::Collector)) CollectNow(*game_);
 }
 
 void Morvamain::ShutDown() {

@@ -21,9 +21,9 @@ class Collector : public ::testing::Test {
 TEST_F(Collector, TakesAFollowerInAHigherCellInTheSameScan) {
   PutOnRow(g, 2, Card(1, kHearts));
   PutOnRow(g, 44, Card(2, kHearts));
-  AutoCollect(g);
+  AutoCollect(g, nullptr);
   EXPECT_EQ(g.board[104].CardId, Card(2, kHearts));
-  EXPECT_EQ(g.MoveCount, 2);
+  EXPECT_EQ(g.pos.moves, 2);
   EXPECT_FALSE(g.board[2].visible);
   EXPECT_FALSE(g.board[44].visible);
   EXPECT_EQ(g.board[1].CanPickUp, 1);
@@ -33,45 +33,40 @@ TEST_F(Collector, TakesAFollowerInAHigherCellInTheSameScan) {
 TEST_F(Collector, TakesAFollowerInALowerCellInTheNextPass) {
   PutOnRow(g, 44, Card(1, kHearts));
   PutOnRow(g, 2, Card(2, kHearts));
-  AutoCollect(g);
+  AutoCollect(g, nullptr);
   EXPECT_EQ(g.board[104].CardId, Card(2, kHearts));
-  EXPECT_EQ(g.MoveCount, 2);
+  EXPECT_EQ(g.pos.moves, 2);
 }
 
 TEST_F(Collector, TurnsUpTheCardBeneathAndMarksAnEmptiedRowStart) {
   // Row 7: cell 91 face down, 92 open. An ace on 92 leaves 91 turned up.
-  Place(g, 92, Card(1, kClubs));
+  PutCard(g, 92, Card(1, kClubs));
   const CardId beneath = g.board[91].CardId;
-  AutoCollect(g);
+  AutoCollect(g, nullptr);
   EXPECT_EQ(g.board[91].picture, (Picture{beneath, kFaceUp, kDefaultColour}));
   EXPECT_EQ(g.board[91].CanPickUp, 1);
   EXPECT_TRUE(g.board[91].IsOpen);
 
   // An ace alone at a row start leaves the empty-cell marker.
-  for (int cell : {13, 14}) {
-    g.board[cell].CardId = kNoCard;
-    ShowCell(g.board, cell, false);
-  }
-  g.board[15].CardId = kNoCard;
-  ShowCell(g.board, 15, false);
-  Place(g, 13, Card(1, kDiamonds));
-  AutoCollect(g);
+  ClearRow(g, 13);
+  PutCard(g, 13, Card(1, kDiamonds));
+  AutoCollect(g, nullptr);
   EXPECT_EQ(g.board[13].picture.number, kEmptyCellMarker);
   EXPECT_EQ(g.board[13].CardId, kNoCard);
   EXPECT_TRUE(g.board[13].visible);
 }
 
 TEST_F(Collector, NeverTakesTheWasteTop) {
-  while (g.Deck[g.StockTop] % 52 >= 4) StockClick(g);  // bring an ace to the waste
+  while (g.pos.stockTop() % 52 >= 4) StockClick(g);  // bring an ace to the waste
   StockClick(g);
   ASSERT_EQ(g.board[kWasteTopCell].CardId / 4, 0);
-  AutoCollect(g);
-  EXPECT_EQ(g.MoveCount, 0);
+  AutoCollect(g, nullptr);
+  EXPECT_EQ(g.pos.moves, 0);
   EXPECT_EQ(g.board[104].CardId, kNoCard);
 }
 
 TEST_F(Collector, ReleasesRunItOnlyWhenSwitchedOn) {
-  Place(g, 92, Card(1, kClubs));
+  PutCard(g, 92, Card(1, kClubs));
   Release(g, 92, 0, 0);  // a release with no drag in progress
   EXPECT_EQ(g.board[104].CardId, kNoCard);
   f.options.set(Switch::Collector, true);
@@ -81,25 +76,13 @@ TEST_F(Collector, ReleasesRunItOnlyWhenSwitchedOn) {
 
 // Lays out a finished board but for the given foundation's last card, which lies on row 0.
 void AlmostWon(Game& g) {
-  for (int i = 0; i < 104; ++i) {
-    g.board[i].CardId = kNoCard;
-    g.board[i].CanPickUp = 0;
-    ShowCell(g.board, i, false);
-  }
-  g.StockTop = -1;
-  g.WasteCount = 0;
-  for (int f = 0; f < 8; ++f) {
-    const int suit = f % 4;
-    g.board[kFirstFoundation + f].CardId = Card(f == 0 ? 12 : 13, suit);
-    g.board[kFirstFoundation + f].IsOpen = true;
-  }
-  Place(g, 0, Card(13, kClubs));
+  test::AlmostWon(g, 0);
 }
 
 TEST_F(Collector, WinIsRecordedOnceAndVictoryStartsInTheSameRelease) {
   AlmostWon(g);
   f.options.set(Switch::Collector, true);
-  g.MoveCount = 150;
+  g.pos.moves = 150;
   Release(g, 0, 0, 0);
   EXPECT_EQ(g.board[104].CardId, Card(13, kClubs));
   EXPECT_EQ(g.Highscores[0].Moves, 151);

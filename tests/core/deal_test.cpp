@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/deal_number.h"
 #include "support/deals.h"
 
 namespace morva {
@@ -26,14 +27,14 @@ constexpr Dealt kDealOrder[28] = {
 TEST(Deal, CardsGoToTheirCellsInOrder) {
   Fixture f;
   f.options.set(Switch::Sound, false);
-  // A generator replayed from the same seed gives the deck the deal must follow.
-  SeededRandom shuffled(99);
-  DeckCards expected{};
-  FillDeck(expected);
-  ShuffleDeck(expected, shuffled);
+  // A generator replayed from the same seed gives the deal number, and so the deck.
+  SeededRandom first(99);
+  const std::uint32_t number = DrawDealNumber(first);
+  const DeckCards expected = DealDeck(number);
   SeededRandom again(99);
   f.game.seams.random = &again;
   NewGame(f.game);
+  EXPECT_EQ(f.game.dealNumber, number);
 
   std::vector<int> rowCells;
   for (const Dealt& d : kDealOrder) {
@@ -51,8 +52,8 @@ TEST(Deal, CardsGoToTheirCellsInOrder) {
     EXPECT_FALSE(f.game.board[i].visible) << i;
     EXPECT_EQ(f.game.board[i].CardId, kNoCard) << i;
   }
-  EXPECT_EQ(f.game.StockTop, 75);
-  EXPECT_EQ(f.game.WasteCount, 0);
+  EXPECT_EQ(f.game.pos.stockCount, 76);
+  EXPECT_EQ(f.game.pos.wasteCount, 0);
   EXPECT_EQ(f.game.board[kStockCell].CardId, expected[75]);
   EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
   EXPECT_EQ(f.game.board[kStockCell].CanPickUp, 0);
@@ -65,7 +66,7 @@ TEST(Deal, CardsGoToTheirCellsInOrder) {
     EXPECT_EQ(f.game.board[cell].picture.number, kEmptyPileMarker);
     EXPECT_EQ(f.game.board[cell].CanPickUp, 0);
   }
-  EXPECT_EQ(f.game.MoveCount, 0);
+  EXPECT_EQ(f.game.pos.moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(f.game), "");
 }
 
@@ -81,23 +82,23 @@ TEST(Deal, ShowCardsPaintsFacesButKeepsThemClosed) {
     open += c.CanPickUp;
   }
   EXPECT_EQ(open, 8);
-  EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{f.game.Deck[75], kFaceUp, kDefaultColour}));
+  EXPECT_EQ(f.game.board[kStockCell].picture,
+            (Picture{f.game.pos.stock[75], kFaceUp, kDefaultColour}));
   EXPECT_FALSE(f.game.board[kStockCell].IsOpen);
 }
 
 TEST(Deal, RandomBackIsPickedBeforeTheFirstCardIsPainted) {
   Fixture f;
   f.options.set(Switch::RandomBack, true);
-  // 103 shuffle draws keep the order; the 104th picks the back: 54 + floor(12 * 0.99) = 65.
-  for (int i = 0; i < 103; ++i) f.random.push(0.9999f);
-  f.random.push(0.99f);
+  // Two draws make the deal number; the third picks the back: 54 + floor(12 * 0.99) = 65.
+  for (const float r : {0.5f, 0.5f, 0.99f}) f.random.push(r);
   f.random.after = 0.0f;
   NewGame(f.game);
   EXPECT_EQ(f.game.BackDesign, 65);
   EXPECT_EQ(f.game.board[0].picture.number, 65);
   EXPECT_EQ(f.game.board[kStockCell].picture.number, 65);
 
-  f.random.push(0.0f);  // the next deal's shuffle draws 0.0 after, back 54
+  // The next deal draws 0.0 from then on: back 54.
   NewGame(f.game);
   EXPECT_EQ(f.game.BackDesign, 54);
 }
@@ -117,14 +118,13 @@ TEST(Deal, CollectorTakesAcesAfterTheDealAndCountsThem) {
   Fixture f;
   f.options.set(Switch::Collector, true);
   // Deck in order, but put two aces where row 0 and row 7 get their open cards.
-  f.random.after = 0.9999f;
-  NewGame(f.game);
-  EXPECT_EQ(f.game.MoveCount, 0);  // no ace on top of a row in this deal
+  DealInOrder(f);
+  EXPECT_EQ(f.game.pos.moves, 0);  // no ace on top of a row in this deal
 
-  Place(f.game, 1, Card(1, kHearts));
-  Place(f.game, 92, Card(1, kSpades));
-  AutoCollect(f.game);
-  EXPECT_EQ(f.game.MoveCount, 2);
+  PutCard(f.game, 1, Card(1, kHearts));
+  PutCard(f.game, 92, Card(1, kSpades));
+  AutoCollect(f.game, nullptr);
+  EXPECT_EQ(f.game.pos.moves, 2);
   EXPECT_EQ(f.game.board[104].CardId, Card(1, kHearts));
   EXPECT_EQ(f.game.board[105].CardId, Card(1, kSpades));
 }

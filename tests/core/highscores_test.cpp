@@ -62,7 +62,7 @@ TEST(RecordHighscore, RanksTheWonGame) {
                          Date{2020, 1, i + 1}, i % 2 ? "" : "früher"};
     }
     g.PlayerName = "Gewinnerin";
-    g.MoveCount = c.moveCount;
+    g.pos.moves = c.moveCount;
     g.startSeconds = 400;
     f.clock.seconds = 1000;
     RecordHighscore(g);
@@ -102,7 +102,7 @@ TEST(RecordHighscore, ElapsedTimeComesFromTheMonotonicClock) {
   for (const auto& c : cases) {
     test::Fixture f;
     for (int i = 0; i < 10; ++i) f.game.Highscores[i] = DefaultEntry(f.clock.date);
-    f.game.MoveCount = 120;
+    f.game.pos.moves = 120;
     f.game.startSeconds = c.start;
     f.clock.seconds = c.now;
     RecordHighscore(f.game);
@@ -136,7 +136,7 @@ TEST(RecordHighscore, LongNameIsCutTo20AndSavedSo) {
   WriteDefaultIni(g);
   LoadSettings(g);
   g.PlayerName = "Maximilian Müller-Lüdenscheidt";
-  g.MoveCount = 321;
+  g.pos.moves = 321;
   g.startSeconds = 0;
   f.clock.seconds = 95;
   RecordHighscore(g);

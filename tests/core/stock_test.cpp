@@ -20,7 +20,7 @@ class Stock : public ::testing::Test {
 TEST_F(Stock, TurnsAllSeventySixThenTurnsTheWasteBackInTheSameOrder) {
   std::vector<CardId> firstPass;
   for (int click = 1; click <= 76; ++click) {
-    const CardId top = g.Deck[g.StockTop];
+    const CardId top = g.pos.stockTop();
     StockClick(g);
     firstPass.push_back(top);
     EXPECT_EQ(g.board[kWasteTopCell].CardId, top);
@@ -33,13 +33,13 @@ TEST_F(Stock, TurnsAllSeventySixThenTurnsTheWasteBackInTheSameOrder) {
       EXPECT_EQ(g.board[kWasteBelowCell].CanPickUp, 0);
     }
   }
-  EXPECT_EQ(g.StockTop, -1);
-  EXPECT_EQ(g.WasteCount, 76);
+  EXPECT_EQ(g.pos.stockCount, 0);
+  EXPECT_EQ(g.pos.wasteCount, 76);
   EXPECT_EQ(g.board[kStockCell].picture.number, kEmptyPileMarker);
 
   StockClick(g);  // the 77th turns the waste back
-  EXPECT_EQ(g.StockTop, 75);
-  EXPECT_EQ(g.WasteCount, 0);
+  EXPECT_EQ(g.pos.stockCount, 76);
+  EXPECT_EQ(g.pos.wasteCount, 0);
   EXPECT_EQ(g.board[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
   EXPECT_EQ(g.board[kStockCell].CardId, firstPass[0]);
   EXPECT_EQ(g.board[kWasteTopCell].picture.number, kEmptyPileMarker);
@@ -50,7 +50,7 @@ TEST_F(Stock, TurnsAllSeventySixThenTurnsTheWasteBackInTheSameOrder) {
     StockClick(g);
     EXPECT_EQ(g.board[kWasteTopCell].CardId, firstPass[click]) << click;
   }
-  EXPECT_EQ(g.MoveCount, 0);
+  EXPECT_EQ(g.pos.moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(g), "");
 }
 
@@ -62,17 +62,16 @@ TEST_F(Stock, DealSoundOnlyWhenTurningACard) {
   EXPECT_EQ(f.sound.count("deal.wav"), 76);
 }
 
-// Plays the waste top as CompleteMove does after a drop.
+// Plays the waste top to a foundation, as a drop there would.
 void PlayWasteTop(Game& g) {
-  g.drag.DragIndex = kWasteTopCell;
-  g.drag.DragHome = CellHome(kWasteTopCell);
-  DrawCell(g, 104, g.board[kWasteTopCell].CardId, kFaceUp);
-  CompleteMove(g);
+  g.pos.foundations[0] = -1;  // whatever it is, it fits there for this test
+  g.pos.waste[g.pos.wasteCount - 1] = static_cast<PackedCard>(Card(1, kClubs));
+  MakeMove(g, Move::Card(WastePlace(), FoundationPlace(0)));
 }
 
 TEST_F(Stock, PlayingTheWasteTopShowsTheCardsBeneath) {
   for (int i = 0; i < 3; ++i) StockClick(g);
-  const CardId w0 = g.Waste[0], w1 = g.Waste[1];
+  const CardId w0 = g.pos.waste[0], w1 = g.pos.waste[1];
 
   PlayWasteTop(g);  // three were on the waste
   EXPECT_EQ(g.board[kWasteTopCell].picture, (Picture{w1, kFaceUp, kDefaultColour}));
@@ -89,8 +88,8 @@ TEST_F(Stock, PlayingTheWasteTopShowsTheCardsBeneath) {
   EXPECT_EQ(g.board[kWasteBelowCell].picture.number, kEmptyPileMarker);
   EXPECT_EQ(g.board[kWasteTopCell].CanPickUp, 0);
   EXPECT_EQ(g.board[kWasteTopCell].CardId, kNoCard);
-  EXPECT_EQ(g.WasteCount, 0);
-  EXPECT_EQ(g.MoveCount, 3);
+  EXPECT_EQ(g.pos.wasteCount, 0);
+  EXPECT_EQ(g.pos.moves, 3);
 }
 
 TEST_F(Stock, EmptyStockAndWasteDoNothing) {
@@ -101,14 +100,14 @@ TEST_F(Stock, EmptyStockAndWasteDoNothing) {
   f.sound.played.clear();
   StockClick(g);
   EXPECT_TRUE(f.sound.played.empty());
-  EXPECT_EQ(g.StockTop, -1);
+  EXPECT_EQ(g.pos.stockCount, 0);
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g.board[i].picture, before[i].picture) << i;
 }
 
 TEST_F(Stock, ShowCardsShowsTheStockFaceButNeverLetsItBePicked) {
   f.options.set(Switch::ShowCards, true);
   StockClick(g);
-  EXPECT_EQ(g.board[kStockCell].picture, (Picture{g.Deck[g.StockTop], kFaceUp, kDefaultColour}));
+  EXPECT_EQ(g.board[kStockCell].picture, (Picture{g.pos.stockTop(), kFaceUp, kDefaultColour}));
   EXPECT_EQ(g.board[kStockCell].CanPickUp, 0);
 }
 

@@ -28,7 +28,7 @@ TEST_F(Bounce, LaunchTakesSevenDrawsInOrder) {
   // 1
   script({0.5f, 0.9f, 0.1f, 0.0f, 0.2f, 0.999f, 0.0f});
   StartVictory(g);
-  EXPECT_EQ(f.random.draws - 103 /* the shuffle */, 7);
+  EXPECT_EQ(f.random.draws, 7) << "a deal of a known deck draws nothing";
   EXPECT_EQ(g.victory.BounceDX, 24);
   EXPECT_EQ(g.victory.BounceDY, -200);
   EXPECT_EQ(g.victory.card.number, 1);  // floor(50 * 0) + 1

@@ -20,6 +20,7 @@
 #include "dialogs/registry.h"
 #include "dialogs/splash.h"
 #include "shell/cardlib.h"
+#include "support/deals.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -66,8 +67,7 @@ class Dialogs : public ::testing::Test {
     f.registry = &registry;
     f.start();
     f.window->set(Switch::Sound, false);
-    f.random.after = 0.9999f;
-    f.trigger("mnuneuesspiel");
+    DealInOrder(f.game());
   }
   Game& g() { return f.game(); }
   template <class W>

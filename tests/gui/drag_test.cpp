@@ -60,7 +60,7 @@ TEST_F(Drag, FittingDropLandsInTheNextCellAndTurnsUpTheSource) {
   expectHome(80);
   EXPECT_EQ(g().board[79].picture, (Picture{below, kFaceUp, kDefaultColour}));
   EXPECT_EQ(g().board[79].CanPickUp, 1);
-  EXPECT_EQ(g().MoveCount, 1);
+  EXPECT_EQ(g().pos.moves, 1);
   // In front of its neighbour in the row.
   const auto& order = g().board.stacking;
   EXPECT_GT(std::find(order.begin(), order.end(), 69) - order.begin(),
@@ -86,19 +86,19 @@ TEST_F(Drag, RefusedDropsReturnTheCard) {
       EXPECT_EQ(g().board[i].CardId, before[i].CardId) << c.what << " cell " << i;
       expectHome(i);
     }
-    EXPECT_EQ(g().MoveCount, 0) << c.what;
+    EXPECT_EQ(g().pos.moves, 0) << c.what;
   }
 }
 
 TEST_F(Drag, TieGoesToTheLowerIndexAndTheBestCandidateAloneDecides) {
-  Place(g(), 43, Card(1, kDiamonds));
+  PutCard(g(), 43, Card(1, kDiamonds));
   // Equal overlap with foundations 104 and 105: the card's left edge halfway between them.
   dragOnto(43, 104, 600, 0);
   EXPECT_EQ(g().board[104].CardId, Card(1, kDiamonds));
   EXPECT_EQ(g().board[105].CardId, kNoCard);
 
   // A 2 of diamonds overlapping 105 (empty: refuses) more than 104 (would take it) returns.
-  Place(g(), 42, Card(2, kDiamonds));
+  PutCard(g(), 42, Card(2, kDiamonds));
   dragOnto(42, 105, -300, 0);
   EXPECT_EQ(g().board[104].CardId, Card(1, kDiamonds));
   EXPECT_EQ(g().board[42].CardId, Card(2, kDiamonds));
@@ -109,11 +109,11 @@ TEST_F(Drag, TieGoesToTheLowerIndexAndTheBestCandidateAloneDecides) {
 
 TEST_F(Drag, EmptiedRowStartTakesAnyCardAndTheWasteTopPlays) {
   // Row 7 holds 91 (closed) and 92: move both away to foundations via aces.
-  Place(g(), 92, Card(1, kClubs));
+  PutCard(g(), 92, Card(1, kClubs));
   dragOnto(92, 104);
   ASSERT_EQ(g().board[104].CardId, Card(1, kClubs));
   g().board[91].CanPickUp = 1;  // pretend 91 was an ace too
-  Place(g(), 91, Card(1, kSpades));
+  PutCard(g(), 91, Card(1, kSpades));
   dragOnto(91, 105);
   ASSERT_EQ(g().board[91].CardId, kNoCard);
   EXPECT_TRUE(g().board[91].visible);
@@ -123,9 +123,9 @@ TEST_F(Drag, EmptiedRowStartTakesAnyCardAndTheWasteTopPlays) {
   const CardId waste = g().board[kWasteTopCell].CardId;
   dragOnto(kWasteTopCell, 91);
   EXPECT_EQ(g().board[91].CardId, waste);
-  EXPECT_EQ(g().WasteCount, 0);
+  EXPECT_EQ(g().pos.wasteCount, 0);
   EXPECT_EQ(g().board[kWasteTopCell].picture.number, kEmptyPileMarker);
-  EXPECT_EQ(g().MoveCount, 3);
+  EXPECT_EQ(g().pos.moves, 3);
 }
 
 TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
@@ -154,19 +154,17 @@ TEST_F(Drag, CardsAtRowEndsMayGoToTheNextRowStartAndFoundation) {
   for (int cell = 0; cell < 13; ++cell)
     PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
   // Row 1 emptied so cell 13 is a free row start.
-  for (int cell : {13, 14, 15}) g().board[cell].CardId = kNoCard;
-  DrawCell(g(), 13, kEmptyCellMarker, kFaceDown);
-  for (int cell : {14, 15}) ShowCell(g().board, cell, false);
+  ClearRow(g(), 13);
   dragOnto(12, 13);  // cell 12 to its index neighbour 13
   EXPECT_EQ(g().board[13].CardId, Card(1, kSpades));
-  EXPECT_EQ(g().MoveCount, 1);
+  EXPECT_EQ(g().pos.moves, 1);
 }
 
 TEST_F(Drag, PressAndReleaseInPlace) {
   // Onto the open card beneath: nothing at all happens, not even the collector.
   PutOnRow(g(), 57, Card(7, kClubs));
   f.window->set(Switch::Collector, true);
-  Place(g(), 1, Card(1, kHearts));
+  PutCard(g(), 1, Card(1, kHearts));
   f.click(57);
   EXPECT_EQ(g().board[104].CardId, kNoCard);
   // A card over a closed one has no candidate: it stays, and the collector runs.
@@ -185,7 +183,7 @@ TEST_F(Drag, ANewGameDuringADragSendsTheCardHome) {
   f.trigger("mnuneuesspiel");
   f.release(grab + QPoint(-200, -150));
   for (int i = 0; i < kCellCount; ++i) expectHome(i);
-  EXPECT_EQ(g().MoveCount, 0);
+  EXPECT_EQ(g().pos.moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
 
@@ -212,7 +210,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
   int drags = 0, moves = 0;
   for (int event = 0; event < 6000; ++event) {
     const bool wasDragging = g().drag.Dragging;
-    const int movesBefore = g().MoveCount;
+    const int movesBefore = g().pos.moves;
     const int kind = static_cast<int>(rng() % 10);
     QPoint at(area.left() + static_cast<int>(rng() % area.width()),
               area.top() + static_cast<int>(rng() % area.height()));
@@ -249,7 +247,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
     // A right press starts the victory; a stop-first command brings the board back.
     if (VictoryRunning(g()) && rng() % 8 == 0) f.trigger("mnushwcrd");
     drags += !wasDragging && g().drag.Dragging;
-    moves += std::max(0, g().MoveCount - movesBefore);
+    moves += std::max(0, g().pos.moves - movesBefore);
     ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after event " << event;
     if (!g().drag.Dragging) {
       for (int i = 0; i < kCellCount; ++i) {

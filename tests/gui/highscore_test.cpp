@@ -20,18 +20,7 @@ class Winning : public ::testing::Test {
   }
   Game& g() { return f.game(); }
   // Everything on the foundations but the king of clubs, which lies open at cell 92 (row 7).
-  void almostWon() {
-    for (int i = 0; i < 104; ++i) {
-      g().board[i].CardId = kNoCard;
-      g().board[i].CanPickUp = 0;
-      ShowCell(g().board, i, false);
-    }
-    g().StockTop = -1;
-    DrawCell(g(), kStockCell, kEmptyPileMarker, kFaceDown);
-    for (int k = 0; k < 8; ++k) DrawCell(g(), kFirstFoundation + k, Card(13, k % 4), kFaceUp);
-    DrawCell(g(), 104, Card(12, kClubs), kFaceUp);
-    DrawCell(g(), 91, Card(13, kClubs), kFaceUp);
-  }
+  void almostWon() { AlmostWon(g(), 7); }
   void dropOnFirstFoundation() {
     const QPoint from = f.cellPoint(91);
     const QPoint to = f.cellPoint(104);
@@ -50,7 +39,7 @@ TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   dropOnFirstFoundation();
   EXPECT_EQ(g().board[104].CardId, Card(13, kClubs));
   EXPECT_EQ(g().Highscores[0].Name, "Gewinnerin          ");
-  EXPECT_EQ(g().Highscores[0].Moves, g().MoveCount);
+  EXPECT_EQ(g().Highscores[0].Moves, g().pos.moves);
   EXPECT_EQ(g().Highscores[0].Time, "1200");
   EXPECT_EQ(g().Highscores[1].Moves, 999);
   EXPECT_TRUE(f.window->Timer1.isActive());

@@ -122,7 +122,7 @@ TEST(MainWindow, F2DealsThroughItsShortcut) {
   f.start();
   f.window->activateWindow();
   QTest::keyClick(f.window.get(), Qt::Key_F2);
-  EXPECT_EQ(f.game().StockTop, 75);
+  EXPECT_EQ(f.game().pos.stockCount, 76);
   EXPECT_TRUE(f.game().board[kStockCell].visible);
 }
 

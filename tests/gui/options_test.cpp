@@ -8,6 +8,7 @@
 
 #include "dialogs/translations.h"
 #include "shell/cardlib.h"
+#include "support/deals.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -21,8 +22,7 @@ class Options : public ::testing::Test {
  protected:
   void SetUp() override {
     f.start();
-    f.random.after = 0.9999f;
-    f.trigger("mnuneuesspiel");
+    DealInOrder(f.game());
   }
   Game& g() { return f.game(); }
   std::vector<Picture> pictures() const {
@@ -94,7 +94,7 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
 TEST_F(Options, ShowCardsLeavesAnEmptyStockMarker) {
   f.window->set(Switch::Sound, false);
   for (int i = 0; i < 76; ++i) f.click(kStockCell);
-  ASSERT_EQ(g().StockTop, -1);
+  ASSERT_EQ(g().pos.stockCount, 0);
   for (int round = 0; round < 2; ++round) {
     f.trigger("mnushwcrd");
     EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
@@ -104,7 +104,7 @@ TEST_F(Options, ShowCardsLeavesAnEmptyStockMarker) {
 TEST_F(Options, CollectorSwitchedOnCollectsAtOnceAndOffMovesNothing) {
   // An ace above row 7's open top: the row's top card.
   const auto placeAce = [&](CardId ace) {
-    Place(g(), 93, ace);
+    PutCard(g(), 93, ace);
     g().board[92].CanPickUp = 0;
   };
   placeAce(Card(1, kClubs));
@@ -128,6 +128,7 @@ TEST_F(Options, RandomBackWaitsForTheNextDeal) {
   EXPECT_TRUE(f.window->isOn(Switch::RandomBack));
   EXPECT_EQ(g().BackDesign, kFirstBack);
   EXPECT_EQ(pictures(), before);
+  f.random.after = 0.9999f;
   f.trigger("mnuneuesspiel");  // r = 0.9999: back 54 + 11
   EXPECT_EQ(g().BackDesign, kLastBack);
   EXPECT_EQ(g().board[0].picture.number, kLastBack);
@@ -176,7 +177,7 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
   const ColourCase& c = GetParam();
   const bool table = std::string(c.command) == "mnuhintergrund";
   f.window->set(Switch::Sound, true);
-  Place(g(), kFirstFoundation + 2, Card(1, kHearts));  // one foundation holds a card
+  PutCard(g(), kFirstFoundation + 2, Card(1, kHearts));  // one foundation holds a card
   const std::uint32_t old = table ? g().BackgroundColor : g().EmptyColor;
   const QColor choice(0x12, 0x34, 0x56);
   const std::uint32_t chosenRef = 0x563412;

@@ -1,15 +1,23 @@
 #pragma once
 // Deals with a known deck, and builds positions from it.
 
+#include <algorithm>
+
 #include "board/play.h"
 #include "support/fakes.h"
 
 namespace morva::test {
 
-// A generator that leaves the deck in order: Deck[k] = k mod 52, so the deal is known.
+// Two packs in order: Deck[k] = k mod 52, so the deal is known. It runs the whole new game but
+// for the deal number.
+inline void DealInOrder(Game& g) {
+  DeckCards deck{};
+  FillDeck(deck);
+  ClearForDeal(g);
+  DealFromDeck(g, deck, 0);
+}
 inline void DealInOrder(Fixture& f) {
-  f.random.after = 0.9999f;
-  NewGame(f.game);
+  DealInOrder(f.game);
 }
 
 constexpr CardId Card(int rank, int suit) {
@@ -17,24 +25,56 @@ constexpr CardId Card(int rank, int suit) {
 }
 inline constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
 
-}  // namespace morva::test
-
-namespace morva::test {
-
-// Puts a chosen card into a cell, open and on top, as a position for a test.
-inline void Place(Game& g, int cell, CardId card, bool open = true) {
-  g.board[cell].CardId = card;
-  g.board[cell].IsOpen = open;
-  g.board[cell].CanPickUp = open ? 1 : 0;
-  g.board[cell].picture = Picture{card, open ? kFaceUp : kFaceDown, g.EmptyColor};
-  BringToFront(g.board, cell);
-  ShowCell(g.board, cell, true);
+// Puts a chosen card into a board cell of the position, and the cells in line with it: the card
+// replaces the one there, or lies on the row's top (which it then covers).
+inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
+  const auto c = static_cast<PackedCard>(card);
+  if (IsFoundation(cell)) {
+    g.pos.foundations[cell - kFirstFoundation] = c;
+  } else if (cell == kWasteTopCell) {
+    if (g.pos.wasteCount == 0) g.pos.wasteCount = 1;
+    g.pos.waste[g.pos.wasteCount - 1] = c;
+  } else if (cell == kStockCell) {
+    if (g.pos.stockCount == 0) g.pos.stockCount = 1;
+    g.pos.stock[g.pos.stockCount - 1] = c;
+  } else {
+    Row& row = g.pos.rows[RowOf(cell)];
+    const int k = cell - RowStart[RowOf(cell)];
+    for (int i = row.count; i < k; ++i) row.cards[i] = c;  // a gap filled by twins of the card
+    row.cards[k] = c;
+    row.count = static_cast<std::uint8_t>(std::max<int>(row.count, k + 1));
+    if (open) row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, k));
+    if (!open) row.closed = static_cast<std::uint8_t>(std::max<int>(row.closed, k + 1));
+  }
+  ShowPosition(g);
 }
 
 // Puts a card on a row as its new open top; the card beneath it is covered.
 inline void PutOnRow(Game& g, int cell, CardId card) {
-  if (cell % 13 != 0) g.board[cell - 1].CanPickUp = 0;
-  Place(g, cell, card);
+  PutCard(g, cell, card);
+}
+
+// Takes a row's cards off from this cell up (they leave the game), as a test's position needs.
+inline void ClearRow(Game& g, int cell) {
+  Row& row = g.pos.rows[RowOf(cell)];
+  const int k = cell - RowStart[RowOf(cell)];
+  for (int i = k; i < kRowCapacity; ++i) row.cards[i] = -1;
+  row.count = static_cast<std::uint8_t>(std::min<int>(row.count, k));
+  row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, row.count ? row.count - 1 : 0));
+  ShowPosition(g);
+}
+
+// Everything on the foundations but the king of clubs, which lies open at the start of a row;
+// stock and waste are empty.
+inline void AlmostWon(Game& g, int row) {
+  Position p;
+  for (int f = 0; f < kFoundationCount; ++f) {
+    p.foundations[f] = static_cast<PackedCard>(Card(f == 0 ? 12 : 13, f % 4));
+  }
+  p.rows[row].cards[0] = static_cast<PackedCard>(Card(13, kClubs));
+  p.rows[row].count = 1;
+  g.pos = p;
+  ShowPosition(g);
 }
 
 }  // namespace morva::test

@@ -1,5 +1,7 @@
 #include "support/fakes.h"
 
+#include "board/play.h"
+
 #include <algorithm>
 #include <array>
 #include <fstream>
@@ -52,11 +54,13 @@ std::string CheckCardsAccountedFor(const Game& g) {
     if (top == kNoCard) continue;
     for (int rank = 1; rank <= top / 4 + 1; ++rank) ++count[(rank - 1) * 4 + top % 4];
   }
-  for (int k = 0; k <= g.StockTop; ++k) ++count[g.Deck[k]];
-  for (int k = 0; k < g.WasteCount; ++k) ++count[g.Waste[k]];
+  for (int k = 0; k < g.pos.stockCount; ++k) ++count[g.pos.stock[k]];
+  for (int k = 0; k < g.pos.wasteCount; ++k) ++count[g.pos.waste[k]];
   for (int id = 0; id < 52; ++id) {
     if (count[id] != 2) problems << "card " << id << " x" << count[id] << "; ";
   }
+  // The cells are the picture of the position; they never say something else.
+  problems << CellsDisagree(g);
   return problems.str();
 }
 

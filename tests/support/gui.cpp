@@ -1,4 +1,5 @@
 #include "support/gui.h"
+#include "support/deals.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,7 @@ Morvamain& GuiFixture::start() {
 
 void GuiFixture::dealInOrder() {
   window->set(Switch::Sound, false);
-  random.after = 0.9999f;
-  trigger("mnuneuesspiel");
+  DealInOrder(game());
 }
 
 QWindow* GuiFixture::handle() {
