@@ -27,6 +27,7 @@ void CheckWin(Game& g) {
     g.recorded = true;
     RecordHighscore(g);
     StartVictory(g);
+    if (g.seams.table) g.seams.table->gameChanged();
   }
 }
 

@@ -130,6 +130,7 @@ int FindDropTarget(const Game& g, int dragged) {
 void CompleteMove(Game& g, int source) {
   Cell& c = g.board[source];
   c.CardId = kNoCard;
+  c.IsOpen = false;
   ShowCell(g.board, source, false);
   c.CanPickUp = 0;
   const Point home = CellHome(source);

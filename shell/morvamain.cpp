@@ -37,6 +37,7 @@ Morvamain::Morvamain(const Platform& platform) {
   board_ = new BoardWidget(*game_, this);
   setCentralWidget(board_);
   buildMenu();
+  gameChanged();
 
   Timer1.setInterval(10);
   Timer2.setInterval(5000);
@@ -73,6 +74,13 @@ void Morvamain::buildMenu() {
   spiel->setObjectName(QStringLiteral("mnuSpiel"));
   addItem(spiel, "mnuneuesspiel", QStringLiteral("&Neues Spiel"), &Morvamain::mnuneuesspiel_Click,
           QKeySequence(Qt::Key_F2));
+  separator(spiel, "mnutr3");
+  undoAction_ = addItem(spiel, "mnurueckgaengig", QString::fromUtf8("&Rückgängig"),
+                        &Morvamain::mnurueckgaengig_Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
+  redoAction_ = addItem(spiel, "mnuwiederholen", QStringLiteral("&Wiederholen"),
+                        &Morvamain::mnuwiederholen_Click, QKeySequence(Qt::CTRL | Qt::Key_Y));
+  redoAction_->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   separator(spiel, "mnutr0");
   addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -155,6 +163,19 @@ void Morvamain::set(Switch s, bool on) {
 
 void Morvamain::mnuneuesspiel_Click() {
   NewGame(*game_);
+}
+
+void Morvamain::mnurueckgaengig_Click() {
+  UndoStep(*game_);
+}
+
+void Morvamain::mnuwiederholen_Click() {
+  RedoStep(*game_);
+}
+
+void Morvamain::gameChanged() {
+  undoAction_->setEnabled(CanUndo(*game_));
+  redoAction_->setEnabled(CanRedo(*game_));
 }
 
 void Morvamain::mnuexit_Click() {

@@ -52,6 +52,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void setTimer1(bool on) override;
   void setTimer2(bool on) override;
   bool timer1On() const override { return Timer1.isActive(); }
+  void gameChanged() override;
 
   // Options: the check marks are the switches.
   bool isOn(Switch s) const override;
@@ -59,6 +60,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
 
   // Menu commands; each lives with the window it opens.
   void mnuneuesspiel_Click();
+  void mnurueckgaengig_Click();
+  void mnuwiederholen_Click();
   void mnuexit_Click();
   void mnuspielername_Click();
   void mnurndback_Click();
@@ -105,6 +108,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
   std::unique_ptr<Game> game_;
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;
+  QAction* undoAction_ = nullptr;
+  QAction* redoAction_ = nullptr;
   bool shutDown_ = false;
 };
 
