@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "board/play.h"
 #include "game/rules.h"
 
@@ -25,7 +27,12 @@ void CheckWin(Game& g) {
   // A won game goes into the list once; the next deal starts a game that can be won again.
   if (IsWon(g.pos) && !g.recorded) {
     g.recorded = true;
-    RecordHighscore(g);
+    const std::int64_t seconds =
+        std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
+    CountWon(g.stats, g.pos.moves, seconds, g.hinted);
+    SaveStatistics(g);
+    // A game won with help is a win, but it does not compete with the players' own.
+    if (!g.hinted) RecordHighscore(g);
     StartVictory(g);
     if (g.seams.table) g.seams.table->gameChanged();
   }

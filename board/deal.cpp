@@ -14,6 +14,10 @@ void NewGame(Game& g, std::uint32_t number) {
 }
 
 void ClearForDeal(Game& g) {
+  if (g.stats.unfinished) {
+    CountAbandoned(g.stats);
+    SaveStatistics(g);
+  }
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
   if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->playShuffle();

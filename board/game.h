@@ -14,6 +14,7 @@
 #include "game/position.h"
 #include "store/highscores.h"
 #include "store/settings.h"
+#include "store/statistics.h"
 
 namespace morva {
 
@@ -63,6 +64,7 @@ struct Game : Settings {
   bool recorded = false;          // the won game is in the list already
   bool hinted = false;            // a hint or the demonstration helped: no entry in the list
   Victory victory;
+  Statistics stats;
 
   bool option(Switch s) const { return seams.options && seams.options->isOn(s); }
 };

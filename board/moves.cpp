@@ -16,6 +16,10 @@ void MakeMove(Game& g, const Move& m) {
 void FinishAction(Game& g, const Position& before, std::vector<Move> made) {
   if (made.empty()) return;
   g.history.record(Step{std::move(made), before, g.pos});
+  if (!g.stats.unfinished) {
+    CountPlayed(g.stats);
+    SaveStatistics(g);
+  }
   if (g.seams.table) g.seams.table->gameChanged();
 }
 

@@ -16,6 +16,8 @@ void WriteDefaultIni(const Game& g);
 void LoadSettings(Game& g);
 std::optional<std::string> SaveSettings(const Game& g);
 void RecordHighscore(Game& g);
+// At once, beside the settings; nothing when the game has no settings file.
+void SaveStatistics(const Game& g);
 
 // draw.cpp
 void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode);

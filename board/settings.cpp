@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/play.h"
+#include "store/second_file.h"
 
 namespace morva {
 
@@ -10,6 +11,11 @@ void WriteDefaultIni(const Game& g) {
 
 void LoadSettings(Game& g) {
   LoadSettings(g, g.seams.options, *g.seams.dates, g.seams.clock->today());
+  g.stats = LoadStatistics(SecondFilePath(g.IniPath));
+}
+
+void SaveStatistics(const Game& g) {
+  if (!g.IniPath.empty()) SaveStatistics(SecondFilePath(g.IniPath), g.stats);
 }
 
 std::optional<std::string> SaveSettings(const Game& g) {

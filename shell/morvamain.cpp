@@ -107,6 +107,7 @@ void Morvamain::buildMenu() {
                                          &Morvamain::mnusammler_Click, {}, true);
   separator(optionen, "mnutr2");
   addItem(optionen, "mnuhighscore", QStringLiteral("&Highscore"), &Morvamain::mnuhighscore_Click);
+  addItem(optionen, "mnustatistik", QStringLiteral("S&tatistik"), &Morvamain::mnustatistik_Click);
 
   QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
   hilfe->setObjectName(QStringLiteral("mnuhilfe"));
@@ -209,7 +210,7 @@ void Morvamain::ShutDown() {
   SaveSettings(*game_);
   cdtTerm();
   for (QWidget* w : {highscoreWindow.data(), backsWindow.data(), nameWindow.data(),
-                     splashWindow.data(), helpWindow.data()}) {
+                     splashWindow.data(), helpWindow.data(), statisticsWindow.data()}) {
     if (w) w->close();
   }
   QCoreApplication::quit();

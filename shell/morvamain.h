@@ -72,6 +72,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnushwcrd_Click();
   void mnusammler_Click();
   void mnuhighscore_Click();
+  void mnustatistik_Click();
   void mnuspielhilfe_Click();
   void mnuüber_Click();
 
@@ -87,6 +88,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   QPointer<QWidget> nameWindow;
   QPointer<QWidget> splashWindow;
   QPointer<QWidget> helpWindow;
+  QPointer<QWidget> statisticsWindow;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

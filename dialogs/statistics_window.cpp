@@ -1,0 +1,111 @@
+#include "dialogs/statistics_window.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "board/play.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+QString Decimal(double v) {
+  return QLocale(QLocale::German).toString(v, 'f', 1);
+}
+
+QString Duration(std::int64_t seconds) {
+  return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QString Streak(std::int32_t streak) {
+  if (streak > 0) return QString::number(streak) + (streak == 1 ? " Sieg" : " Siege");
+  if (streak < 0) return QString::number(-streak) + (streak == -1 ? " Niederlage" : " Niederlagen");
+  return QStringLiteral("–");
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(Game& game, QWidget* owner)
+    : QWidget(owner, Qt::Dialog), game_(game) {
+  setObjectName(QStringLiteral("Statistik"));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowTitle(QStringLiteral("Statistik"));
+  auto* layout = new QGridLayout(this);
+  figures_ = new QLabel(this);
+  figures_->setObjectName(QStringLiteral("lblFigures"));
+  figures_->setTextFormat(Qt::PlainText);
+  layout->addWidget(figures_, 0, 0, 1, 3);
+  auto* resetButton = new QPushButton(QStringLiteral("Zurücksetzen"), this);
+  resetButton->setObjectName(QStringLiteral("cmdReset"));
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("cmdOK"));
+  ok->setDefault(true);
+  layout->addWidget(resetButton, 1, 1);
+  layout->addWidget(ok, 1, 2);
+  connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::reset);
+  connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  fill();
+}
+
+void StatisticsWindow::fill() {
+  const Statistics& s = game_.stats;
+  QStringList lines;
+  lines << QStringLiteral("Gespielte Spiele: %1").arg(s.played)
+        << QStringLiteral("Gewonnen: %1 (davon mit Hilfe: %2)").arg(s.won).arg(s.wonHelped)
+        << QStringLiteral("Anteil gewonnen: %1 %").arg(Decimal(ShareWon(s)))
+        << QStringLiteral("Aktuelle Serie: %1").arg(Streak(s.streak))
+        << QStringLiteral("Längste Gewinnserie: %1").arg(s.longestWins)
+        << QStringLiteral("Längste Verlustserie: %1").arg(s.longestLosses)
+        << QStringLiteral("Wenigste Züge: %1")
+               .arg(s.won ? QString::number(s.fewestMoves) : QStringLiteral("–"))
+        << QStringLiteral("Kürzeste Zeit: %1")
+               .arg(s.won ? Duration(s.shortestSeconds) : QStringLiteral("–"))
+        << QStringLiteral("Mittlere Züge gewonnener Spiele: %1")
+               .arg(s.won ? Decimal(MeanMoves(s)) : QStringLiteral("–"));
+  figures_->setText(lines.join(QLatin1Char('\n')));
+}
+
+QString StatisticsWindow::text() const {
+  return figures_->text();
+}
+
+void StatisticsWindow::reset() {
+  QMessageBox ask(QMessageBox::Question, QStringLiteral("Statistik"),
+                  QStringLiteral("Soll die Statistik wirklich auf null gesetzt werden?"),
+                  QMessageBox::NoButton, this);
+  QPushButton* yes = ask.addButton(QStringLiteral("Zurücksetzen"), QMessageBox::AcceptRole);
+  ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  ask.exec();
+  if (ask.clickedButton() != yes) return;
+  // A game under way stays under way; it is counted again from nothing.
+  const bool unfinished = game_.stats.unfinished;
+  game_.stats = Statistics{};
+  game_.stats.unfinished = unfinished;
+  if (unfinished) game_.stats.played = 1;
+  SaveStatistics(game_);
+  fill();
+}
+
+void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
+      event->key() == Qt::Key_Enter) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Morvamain::mnustatistik_Click() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(statisticsWindow)) return;
+  statisticsWindow = new StatisticsWindow(game(), this);
+  statisticsWindow->show();
+  CenterForm(statisticsWindow);
+}
+
+}  // namespace morva

@@ -1,0 +1,31 @@
+#pragma once
+// "Statistik": games played and won, streaks and best games, with a reset that asks first.
+
+#include <QWidget>
+
+class QLabel;
+
+namespace morva {
+
+struct Game;
+
+class StatisticsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  StatisticsWindow(Game& game, QWidget* owner);
+  // The figures as shown, one "label: value" a line.
+  QString text() const;
+  void reset();  // asks first
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void fill();
+
+  Game& game_;
+  QLabel* figures_ = nullptr;
+};
+
+}  // namespace morva

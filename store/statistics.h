@@ -1,0 +1,39 @@
+#pragma once
+// Games played and won, streaks and best games: kept in the second file, section "Statistik".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace morva {
+
+struct Statistics {
+  std::int32_t played = 0;
+  std::int32_t won = 0;
+  std::int32_t wonHelped = 0;  // of those won, with a hint or the demonstration
+  std::int32_t streak = 0;     // current: wins above 0, losses below
+  std::int32_t longestWins = 0;
+  std::int32_t longestLosses = 0;
+  std::int32_t fewestMoves = 0;  // of a won game; 0 while none is won
+  std::int64_t shortestSeconds = 0;
+  std::int64_t wonMoves = 0;  // all won games' moves together, for the mean
+  bool unfinished = false;    // a game that has had its first move and is not over yet
+
+  bool operator==(const Statistics&) const = default;
+};
+
+// The share won in percent (0 when none played), and the mean moves of won games.
+double ShareWon(const Statistics& s);
+double MeanMoves(const Statistics& s);
+
+// The first move of a game makes it played.
+void CountPlayed(Statistics& s);
+// A game over a started one that did not end: that one is lost.
+void CountAbandoned(Statistics& s);
+void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool helped);
+
+Statistics LoadStatistics(const std::string& secondFile);
+// Whole and atomic; the error in German on failure.
+std::optional<std::string> SaveStatistics(const std::string& secondFile, const Statistics& s);
+
+}  // namespace morva

@@ -1,0 +1,139 @@
+// Statistics on the real window: what counts as played, lost and won, the window's figures, the
+// reset that asks first, and the values kept in the second file across a restart.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "dialogs/statistics_window.h"
+#include "store/second_file.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+class Stats : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.start();
+    f.dealInOrder();
+  }
+  Game& g() { return f.game(); }
+  void dragOnto(int from, int target) {
+    const QPoint grab = f.cellPoint(from);
+    const Cell& t = g().board[target];
+    const Cell& s = g().board[from];
+    const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
+    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
+    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
+    f.release(end);
+  }
+  void win(bool helped) {
+    DealInOrder(g());
+    AlmostWon(g(), 7);
+    g().hinted = helped;
+    dragOnto(91, 104);
+    ASSERT_TRUE(g().recorded);
+    f.trigger("mnusound");  // stops the victory
+    f.trigger("mnusound");
+  }
+  StatisticsWindow* open() {
+    f.trigger("mnustatistik");
+    return f.window->findChild<StatisticsWindow*>();
+  }
+  GuiFixture f;
+};
+
+TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
+  DealInOrder(g());
+  EXPECT_EQ(g().stats.played, 0) << "a deal alone is not a game played";
+  f.click(kStockCell);
+  EXPECT_EQ(g().stats.played, 1);
+  f.click(kStockCell);
+  EXPECT_EQ(g().stats.played, 1) << "counted once";
+  DealInOrder(g());  // over the unfinished game: lost
+  EXPECT_EQ(g().stats.streak, -1);
+  EXPECT_EQ(g().stats.longestLosses, 1);
+  DealInOrder(g());  // nothing moved in that one: not played, not lost
+  EXPECT_EQ(g().stats.played, 1);
+  EXPECT_EQ(g().stats.streak, -1);
+
+  win(false);
+  win(true);
+  const Statistics& s = g().stats;
+  EXPECT_EQ(s.played, 3);
+  EXPECT_EQ(s.won, 2);
+  EXPECT_EQ(s.wonHelped, 1);
+  EXPECT_EQ(s.streak, 2);
+  EXPECT_EQ(s.longestWins, 2);
+  EXPECT_EQ(s.fewestMoves, 1);
+  EXPECT_EQ(g().Highscores[1].Moves, 999) << "the helped win makes no entry";
+
+  // The figures survive a restart: they are in the second file, not in Morva.ini.
+  const Statistics kept = s;
+  const std::string ini = g().IniPath;
+  EXPECT_EQ(Slurp(ini).find("Gewonnen"), std::string::npos);
+  EXPECT_EQ(LoadStatistics(SecondFilePath(ini)), kept);
+}
+
+TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
+  win(false);
+  StatisticsWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Statistik"));
+  EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 1"))) << w->text().toStdString();
+  EXPECT_TRUE(w->text().contains(QStringLiteral("Anteil gewonnen: 100,0 %")));
+  EXPECT_TRUE(w->text().contains(QStringLiteral("Aktuelle Serie: 1 Sieg")));
+
+  {  // cancelled: nothing changes
+    ModalAnswer cancel([](QWidget* box) {
+      for (auto* b : box->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Abbrechen")) b->click();
+    });
+    w->findChild<QPushButton*>("cmdReset")->click();
+    EXPECT_EQ(cancel.answered(), 1);
+  }
+  EXPECT_EQ(g().stats.won, 1);
+  {
+    ModalAnswer confirm([](QWidget* box) {
+      for (auto* b : box->findChildren<QPushButton*>())
+        if (b->text() == QString::fromUtf8("Zurücksetzen")) b->click();
+    });
+    w->findChild<QPushButton*>("cmdReset")->click();
+    EXPECT_EQ(confirm.answered(), 1);
+  }
+  EXPECT_EQ(g().stats, Statistics{});
+  EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
+  EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
+  QTest::keyClick(w, Qt::Key_Escape);
+  EXPECT_TRUE(f.window->findChild<StatisticsWindow*>() == nullptr ||
+              !f.window->findChild<StatisticsWindow*>()->isVisible());
+}
+
+TEST(StatisticsFile, DamagedValuesAreIgnored) {
+  QTemporaryDir dir;
+  const std::string path = dir.path().toStdString() + "/" + kSecondFileName;
+  const struct {
+    const char* text;
+    Statistics expected;
+  } cases[] = {
+      {"", Statistics{}},
+      {"[Statistik]\nGespielt=abc\nGewonnen=-3\n", Statistics{}},
+      {"[Statistik]\nGespielt=2\nGewonnen=5\n", Statistics{}},  // more won than played
+      {"[Statistik]\nGespielt=4\nGewonnen=1\nSerie=-2\nOffen=True\n",
+       Statistics{4, 1, 0, -2, 0, 0, 0, 0, 0, true}},
+      {"\x00\xff\xfe garbage", Statistics{}},
+  };
+  for (const auto& c : cases) {
+    ASSERT_EQ(WriteFileAtomic(path, c.text), std::nullopt);
+    EXPECT_EQ(LoadStatistics(path), c.expected) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace morva
