@@ -37,12 +37,6 @@ bool IsCardBeneath(int target, int dragged) {
   return IsRowCell(dragged) && target == dragged - 1 && RowOf(target) == RowOf(dragged);
 }
 
-Place PlaceOfCell(int cell) {
-  if (cell == kWasteTopCell) return WastePlace();
-  if (IsFoundation(cell)) return FoundationPlace(cell - kFirstFoundation);
-  return RowPlace(RowOf(cell));
-}
-
 }  // namespace
 
 void Press(Game& g, int index, Button button, int x, int y) {

@@ -80,6 +80,17 @@ int FindDropTarget(const Game& g, int dragged);
 // marker, or the waste's next card comes up.
 void CompleteMove(Game& g, int source);
 
+// quick_moves.cpp: moves made without dragging.
+// The place a board cell stands for: a row, a foundation or the waste.
+Place PlaceOfCell(int cell);
+// Where a double-click sends a card that may be picked up: the first foundation it fits, else
+// the first row (in row order) whose top card it fits; nothing otherwise.
+std::optional<Move> QuickMove(const Game& g, int cell);
+// One ordinary move, as a drop makes it: the collector, the step of the history, the win check.
+// False (nothing happens) when the move is not legal.
+bool PlayMove(Game& g, const Move& m);
+bool DoubleClick(Game& g, int cell);
+
 // collect.cpp
 // Appends the moves it makes to `made` when given.
 void AutoCollect(Game& g, std::vector<Move>* made);

@@ -1,0 +1,64 @@
+// Where a double-click sends a card: a foundation first, then the first row it fits, else
+// nowhere; and that it is one ordinary move.
+
+#include <gtest/gtest.h>
+
+#include "game/notation.h"
+#include "support/deals.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+// After an in-order deal the row tops are: 1 K hearts, 15 J hearts, 29 10 clubs, 43 9 clubs,
+// 56 8 hearts, 68 8 clubs, 80 7 hearts, 92 7 clubs.
+class Quick : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.options.set(Switch::Sound, false);
+    DealInOrder(f);
+  }
+  std::string target(int cell) {
+    const auto m = QuickMove(g, cell);
+    return m ? std::to_string(LandingCell(g.pos, *m)) : "none";
+  }
+  Fixture f;
+  Game& g = f.game;
+};
+
+TEST_F(Quick, FoundationFirstThenTheFirstRowThenNothing) {
+  EXPECT_EQ(target(80), "69") << "7 of hearts: the 8 of clubs in row 5";
+  EXPECT_EQ(target(43), "none") << "9 of clubs: no red 10 on top anywhere";
+  PutCard(g, 15, Card(8, kDiamonds));  // now two rows take the 7 of clubs: 56 and 15
+  EXPECT_EQ(target(92), "16") << "the first row in row order";
+  PutCard(g, 56, Card(1, kHearts));
+  EXPECT_EQ(target(56), "104") << "an ace opens the first empty foundation";
+  PutCard(g, 104, Card(1, kHearts));
+  PutCard(g, 57, Card(2, kHearts));
+  PutCard(g, 29, Card(3, kClubs));
+  EXPECT_EQ(target(57), "104") << "onto its ace, though the 3 of clubs would take it too";
+  EXPECT_EQ(target(1), "none") << "a king fits no row top and no foundation";
+  EXPECT_EQ(target(0), "none") << "a closed card is not picked up";
+  EXPECT_EQ(target(104), "none") << "a foundation card stays";
+  EXPECT_EQ(target(kStockCell), "none");
+}
+
+TEST_F(Quick, TheWasteTopAndOneOrdinaryMove) {
+  EXPECT_EQ(target(kWasteTopCell), "none") << "an empty waste";
+  StockClick(g);
+  PutCard(g, kWasteTopCell, Card(6, kClubs));
+  ASSERT_EQ(target(kWasteTopCell), "81") << "6 of clubs on the 7 of hearts";
+  f.options.set(Switch::Collector, true);
+  const int moves = g.pos.moves;
+  ASSERT_TRUE(DoubleClick(g, kWasteTopCell));
+  EXPECT_EQ(g.pos.moves, moves + 1);
+  EXPECT_EQ(g.board[81].CardId, Card(6, kClubs));
+  EXPECT_TRUE(CanUndo(g));
+  EXPECT_EQ(CellsDisagree(g), "");
+  EXPECT_FALSE(DoubleClick(g, 1)) << "nowhere to go: nothing happens";
+  EXPECT_EQ(g.pos.moves, moves + 1);
+}
+
+}  // namespace
+}  // namespace morva
