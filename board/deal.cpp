@@ -26,6 +26,7 @@ void ClearForDeal(Game& g) {
 
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
   g.dealNumber = number;
+  g.keyboard.picked = -1;
   DealGame(g, deck);
   g.history.clear();
   g.startSeconds = g.seams.clock->elapsedSeconds();

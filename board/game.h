@@ -26,6 +26,12 @@ struct DragState {
   int GrabY = 0;
 };
 
+// Play by keys: the framed cell, and the card picked up with Enter (-1: none).
+struct KeyboardState {
+  int focus = -1;
+  int picked = -1;
+};
+
 struct Victory {
   std::int32_t BounceX = 0;
   std::int32_t BounceY = 0;
@@ -59,6 +65,7 @@ struct Game : Settings {
   // Board and play
   CellArray board = MakeBoard();
   DragState drag;
+  KeyboardState keyboard;
   Date StartDate;
   std::int64_t startSeconds = 0;  // StartTime, on the monotonic clock
   bool recorded = false;          // the won game is in the list already

@@ -91,6 +91,17 @@ std::optional<Move> QuickMove(const Game& g, int cell);
 bool PlayMove(Game& g, const Move& m);
 bool DoubleClick(Game& g, int cell);
 
+// keyboard.cpp: play by keys. The frame goes over the row tops, the foundations, the stock and
+// the waste; Enter picks up the framed card and puts it down on the next framed place.
+enum class Direction { Left, Right, Up, Down };
+std::vector<int> FocusCells(const Game& g);
+// The cell that stands for a row: its top card, or its first cell while it is empty.
+int RowFocusCell(const Game& g, int row);
+int NextFocus(const Game& g, int from, Direction d);
+void FocusMove(Game& g, Direction d);
+void FocusEnter(Game& g);
+void FocusCancel(Game& g);
+
 // collect.cpp
 // Appends the moves it makes to `made` when given.
 void AutoCollect(Game& g, std::vector<Move>* made);

@@ -1,0 +1,122 @@
+// Play by keys: every place can be reached with the arrows from every other, and random games
+// played by keys alone keep every card in its place.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <queue>
+#include <random>
+
+#include "game/deal_number.h"
+#include "game/notation.h"
+#include "game/rules.h"
+#include "support/deals.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+constexpr Direction kAll[] = {Direction::Left, Direction::Right, Direction::Up, Direction::Down};
+
+// The arrows that take the frame from one place to another, found by searching.
+std::vector<Direction> Path(const Game& g, int from, int to) {
+  std::map<int, std::vector<Direction>> seen{{from, {}}};
+  std::queue<int> todo;
+  todo.push(from);
+  while (!todo.empty()) {
+    const int at = todo.front();
+    todo.pop();
+    if (at == to) return seen[at];
+    for (const Direction d : kAll) {
+      const int next = NextFocus(g, at, d);
+      if (seen.count(next)) continue;
+      seen[next] = seen[at];
+      seen[next].push_back(d);
+      todo.push(next);
+    }
+  }
+  ADD_FAILURE() << "no way from " << from << " to " << to;
+  return {};
+}
+
+void FrameOn(Game& g, int cell) {
+  // The frame stays with its row while the row's top changes.
+  int& focus = g.keyboard.focus;
+  if (IsRowCell(focus)) focus = RowFocusCell(g, RowOf(focus));
+  for (const Direction d : Path(g, focus, cell)) FocusMove(g, d);
+  ASSERT_EQ(g.keyboard.focus, cell);
+}
+
+TEST(Keyboard, EveryPlaceReachesEveryOther) {
+  Fixture f;
+  DealInOrder(f);
+  const auto cells = FocusCells(f.game);
+  EXPECT_EQ(cells.size(), 18u);
+  for (const int a : cells) {
+    for (const int b : cells) EXPECT_FALSE(Path(f.game, a, b).empty() && a != b) << a << "->" << b;
+  }
+}
+
+TEST(Keyboard, WholeGamesByKeysAlone) {
+  std::mt19937 rng(7);
+  int made = 0;
+  for (std::uint32_t deal = 1; deal <= 6; ++deal) {
+    Fixture f;
+    f.options.set(Switch::Sound, false);
+    f.options.set(Switch::Collector, deal % 2 == 0);
+    ClearForDeal(f.game);
+    DealFromDeck(f.game, DealDeck(deal), deal);
+    Game& g = f.game;
+    FocusEnter(g);  // the first Enter shows the frame
+    for (int i = 0; i < 150; ++i) {
+      const MoveList legal = LegalMoves(g.pos);
+      const Move m =
+          legal.items[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
+      const Position before = g.pos;
+      if (m.kind != MoveKind::Card) {
+        FrameOn(g, kStockCell);
+        FocusEnter(g);
+      } else {
+        FrameOn(g, SourceCell(g.pos, m));
+        FocusEnter(g);
+        ASSERT_EQ(g.keyboard.picked, SourceCell(g.pos, m));
+        const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
+                                                              : RowFocusCell(g, m.to.index);
+        FrameOn(g, target);
+        FocusEnter(g);
+      }
+      ASSERT_EQ(g.keyboard.picked, -1);
+      ASSERT_FALSE(SameLayout(g.pos, before)) << "deal " << deal << " move " << i;
+      ASSERT_EQ(CheckCardsAccountedFor(g), "") << "deal " << deal << " move " << i;
+      ++made;
+    }
+  }
+  EXPECT_EQ(made, 900);
+}
+
+TEST(Keyboard, UnfitTargetSendsTheCardHomeAndEscapeCancels) {
+  Fixture f;
+  DealInOrder(f);
+  Game& g = f.game;
+  FocusEnter(g);
+  FrameOn(g, 1);  // the king of hearts
+  FocusEnter(g);
+  EXPECT_EQ(g.keyboard.picked, 1);
+  FrameOn(g, 15);
+  const Position before = g.pos;
+  FocusEnter(g);  // a king on a jack: refused
+  EXPECT_EQ(g.keyboard.picked, -1);
+  EXPECT_EQ(g.pos, before);
+  FrameOn(g, 80);
+  FocusEnter(g);
+  FocusCancel(g);
+  EXPECT_EQ(g.keyboard.picked, -1);
+  FrameOn(g, 68);
+  FocusEnter(g);  // nothing picked: Enter on a card picks it up, it does not move
+  EXPECT_EQ(g.keyboard.picked, 68);
+  EXPECT_EQ(g.pos, before);
+}
+
+}  // namespace
+}  // namespace morva
