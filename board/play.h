@@ -102,6 +102,11 @@ void FocusMove(Game& g, Direction d);
 void FocusEnter(Game& g);
 void FocusCancel(Game& g);
 
+// card_names.cpp: what a screen reader says of a card or a cell.
+std::string CardName(CardId card);  // "Herz Sieben"
+// "Herz Sieben, offen, Reihe 3", "verdeckte Karte, Reihe 3", "leere Ablage 2", "Stapel, 40 Karten"
+std::string CellName(const Game& g, int cell);
+
 // collect.cpp
 // Appends the moves it makes to `made` when given.
 void AutoCollect(Game& g, std::vector<Move>* made);

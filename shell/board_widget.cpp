@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "shell/board_accessible.h"
 #include "shell/cardlib.h"
 
 namespace morva {
@@ -16,6 +17,7 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(false);
   game_.board.view = this;
+  InstallBoardAccessibility();
 }
 
 QRect BoardWidget::cellRect(const Cell& c) const {

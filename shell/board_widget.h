@@ -27,6 +27,9 @@ class BoardWidget : public QWidget, public CellView {
   void clearTrail();
   int cellAt(QPoint pos) const;  // topmost visible cell, or -1
   int capturedCell() const { return captured_; }
+  const Game& game() const { return game_; }
+  // Where a cell is shown now, in the widget's coordinates.
+  QRect cellArea(int index) const { return cellRect(game_.board[index]); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

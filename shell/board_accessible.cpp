@@ -1,0 +1,135 @@
+#include "shell/board_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <map>
+
+#include "shell/board_widget.h"
+
+namespace morva {
+
+namespace {
+
+class BoardAccessible;
+
+// One cell of the board. It has no object of its own: the board answers for it.
+class CellAccessible : public QAccessibleInterface {
+ public:
+  CellAccessible(BoardWidget* board, int cell) : board_(board), cell_(cell) {}
+  bool isValid() const override { return board_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return board_->window()->windowHandle(); }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(board_);
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return {};
+    return QString::fromStdString(CellName(board_->game(), cell_));
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect r = board_->cellArea(cell_);
+    return QRect(board_->mapToGlobal(r.topLeft()), r.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    const Game& g = board_->game();
+    s.focusable = true;
+    s.focused = g.keyboard.focus == cell_ && board_->hasFocus();
+    s.selectable = g.board[cell_].CanPickUp == 1;
+    s.selected = g.keyboard.picked == cell_;
+    s.invisible = !g.board[cell_].visible;
+    return s;
+  }
+  int cell() const { return cell_; }
+
+ private:
+  BoardWidget* board_;
+  int cell_;
+};
+
+class BoardAccessible : public QAccessibleWidget {
+ public:
+  explicit BoardAccessible(BoardWidget* board)
+      : QAccessibleWidget(board, QAccessible::List, QStringLiteral("Spieltisch")) {}
+  BoardWidget* board() const { return static_cast<BoardWidget*>(widget()); }
+
+  // The visible cells, in index order.
+  std::vector<int> shown() const {
+    std::vector<int> cells;
+    const Game& g = board()->game();
+    for (int i = 0; i < kCellCount; ++i) {
+      if (g.board[i].visible) cells.push_back(i);
+    }
+    return cells;
+  }
+  int childCount() const override { return static_cast<int>(shown().size()); }
+  QAccessibleInterface* child(int index) const override {
+    const auto cells = shown();
+    if (index < 0 || index >= static_cast<int>(cells.size())) return nullptr;
+    return cellInterface(cells[index]);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const auto* c = dynamic_cast<const CellAccessible*>(child);
+    if (!c) return -1;
+    const auto cells = shown();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      if (cells[i] == c->cell()) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const int cell = board()->cellAt(board()->mapFromGlobal(QPoint(x, y)));
+    return cell >= 0 ? cellInterface(cell) : nullptr;
+  }
+  QAccessibleInterface* focusChild() const override {
+    const int focus = board()->game().keyboard.focus;
+    return focus >= 0 ? cellInterface(focus) : nullptr;
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name ? QStringLiteral("Spieltisch") : QAccessibleWidget::text(t);
+  }
+
+  CellAccessible* cellInterface(int cell) const {
+    auto& cache = cells_[cell];
+    if (!cache) {
+      cache = new CellAccessible(board(), cell);
+      QAccessible::registerAccessibleInterface(cache);  // Qt owns it from now on
+    }
+    return cache;
+  }
+
+ private:
+  mutable std::map<int, CellAccessible*> cells_;
+};
+
+}  // namespace
+
+QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("morva::BoardWidget") && object && object->isWidgetType()) {
+    return new BoardAccessible(static_cast<BoardWidget*>(object));
+  }
+  return nullptr;
+}
+
+void InstallBoardAccessibility() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  QAccessible::installFactory(&BoardAccessibleFactory);
+}
+
+void NotifyAccessibleFocus(BoardWidget* board, int cell) {
+  if (!QAccessible::isActive() || cell < 0) return;
+  auto* iface = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(board));
+  if (!iface) return;
+  QAccessibleEvent event(iface->cellInterface(cell), QAccessible::Focus);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace morva
