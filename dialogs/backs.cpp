@@ -53,6 +53,8 @@ frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner
 }
 
 void frmBacks::cmdOK_Click() {
+  // The redraw below would show the cells under a running victory's trail.
+  StopVictoryFirst(owner_.game());
   const int k = group_->checkedId();
   // A back outside the chooser's range and nothing chosen: there is no design to take.
   if (k < 0) {
