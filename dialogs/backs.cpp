@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "dialogs/cell_surface.h"
+#include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
 
@@ -47,6 +48,7 @@ frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdCancel->setGeometry(Twips(4920, 5400, 1095, 495));
   connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+  AddDialogKeys(this, cmdOK);
 
   for (int k = 0; k < 11; ++k) DrawCell(g, bd, k, kFirstBack + k, kFaceDown);
   if (g.BackDesign > 53 && g.BackDesign < 65) Option1[g.BackDesign - kFirstBack]->setChecked(true);
