@@ -39,6 +39,9 @@ struct Victory {
   std::int32_t BounceDY = 0;
   // The bouncing card has a surface of its own, so cell 0 keeps its picture.
   Picture card;
+  // The cells shown when the victory started, empty row starts with their marker among them:
+  // stopping it shows exactly these again.
+  std::array<bool, kCellCount> shownBefore{};
 };
 
 struct Seams {

@@ -21,6 +21,10 @@ bool VictoryRunning(const Game& g) {
 }
 
 void StartVictory(Game& g) {
+  // A start while one runs finds everything hidden already; the first start's record stands.
+  if (!VictoryRunning(g)) {
+    for (int i = 0; i < kCellCount; ++i) g.victory.shownBefore[i] = g.board[i].visible;
+  }
   for (int i = 1; i < kCellCount; ++i) ShowCell(g.board, i, false);
   g.seams.table->setTimer2(true);
   LaunchBouncingCard(g);
@@ -60,10 +64,7 @@ void StopVictory(Game& g) {
   Table& table = *g.seams.table;
   table.setTimer1(false);
   table.setTimer2(false);
-  for (int i = 0; i < 104; ++i) {
-    if (g.board[i].CardId != kNoCard) ShowCell(g.board, i, true);
-  }
-  for (int i = kFirstFoundation; i < kCellCount; ++i) ShowCell(g.board, i, true);
+  for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, g.victory.shownBefore[i]);
   table.repaintNow();
 }
 

@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "dialogs/cell_surface.h"
+#include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
 
@@ -47,12 +48,15 @@ frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner
   cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
   cmdCancel->setGeometry(Twips(4920, 5400, 1095, 495));
   connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
+  AddDialogKeys(this, cmdOK);
 
   for (int k = 0; k < 11; ++k) DrawCell(g, bd, k, kFirstBack + k, kFaceDown);
   if (g.BackDesign > 53 && g.BackDesign < 65) Option1[g.BackDesign - kFirstBack]->setChecked(true);
 }
 
 void frmBacks::cmdOK_Click() {
+  // The redraw below would show the cells under a running victory's trail.
+  StopVictoryFirst(owner_.game());
   const int k = group_->checkedId();
   // A back outside the chooser's range and nothing chosen: there is no design to take.
   if (k < 0) {

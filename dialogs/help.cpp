@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/desktop.h"
+#include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 
 namespace morva {
@@ -28,6 +29,7 @@ HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Q
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
+  AddDialogKeys(this, nullptr);
   const QString index = QDir(appDir).filePath(QStringLiteral("help/index.html"));
   if (QFileInfo::exists(index)) {
     browser_->setSource(QUrl::fromLocalFile(index));

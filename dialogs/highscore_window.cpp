@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "board/game.h"
+#include "dialogs/window_keys.h"
 #include "shell/cardlib.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
@@ -57,6 +58,7 @@ Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dial
   ok->setGeometry(Twips(3000, 3120, 1095, 375));
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  AddDialogKeys(this, ok);
 }
 
 void Highscore::SetGridCell(int row, int column, const QString& text) {

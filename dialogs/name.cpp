@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
 
@@ -31,6 +32,7 @@ frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_
     game_.PlayerName = Text1->text().toStdString();
     close();
   });
+  AddDialogKeys(this, Command1);
   setFocusProxy(Text1);
   Text1->setFocus();
   CenterForm(this);

@@ -2,6 +2,7 @@
 // The real platform behind the core's seams: generator, clock, dates.
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QString>
 #include <random>
 
@@ -29,7 +30,7 @@ class QtClock : public Clock {
   QElapsedTimer timer_;  // monotonic
 };
 
-// The system's short date format, always with a four-digit year.
+// The system's short date format, always with a four-digit year; German without a system locale.
 class QtDateFormat : public DateFormat {
  public:
   QtDateFormat();
@@ -38,10 +39,13 @@ class QtDateFormat : public DateFormat {
   QString pattern() const { return pattern_; }
 
  private:
+  QLocale locale_;
   QString pattern_;
 };
 
-// The system's short date format with any two-digit year widened to four digits.
+// The locale the dates follow: the system's, or German when the system has none of its own.
+QLocale DateLocale();
+// Its short date format with any two-digit year widened to four digits.
 QString ShortDatePattern();
 
 }  // namespace morva

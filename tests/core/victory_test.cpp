@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "support/deals.h"
 
@@ -110,13 +111,19 @@ TEST_F(Bounce, MinimisingStopsAndBringsTheBoardBackAsItWas) {
   }
 }
 
-TEST_F(Bounce, StopKeepsEmptyRowCellsHiddenAndShowsFoundationsStockAndWaste) {
-  g.board[91].CardId = kNoCard;  // an emptied row start showing its marker
+TEST_F(Bounce, StopShowsExactlyTheCellsShownAtTheStart) {
+  g.board[92].CardId = kNoCard;  // row 7 emptied: its start shows the marker
+  ShowCell(g.board, 92, false);
+  g.board[91].CardId = kNoCard;
   DrawCell(g, 91, kEmptyCellMarker, kFaceDown);
+  ShowCell(g.board, kWasteBelowCell, false);
+  std::vector<bool> before;
+  for (const Cell& c : g.board.cells) before.push_back(c.visible);
   StartVictory(g);
+  StartVictory(g);  // a second start while it runs changes nothing of what comes back
   StopVictory(g);
-  EXPECT_FALSE(g.board[91].visible);
-  for (int i = kFirstFoundation; i < kCellCount; ++i) EXPECT_TRUE(g.board[i].visible) << i;
+  EXPECT_TRUE(g.board[91].visible);
+  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g.board[i].visible, before[i]) << i;
 }
 
 TEST_F(Bounce, ApplauseOnlyWithSoundOn) {
