@@ -1,0 +1,98 @@
+#pragma once
+// The solver's own view of a position, with what does not matter to the search left out:
+// - stock and waste form one reserve. The stock turns one card at a time and the waste turns back
+//   without limit, so any of their cards can be played next at no cost in card moves; only which
+//   faces they hold matters, not their order;
+// - the two foundations of a suit are interchangeable: each suit keeps its pair of heights;
+// - only a row's top card ever moves, so face-down cards beneath it behave as open ones and a row
+//   is a stack of faces;
+// - the rows are interchangeable: the key of a layout does not depend on their order.
+
+#include <array>
+#include <cstdint>
+
+#include "game/position.h"
+
+namespace morva::solver {
+
+inline constexpr int kFaces = 52;
+inline constexpr int kSuits = 4;
+inline constexpr int kTopRank = 13;
+inline constexpr std::uint8_t kReserve = kRowCount;  // a step's source other than a row
+inline constexpr std::uint8_t kHome = kRowCount;     // a step's target other than a row
+
+constexpr int RankOf(int face) {
+  return face / 4 + 1;
+}
+constexpr int SuitOf(int face) {
+  return face % 4;
+}
+constexpr bool IsRed(int face) {
+  return face % 4 == 1 || face % 4 == 2;
+}
+constexpr int FaceOf(int rank, int suit) {
+  return 4 * (rank - 1) + suit;
+}
+
+// Two independent 64-bit lanes; layouts are told apart by both.
+struct Key {
+  std::uint64_t a = 0;
+  std::uint64_t b = 0;
+  bool operator==(const Key&) const = default;
+};
+
+// One card move: from a row or the reserve, to a row or a foundation of its suit.
+struct Step {
+  std::uint8_t from = 0;
+  std::uint8_t to = 0;
+  std::int8_t face = 0;
+};
+
+class Layout {
+ public:
+  // The position must be whole (IsWhole).
+  explicit Layout(const Position& p);
+
+  int count(int row) const { return count_[row]; }
+  int card(int row, int i) const { return cards_[row][i]; }
+  int top(int row) const { return count_[row] ? cards_[row][count_[row] - 1] : -1; }
+  int reserve(int face) const { return reserve_[face]; }
+  int reserveCards() const { return kCardCount - home_ - rowCards_; }
+  // The heights of a suit's two foundations, the higher first; 0 for an empty one.
+  int height(int suit, int slot) const { return height_[suit][slot]; }
+  int home() const { return home_; }
+  bool rowsEmpty() const { return rowCards_ == 0; }
+  const Key& key() const { return key_; }
+
+  bool fitsHome(int face) const {
+    const int below = RankOf(face) - 1;
+    return height_[SuitOf(face)][0] == below || height_[SuitOf(face)][1] == below;
+  }
+  // Onto the row's top card, or any card onto an empty row; a row holds 13 cards at most.
+  bool fitsRow(int face, int row) const {
+    const int n = count_[row];
+    if (n == 0) return true;
+    const int t = cards_[row][n - 1];
+    return n < kRowCapacity && IsRed(face) != IsRed(t) && RankOf(t) == RankOf(face) + 1;
+  }
+
+  void apply(const Step& s);
+  void undo(const Step& s);
+
+ private:
+  void push(int row, int face);
+  int pop(int row);
+  void setReserve(int face, int n);
+  void setHeight(int suit, int slot, int h);
+
+  std::array<std::array<std::int8_t, kRowCapacity>, kRowCount> cards_{};
+  std::array<std::uint8_t, kRowCount> count_{};
+  std::array<std::uint8_t, kFaces> reserve_{};
+  std::array<std::array<std::uint8_t, 2>, kSuits> height_{};
+  int home_ = 0;
+  int rowCards_ = 0;
+  std::array<Key, kRowCount> rowSum_{};  // the row's cards summed by depth, before mixing
+  Key key_;
+};
+
+}  // namespace morva::solver

@@ -1,0 +1,224 @@
+#include "solver/search.h"
+
+#include <algorithm>
+
+namespace morva::solver {
+
+namespace {
+
+// The suits of the other colour: clubs and spades are black, diamonds and hearts red.
+constexpr std::array<std::array<int, 2>, kSuits> kOtherColour{{{1, 2}, {0, 3}, {0, 3}, {1, 2}}};
+
+}  // namespace
+
+Search::Search(const Layout& start, Meter& meter, VisitTable& table, std::size_t stackBytes)
+    : layout_(start), meter_(meter), table_(table), stackBytes_(stackBytes) {}
+
+Search::Outcome Search::any(std::vector<Step>& path) {
+  bounded_ = false;
+  return run(path);
+}
+
+Search::Outcome Search::within(int limit, std::vector<Step>& path) {
+  bounded_ = true;
+  limit_ = limit;
+  return run(path);
+}
+
+Search::Outcome Search::run(std::vector<Step>& path) {
+  path_.clear();
+  macros_.clear();
+  frames_.clear();
+  Outcome outcome = Outcome::Exhausted;
+  Entered e = enter(kNoCover, 0);
+  while ((e == Entered::Pushed || e == Entered::Leaf) && !frames_.empty()) {
+    Frame& f = frames_.back();
+    if (f.next == f.end) {
+      undoTo(f.mark);
+      macros_.resize(f.begin);
+      frames_.pop_back();
+      continue;
+    }
+    const Macro m = macros_[f.next++];
+    const auto mark = static_cast<std::uint32_t>(path_.size());
+    play(m);
+    e = enter(m.from == kReserve && m.to != kHome ? m.to : kNoCover, mark);
+    if (e == Entered::Leaf) undoTo(mark);
+  }
+  if (e == Entered::Solved) {
+    outcome = Outcome::Solved;
+    path = path_;
+  } else if (e == Entered::Stopped) {
+    outcome = Outcome::Stopped;
+  }
+  undoTo(0);
+  return outcome;
+}
+
+Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
+  if (!meter_.tick()) return Entered::Stopped;
+  if (cover == kNoCover) {
+    autoMoves();
+    if (layout_.home() == kCardCount) return Entered::Solved;
+    const int cost = static_cast<int>(path_.size());
+    if (bounded_ && cost + LowerBound(layout_) > limit_) return Entered::Leaf;
+    switch (table_.visit(layout_.key(), bounded_ ? cost : 0)) {
+      case VisitTable::Seen::Known:
+        return Entered::Leaf;
+      case VisitTable::Seen::Full:
+        meter_.halt(SolveStop::Memory);
+        return Entered::Stopped;
+      case VisitTable::Seen::New:
+        break;
+    }
+  }
+  const auto begin = static_cast<std::uint32_t>(macros_.size());
+  generate(cover);
+  const auto end = static_cast<std::uint32_t>(macros_.size());
+  if (begin == end) return Entered::Leaf;
+  frames_.push_back(Frame{mark, begin, begin, end});
+  if (!stackFits()) {
+    meter_.halt(SolveStop::Memory);
+    return Entered::Stopped;
+  }
+  return Entered::Pushed;
+}
+
+// A card may go home at once, in any solution, when no card can ever be put on it again (every
+// card of the other colour one rank lower is home; nothing is ever put on a 2, as an ace always
+// has a foundation free) and when its twin cannot be kept from a foundation by it (both
+// foundations of its suit are one rank below it, or its twin is home).
+bool Search::safe(int face) const {
+  const int rank = RankOf(face);
+  const int suit = SuitOf(face);
+  if (layout_.height(suit, 1) != rank - 1) return false;
+  if (rank <= 2) return true;
+  for (const int other : kOtherColour[suit]) {
+    if (layout_.height(other, 1) < rank - 1) return false;
+  }
+  return true;
+}
+
+void Search::autoMoves() {
+  for (bool moved = true; moved;) {
+    moved = false;
+    for (int r = 0; r < kRowCount; ++r) {
+      while (layout_.count(r) > 0 && safe(layout_.top(r))) {
+        path_.push_back(
+            Step{static_cast<std::uint8_t>(r), kHome, static_cast<std::int8_t>(layout_.top(r))});
+        layout_.apply(path_.back());
+        moved = true;
+      }
+    }
+    for (int face = 0; face < kFaces; ++face) {
+      while (layout_.reserve(face) > 0 && safe(face)) {
+        path_.push_back(Step{kReserve, kHome, static_cast<std::int8_t>(face)});
+        layout_.apply(path_.back());
+        moved = true;
+      }
+    }
+  }
+}
+
+void Search::homeMacros(int row) {
+  const int face = layout_.top(row);
+  const int rank = RankOf(face);
+  const int suit = SuitOf(face);
+  for (int slot = 0; slot < 2; ++slot) {
+    const int h = layout_.height(suit, slot);
+    if (h >= rank || (slot == 1 && h == layout_.height(suit, 0))) continue;
+    bool chain = true;
+    for (int q = h + 1; q < rank && chain; ++q) chain = layout_.reserve(FaceOf(q, suit)) > 0;
+    if (chain) {
+      macros_.push_back(Macro{static_cast<std::uint8_t>(row), kHome, static_cast<std::int8_t>(face),
+                              static_cast<std::uint8_t>(h + 1)});
+    }
+  }
+}
+
+// Some row top other than the target row can end a chain of alternate colours down from `face`.
+bool Search::coverable(int face, int row) const {
+  for (int r = 0; r < kRowCount; ++r) {
+    if (r == row || layout_.count(r) == 0) continue;
+    const int w = layout_.top(r);
+    const int gap = RankOf(face) - RankOf(w);
+    if (gap > 0 && (gap % 2 == 1) == (IsRed(face) != IsRed(w))) return true;
+  }
+  return false;
+}
+
+void Search::generate(std::uint8_t cover) {
+  const auto add = [this](int from, int to, int face) {
+    macros_.push_back(Macro{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
+                            static_cast<std::int8_t>(face), 0});
+  };
+  if (cover != kNoCover) {
+    for (int s = 0; s < kRowCount; ++s) {
+      if (s != cover && layout_.count(s) > 0 && layout_.fitsRow(layout_.top(s), cover)) {
+        add(s, cover, layout_.top(s));
+      }
+    }
+    for (int face = 0; face < kFaces; ++face) {
+      if (layout_.reserve(face) > 0 && layout_.fitsRow(face, cover) && coverable(face, cover)) {
+        add(kReserve, cover, face);
+      }
+    }
+    return;
+  }
+  int empty = -1;
+  for (int r = kRowCount - 1; r >= 0; --r) {
+    if (layout_.count(r) == 0) empty = r;
+  }
+  for (int s = 0; s < kRowCount; ++s) {
+    if (layout_.count(s) > 0) homeMacros(s);
+  }
+  for (int s = 0; s < kRowCount; ++s) {
+    if (layout_.count(s) == 0) continue;
+    for (int r = 0; r < kRowCount; ++r) {
+      if (r != s && layout_.count(r) > 0 && layout_.fitsRow(layout_.top(s), r)) {
+        add(s, r, layout_.top(s));
+      }
+    }
+  }
+  for (int face = 0; face < kFaces; ++face) {
+    if (layout_.reserve(face) == 0) continue;
+    for (int r = 0; r < kRowCount; ++r) {
+      if ((layout_.count(r) > 0 || r == empty) && layout_.fitsRow(face, r) && coverable(face, r)) {
+        add(kReserve, r, face);
+      }
+    }
+  }
+  if (empty >= 0) {
+    for (int s = 0; s < kRowCount; ++s) {
+      if (layout_.count(s) > 1) add(s, empty, layout_.top(s));
+    }
+  }
+}
+
+void Search::play(const Macro& m) {
+  if (m.to == kHome) {
+    const int suit = SuitOf(m.face);
+    for (int q = m.chainFrom; q < RankOf(m.face); ++q) {
+      path_.push_back(Step{kReserve, kHome, static_cast<std::int8_t>(FaceOf(q, suit))});
+      layout_.apply(path_.back());
+    }
+  }
+  path_.push_back(Step{m.from, m.to, m.face});
+  layout_.apply(path_.back());
+}
+
+void Search::undoTo(std::size_t mark) {
+  while (path_.size() > mark) {
+    layout_.undo(path_.back());
+    path_.pop_back();
+  }
+}
+
+bool Search::stackFits() {
+  const std::size_t bytes = path_.capacity() * sizeof(Step) + macros_.capacity() * sizeof(Macro) +
+                            frames_.capacity() * sizeof(Frame);
+  peakStack_ = std::max(peakStack_, bytes);
+  return bytes <= stackBytes_;
+}
+
+}  // namespace morva::solver

@@ -1,0 +1,82 @@
+#pragma once
+// Depth-first search over layouts, one macro move at a time.
+//
+// Every solution can be reordered, without making it longer, into one this search tries:
+// - a card that no card can ever be put on again goes home at once (see Safe in search.cpp);
+// - a reserve card goes home only just before the card of its suit one rank higher, so a row
+//   card's move home carries the reserve cards it needs beneath it as one macro move;
+// - a reserve card goes onto a row only to be covered at once, by a row card or by another
+//   reserve card that is covered in turn.
+// So a search that runs out of macro moves has proven the position lost, and one bounded by
+// a number of moves has proven that no shorter solution exists.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/layout.h"
+#include "solver/meter.h"
+#include "solver/visit_table.h"
+
+namespace morva::solver {
+
+// The fewest card moves the layout can still be won in: one per card not home, and one more
+// for every card that must leave its row before the cards it needs can go home.
+int LowerBound(const Layout& l);
+
+class Search {
+ public:
+  enum class Outcome : std::uint8_t { Solved, Exhausted, Stopped };
+
+  Search(const Layout& start, Meter& meter, VisitTable& table, std::size_t stackBytes);
+
+  // Any solution; Exhausted proves the layout lost.
+  Outcome any(std::vector<Step>& path);
+  // A solution of at most `limit` card moves; Exhausted proves there is none.
+  Outcome within(int limit, std::vector<Step>& path);
+
+  std::size_t peakStackBytes() const { return peakStack_; }
+
+ private:
+  static constexpr std::uint8_t kNoCover = 0xFF;
+
+  // A row card home with the reserve cards of its suit from rank `chainFrom` up beneath it,
+  // or a single card onto a row.
+  struct Macro {
+    std::uint8_t from = 0;
+    std::uint8_t to = 0;
+    std::int8_t face = 0;
+    std::uint8_t chainFrom = 0;
+  };
+  struct Frame {
+    std::uint32_t mark = 0;  // path length before the macro that led here
+    std::uint32_t begin = 0;
+    std::uint32_t next = 0;
+    std::uint32_t end = 0;
+  };
+  enum class Entered : std::uint8_t { Solved, Leaf, Pushed, Stopped };
+
+  Outcome run(std::vector<Step>& path);
+  Entered enter(std::uint8_t cover, std::uint32_t mark);
+  void autoMoves();
+  bool safe(int face) const;
+  void generate(std::uint8_t cover);
+  void homeMacros(int row);
+  bool coverable(int face, int row) const;
+  void play(const Macro& m);
+  void undoTo(std::size_t mark);
+  bool stackFits();
+
+  Layout layout_;
+  Meter& meter_;
+  VisitTable& table_;
+  std::size_t stackBytes_;
+  std::size_t peakStack_ = 0;
+  bool bounded_ = false;
+  int limit_ = 0;
+  std::vector<Step> path_;
+  std::vector<Macro> macros_;
+  std::vector<Frame> frames_;
+};
+
+}  // namespace morva::solver

@@ -1,0 +1,42 @@
+#pragma once
+// The layouts a search has met, in a table that never grows past its share of the memory budget:
+// when it is full, the search stops rather than forget what it has proven.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "solver/layout.h"
+
+namespace morva::solver {
+
+class VisitTable {
+ public:
+  enum class Seen : std::uint8_t { New, Known, Full };
+
+  explicit VisitTable(std::size_t maxBytes);
+
+  // Known when the layout was met before at a cost of at most `cost` moves; otherwise it is
+  // recorded (or its cost lowered) and New. Full when there is no room for it.
+  Seen visit(const Key& k, int cost);
+  void clear();
+  std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
+  std::size_t peakBytes() const { return peak_; }
+
+ private:
+  struct Slot {
+    std::uint64_t a = 0;  // 0 marks an empty slot
+    std::uint64_t b = 0;  // the key's high 48 bits, then the cost in the low 16
+  };
+
+  bool grow();
+  std::size_t index(std::uint64_t a) const { return static_cast<std::size_t>(a >> shift_); }
+
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  std::size_t maxBytes_;
+  std::size_t peak_ = 0;
+  int shift_ = 64;
+};
+
+}  // namespace morva::solver

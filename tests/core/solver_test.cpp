@@ -1,0 +1,284 @@
+// The solver on hand-built positions with known answers, and on deals and positions met in play,
+// where every solution it gives is replayed through the rules.
+
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <thread>
+#include <vector>
+
+#include "game/deal_number.h"
+#include "game/rules.h"
+
+namespace morva {
+namespace {
+
+constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
+
+constexpr int Card(int rank, int suit) {
+  return 4 * (rank - 1) + suit;
+}
+
+// A position from the heights of each suit's two foundations and the cards elsewhere; every row
+// shows only its top card.
+struct Setup {
+  std::vector<std::array<int, 2>> heights;  // clubs, diamonds, hearts, spades
+  std::vector<std::vector<int>> rows;       // bottom card first
+  std::vector<int> stock;                   // top card last
+  std::vector<int> waste;                   // top card last
+};
+
+Position Build(const Setup& l) {
+  Position p;
+  for (int s = 0; s < 4; ++s) {
+    for (int k = 0; k < 2; ++k) {
+      const int h = l.heights[s][k];
+      p.foundations[2 * s + k] = static_cast<PackedCard>(h ? Card(h, s) : -1);
+    }
+  }
+  for (std::size_t r = 0; r < l.rows.size(); ++r) {
+    Row& row = p.rows[r];
+    for (const int c : l.rows[r]) row.cards[row.count++] = static_cast<PackedCard>(c);
+    row.closed = static_cast<std::uint8_t>(row.count ? row.count - 1 : 0);
+  }
+  for (const int c : l.stock) p.stock[p.stockCount++] = static_cast<PackedCard>(c);
+  for (const int c : l.waste) p.waste[p.wasteCount++] = static_cast<PackedCard>(c);
+  return p;
+}
+
+constexpr std::array<int, 2> kDone{13, 13};
+
+// The moves replayed through the rules: each legal in turn, ending in a won game.
+::testing::AssertionResult Replays(const Position& start, const SolveResult& r) {
+  Position p = start;
+  int cards = 0;
+  for (std::size_t i = 0; i < r.moves.size(); ++i) {
+    if (!IsLegal(p, r.moves[i])) return ::testing::AssertionFailure() << "move " << i << " illegal";
+    cards += r.moves[i].kind == MoveKind::Card;
+    ApplyInPlace(p, r.moves[i]);
+  }
+  if (!IsWon(p)) return ::testing::AssertionFailure() << "not won after " << r.moves.size();
+  if (cards != r.cardMoves) return ::testing::AssertionFailure() << cards << " card moves";
+  return ::testing::AssertionSuccess();
+}
+
+struct Known {
+  const char* name;
+  Setup layout;
+  SolveVerdict verdict;
+  int fewest;  // card moves of a shortest solution
+};
+
+std::vector<Known> KnownPositions() {
+  return {
+      {"LastKingHome",
+       {{kDone, kDone, {13, 12}, kDone}, {{Card(13, kHearts)}}, {}, {}},
+       SolveVerdict::Winnable,
+       1},
+      // Each queen lies under a king: one king makes way on an empty row, and once its queen is
+      // home the other king goes onto her.
+      {"KingsOverTheirQueens",
+       {{kDone, kDone, {11, 11}, kDone},
+        {{Card(12, kHearts), Card(13, kHearts)}, {Card(12, kHearts), Card(13, kHearts)}},
+        {},
+        {}},
+       SolveVerdict::Winnable,
+       5},
+      // The second jack lies on the ten it needs; once the queen beneath it is home, it makes
+      // way on the emptied row.
+      {"SecondJackMakesWay",
+       {{{12, 12}, {9, 9}, kDone, {11, 11}},
+        {{Card(10, kDiamonds), Card(11, kDiamonds), Card(11, kDiamonds)},
+         {Card(13, kSpades)},
+         {Card(13, kSpades)},
+         {Card(13, kClubs)},
+         {Card(13, kClubs)},
+         {Card(13, kDiamonds)},
+         {Card(13, kDiamonds)},
+         {Card(12, kDiamonds)}},
+        {Card(12, kDiamonds), Card(12, kSpades), Card(10, kDiamonds)},
+        {Card(12, kSpades)}},
+       SolveVerdict::Winnable,
+       15},
+      // A jack on both its tens and no row free: a queen of spades from the stock goes home, so
+      // that a king of spades can, and the jack takes the king's row.
+      {"JackOverBothTens",
+       {{{12, 12}, {9, 9}, kDone, {11, 11}},
+        {{Card(10, kDiamonds), Card(10, kDiamonds), Card(11, kDiamonds)},
+         {Card(13, kSpades)},
+         {Card(13, kSpades)},
+         {Card(13, kClubs)},
+         {Card(13, kClubs)},
+         {Card(13, kDiamonds)},
+         {Card(13, kDiamonds)},
+         {Card(12, kDiamonds)}},
+        {Card(12, kDiamonds), Card(12, kSpades), Card(11, kDiamonds)},
+        {Card(12, kSpades)}},
+       SolveVerdict::Winnable,
+       15},
+      // The queen lies at the bottom of the waste with the stock empty.
+      {"NeedsTheTurnBack",
+       {{kDone, kDone, {12, 11}, kDone},
+        {},
+        {},
+        {Card(12, kHearts), Card(13, kHearts), Card(13, kHearts)}},
+       SolveVerdict::Winnable,
+       3},
+      // Both twos of hearts lie under higher hearts, every row is full of hearts, and nothing
+      // can move between them.
+      {"TwosBuriedUnderTheirSuit",
+       {{kDone, kDone, {1, 1}, {11, 11}},
+        {{Card(2, kHearts), Card(3, kHearts), Card(4, kHearts)},
+         {Card(2, kHearts), Card(3, kHearts), Card(4, kHearts)},
+         {Card(5, kHearts), Card(6, kHearts), Card(7, kHearts)},
+         {Card(5, kHearts), Card(6, kHearts), Card(7, kHearts)},
+         {Card(8, kHearts), Card(9, kHearts), Card(10, kHearts)},
+         {Card(8, kHearts), Card(9, kHearts), Card(10, kHearts)},
+         {Card(11, kHearts), Card(12, kHearts), Card(13, kHearts)},
+         {Card(11, kHearts), Card(12, kHearts), Card(13, kHearts)}},
+        {Card(12, kSpades), Card(13, kSpades), Card(12, kSpades)},
+        {Card(13, kSpades)}},
+       SolveVerdict::Lost,
+       0},
+  };
+}
+
+void PrintTo(const Known& k, std::ostream* os) {
+  *os << k.name;
+}
+
+class KnownPosition : public ::testing::TestWithParam<Known> {};
+
+TEST_P(KnownPosition, AnySolutionDecidesIt) {
+  const Position p = Build(GetParam().layout);
+  ASSERT_TRUE(IsWhole(p));
+  const SolveResult r = Solve(p, SolveGoal::AnySolution, SolveBudget{0, 100000});
+  EXPECT_EQ(r.verdict, GetParam().verdict);
+  EXPECT_EQ(r.stop, SolveStop::Done);
+  if (r.verdict == SolveVerdict::Winnable) {
+    EXPECT_TRUE(Replays(p, r));
+    EXPECT_GE(r.cardMoves, GetParam().fewest);
+  } else {
+    EXPECT_TRUE(r.moves.empty());
+  }
+}
+
+TEST_P(KnownPosition, FewestMovesFindsAndProvesTheShortest) {
+  const Position p = Build(GetParam().layout);
+  const SolveResult r = Solve(p, SolveGoal::FewestMoves, SolveBudget{0, 100000});
+  EXPECT_EQ(r.verdict, GetParam().verdict);
+  if (r.verdict == SolveVerdict::Winnable) {
+    EXPECT_TRUE(Replays(p, r));
+    EXPECT_EQ(r.cardMoves, GetParam().fewest);
+    EXPECT_TRUE(r.shortest);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Solver, KnownPosition, ::testing::ValuesIn(KnownPositions()),
+                         [](const ::testing::TestParamInfo<Known>& known) {
+                           return std::string(known.param.name);
+                         });
+
+TEST(Solver, TheTurnBackIsPlayedToReachTheBottomOfTheWaste) {
+  const Known k = KnownPositions()[4];
+  const Position p = Build(k.layout);
+  const SolveResult r = Solve(p, SolveGoal::AnySolution, SolveBudget{0, 1000});
+  ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+  EXPECT_EQ(r.moves.front(), Move::TurnBack());
+  EXPECT_TRUE(Replays(p, r));
+}
+
+TEST(Solver, AnswersABrokenPositionWithoutSearching) {
+  Position p = DealPosition(DealDeck(7));
+  p.stock[0] = p.stock[1];  // one face three times, another once
+  const SolveResult r = Solve(p, SolveGoal::AnySolution);
+  EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+  EXPECT_EQ(r.stop, SolveStop::BadPosition);
+  EXPECT_EQ(r.nodes, 0u);
+
+  Position closedTop = DealPosition(DealDeck(7));
+  closedTop.rows[0].closed = closedTop.rows[0].count;
+  EXPECT_EQ(Solve(closedTop, SolveGoal::FewestMoves).stop, SolveStop::BadPosition);
+}
+
+// Deal 48 is not decided within a few hundred thousand nodes: room for the limits to act.
+const Position kHard = DealPosition(DealDeck(48));
+
+TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
+  const SolveBudget budget{0, 5000};
+  const SolveResult a = Solve(kHard, SolveGoal::AnySolution, budget);
+  EXPECT_EQ(a.verdict, SolveVerdict::Unknown);
+  EXPECT_EQ(a.stop, SolveStop::Nodes);
+  EXPECT_EQ(a.nodes, 5000u);
+
+  const Position p = DealPosition(DealDeck(1));
+  const SolveResult b = Solve(p, SolveGoal::FewestMoves, budget);
+  const SolveResult c = Solve(p, SolveGoal::FewestMoves, budget);
+  EXPECT_EQ(b.verdict, c.verdict);
+  EXPECT_EQ(b.moves, c.moves);
+  EXPECT_EQ(b.nodes, c.nodes);
+}
+
+TEST(Solver, NeverHoldsMoreThanItsMemoryBudget) {
+  const SolveBudget budget{0, 0, std::size_t{1} << 20};
+  const SolveResult r = Solve(kHard, SolveGoal::AnySolution, budget);
+  EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+  EXPECT_EQ(r.stop, SolveStop::Memory);
+  EXPECT_GT(r.peakBytes, 0u);
+  EXPECT_LE(r.peakBytes, budget.memoryBytes);
+}
+
+TEST(Solver, ACancelledSearchStops) {
+  std::stop_source before;
+  before.request_stop();
+  EXPECT_EQ(Solve(kHard, SolveGoal::AnySolution, {}, before.get_token()).stop,
+            SolveStop::Cancelled);
+
+  std::stop_source during;
+  SolveResult r;
+  std::thread worker([&] { r = Solve(kHard, SolveGoal::FewestMoves, {}, during.get_token()); });
+  during.request_stop();
+  worker.join();
+  EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+  EXPECT_EQ(r.stop, SolveStop::Cancelled);
+}
+
+int CardsHome(const Position& p) {
+  int home = 0;
+  for (const PackedCard top : p.foundations) home += top < 0 ? 0 : top / 4 + 1;
+  return home;
+}
+
+// A random legal move, the stock's click weighed like any other.
+Move RandomMove(const Position& p, std::mt19937& random) {
+  const MoveList moves = LegalMoves(p);
+  std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
+  return moves.items[pick(random)];
+}
+
+TEST(Solver, EverySolutionOfDealsAndPlayedPositionsReplaysToAWin) {
+  std::mt19937 random(20261218);
+  std::uniform_int_distribution<std::uint32_t> deal(1, kLastDealNumber);
+  std::uniform_int_distribution<int> played(0, 80);
+  int solved = 0;
+  for (int i = 0; i < 36; ++i) {
+    Position p = DealPosition(DealDeck(deal(random)));
+    for (int n = played(random); n > 0 && !LegalMoves(p).empty(); --n) {
+      ApplyInPlace(p, RandomMove(p, random));
+    }
+    const SolveGoal goal = i % 3 == 0 ? SolveGoal::FewestMoves : SolveGoal::AnySolution;
+    const SolveResult r = Solve(p, goal, SolveBudget{0, 3000});
+    SCOPED_TRACE(i);
+    if (r.verdict == SolveVerdict::Winnable) {
+      ++solved;
+      EXPECT_TRUE(Replays(p, r));
+      EXPECT_GE(r.cardMoves, kCardCount - CardsHome(p));
+    }
+  }
+  EXPECT_GE(solved, 24);  // most deals are won, and quickly
+}
+
+}  // namespace
+}  // namespace morva
