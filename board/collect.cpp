@@ -34,6 +34,7 @@ void CheckWin(Game& g) {
     // A game won with help is a win, but it does not compete with the players' own.
     if (!g.hinted) RecordHighscore(g);
     StartVictory(g);
+    if (g.hinted && g.seams.table) g.seams.table->wonWithHelp();
     if (g.seams.table) g.seams.table->gameChanged();
   }
 }

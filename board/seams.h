@@ -42,6 +42,8 @@ class Table {
   virtual bool timer1On() const = 0;
   // After every player action, a deal, undo and redo: the position has changed.
   virtual void gameChanged() {}
+  // A game won with a hint or the demonstration: the player is told why it is not in the list.
+  virtual void wonWithHelp() {}
 };
 
 }  // namespace morva

@@ -18,6 +18,9 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
   setAutoFillBackground(false);
   game_.board.view = this;
   InstallBoardAccessibility();
+  hintTimer_.setSingleShot(true);
+  hintTimer_.setInterval(1500);
+  connect(&hintTimer_, &QTimer::timeout, this, &BoardWidget::clearHint);
 }
 
 QRect BoardWidget::cellRect(const Cell& c) const {
@@ -98,6 +101,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const qreal dpr = trail_.devicePixelRatio();
     p.drawImage(dirty, trail_, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
   }
+  paintMarks(p);
 }
 
 int BoardWidget::twipsX(const QPointF& pos, int cell) const {

@@ -4,7 +4,10 @@
 // buttons come up, as a captured mouse would. It also carries the victory's trail layer.
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+
+class QPainter;
 
 #include "board/play.h"
 
@@ -27,6 +30,12 @@ class BoardWidget : public QWidget, public CellView {
   void clearTrail();
   int cellAt(QPoint pos) const;  // topmost visible cell, or -1
   int capturedCell() const { return captured_; }
+  // Frames these cells for a moment (a hint); no card moves.
+  void showHint(const std::vector<int>& cells);
+  void clearHint();
+  const std::vector<int>& hint() const { return hint_; }
+  // The keyboard's frame or its picked card moved.
+  void keyboardChanged();
   const Game& game() const { return game_; }
   // Where a cell is shown now, in the widget's coordinates.
   QRect cellArea(int index) const { return cellRect(game_.board[index]); }
@@ -42,6 +51,8 @@ class BoardWidget : public QWidget, public CellView {
 
  private:
   QRect cellRect(const Cell& c) const;
+  QRect markRect(int cell) const;
+  void paintMarks(QPainter& p);
   void cancelCapture();
   // Whole twips of a point relative to a cell.
   int twipsX(const QPointF& pos, int cell) const;
@@ -52,6 +63,10 @@ class BoardWidget : public QWidget, public CellView {
   QImage trail_;
   int captured_ = -1;
   int pressedCell_ = -1;  // the cell a left click began on
+  std::vector<int> hint_;
+  QTimer hintTimer_;
+  int shownFocus_ = -1;
+  int shownPicked_ = -1;
 };
 
 }  // namespace morva

@@ -33,12 +33,15 @@ Morvamain::Morvamain(const Platform& platform) {
   registry_ = platform.registry ? platform.registry
                                 : (ownRegistry_ = std::make_unique<SystemRegistry>()).get();
   game_ = std::make_unique<Game>(seams);
+  solver_ = new SolverTask(this);
 
   board_ = new BoardWidget(*game_, this);
   setCentralWidget(board_);
   buildMenu();
   gameChanged();
 
+  demoTimer_.setInterval(300);
+  connect(&demoTimer_, &QTimer::timeout, this, [this] { demonstrationStep(); });
   Timer1.setInterval(10);
   Timer2.setInterval(5000);
   connect(&Timer1, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
@@ -163,6 +166,7 @@ void Morvamain::set(Switch s, bool on) {
 }
 
 void Morvamain::mnuneuesspiel_Click() {
+  stopDemonstration();
   NewGame(*game_);
 }
 
@@ -175,6 +179,11 @@ void Morvamain::mnuwiederholen_Click() {
 }
 
 void Morvamain::gameChanged() {
+  // A hint or verdict for a position the game has left answers nothing any more.
+  if (!demonstrating_ && solver_->running() && !SameLayout(solver_->position(), game_->pos)) {
+    solver_->cancel();
+    QApplication::restoreOverrideCursor();
+  }
   undoAction_->setEnabled(CanUndo(*game_));
   redoAction_->setEnabled(CanRedo(*game_));
 }

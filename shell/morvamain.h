@@ -9,6 +9,7 @@
 
 #include "board/play.h"
 #include "shell/board_widget.h"
+#include "shell/solver_task.h"
 
 class QAction;
 class QMenu;
@@ -53,6 +54,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void setTimer2(bool on) override;
   bool timer1On() const override { return Timer1.isActive(); }
   void gameChanged() override;
+  void wonWithHelp() override;
 
   // Options: the check marks are the switches.
   bool isOn(Switch s) const override;
@@ -62,6 +64,9 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnuneuesspiel_Click();
   void mnurueckgaengig_Click();
   void mnuwiederholen_Click();
+  void mnutipp_Click();
+  void mnuloesbar_Click();
+  void mnuvorfuehren_Click();
   void mnuexit_Click();
   void mnuspielername_Click();
   void mnurndback_Click();
@@ -75,6 +80,10 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnustatistik_Click();
   void mnuspielhilfe_Click();
   void mnuüber_Click();
+
+  bool demonstrating() const { return demonstrating_; }
+  void stopDemonstration();
+  SolverTask& solver() { return *solver_; }
 
   // The settings are saved once, whichever way the window goes.
   void ShutDown();
@@ -92,10 +101,14 @@ class Morvamain : public QMainWindow, public Table, public Options {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void buildMenu();
+  void showHintOf(const SolveResult& r);
+  void planDemonstration();
+  void demonstrationStep();
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Morvamain::*cmd)(),
                    QKeySequence shortcut = {}, bool checkable = false);
 
@@ -110,10 +123,18 @@ class Morvamain : public QMainWindow, public Table, public Options {
   std::unique_ptr<Game> game_;
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;
+  SolverTask* solver_ = nullptr;
+  bool demonstrating_ = false;
+  QTimer demoTimer_;
+  std::vector<Move> plan_;
+  std::size_t planNext_ = 0;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   bool shutDown_ = false;
 };
+
+// What "&Lösbar?" answers, in German.
+QString VerdictText(const SolveResult& r, std::int32_t movesMade);
 
 // Brings an open window to the front; true when there was one.
 bool RaiseIfOpen(QWidget* w);

@@ -1,0 +1,59 @@
+// What the board draws over the cards: the frames of a hint, and the keyboard's frame with the
+// card it has picked up.
+
+#include <QPainter>
+
+#include "shell/board_widget.h"
+
+namespace morva {
+
+void BoardWidget::showHint(const std::vector<int>& cells) {
+  for (const int c : hint_) update(markRect(c));
+  hint_ = cells;
+  for (const int c : hint_) update(markRect(c));
+  hintTimer_.start();
+}
+
+void BoardWidget::clearHint() {
+  for (const int c : hint_) update(markRect(c));
+  hint_.clear();
+}
+
+void BoardWidget::keyboardChanged() {
+  for (const int c : {shownFocus_, shownPicked_}) {
+    if (c >= 0) update(markRect(c));
+  }
+  shownFocus_ = hasFocus() ? game_.keyboard.focus : -1;
+  shownPicked_ = game_.keyboard.picked;
+  for (const int c : {shownFocus_, shownPicked_}) {
+    if (c >= 0) update(markRect(c));
+  }
+}
+
+QRect BoardWidget::markRect(int cell) const {
+  // The frame lies just outside the card, at the cell's home.
+  const Point home = CellHome(cell);
+  Cell at = game_.board[cell];
+  at.left = home.x;
+  at.top = home.y;
+  return cellRect(at).adjusted(-3, -3, 3, 3);
+}
+
+void BoardWidget::paintMarks(QPainter& p) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setBrush(Qt::NoBrush);
+  const auto frame = [&](int cell, const QColor& colour, int width) {
+    QPen pen(colour, width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    const int inset = (width + 1) / 2;
+    p.drawRect(markRect(cell).adjusted(inset, inset, -inset, -inset));
+  };
+  for (const int c : hint_) frame(c, QColor(255, 200, 0), 3);
+  if (shownPicked_ >= 0) frame(shownPicked_, QColor(40, 140, 255), 3);
+  if (shownFocus_ >= 0) frame(shownFocus_, Qt::white, 2);
+  p.restore();
+}
+
+}  // namespace morva

@@ -1,0 +1,185 @@
+// "&Tipp", "&Lösbar?" and "&Vorführen": the solver's answers in the game. Searches run on the
+// solver's own thread; the board, drags and menus stay live meanwhile.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+
+#include "game/notation.h"
+#include "game/rules.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+constexpr std::int64_t kHintMilliseconds = 3000;
+constexpr std::int64_t kVerdictMilliseconds = 10000;
+
+bool NoCards(const Position& p) {
+  return SameLayout(p, Position{});
+}
+
+void Tell(QWidget* owner, const QString& text) {
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok, owner);
+  box.exec();
+}
+
+const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.");
+
+}  // namespace
+
+void Morvamain::mnutipp_Click() {
+  StopVictoryFirst(*game_);
+  stopDemonstration();
+  if (NoCards(game_->pos) || IsWon(game_->pos)) return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  solver_->start(game_->pos, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds},
+                 [this](const SolveResult& r) {
+                   QApplication::restoreOverrideCursor();
+                   showHintOf(r);
+                 });
+}
+
+void Morvamain::showHintOf(const SolveResult& r) {
+  if (r.verdict == SolveVerdict::Lost) {
+    Tell(this, kLost + QString::fromUtf8("\n\nMit „Rückgängig“ (Strg+Z) lassen sich Züge "
+                                         "zurücknehmen, bis es wieder geht."));
+    return;
+  }
+  if (r.verdict != SolveVerdict::Winnable || r.moves.empty()) {
+    Tell(this, QString::fromUtf8("In der kurzen Zeit wurde kein Tipp gefunden."));
+    return;
+  }
+  const Move& m = r.moves.front();
+  std::vector<int> cells;
+  if (m.kind != MoveKind::Card) {
+    cells = {kStockCell};
+  } else {
+    const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
+                                                          : RowFocusCell(*game_, m.to.index);
+    cells = {SourceCell(game_->pos, m), target};
+  }
+  // A game played with help does not compete in the list.
+  game_->hinted = true;
+  board_->showHint(cells);
+}
+
+void Morvamain::mnuloesbar_Click() {
+  StopVictoryFirst(*game_);
+  stopDemonstration();
+  if (NoCards(game_->pos)) return;
+  const std::int32_t made = game_->pos.moves;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  solver_->start(game_->pos, SolveGoal::FewestMoves, SolveBudget{kVerdictMilliseconds},
+                 [this, made](const SolveResult& r) {
+                   QApplication::restoreOverrideCursor();
+                   Tell(this, VerdictText(r, made));
+                 });
+}
+
+QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
+  switch (r.verdict) {
+    case SolveVerdict::Lost:
+      return kLost;
+    case SolveVerdict::Unknown:
+      return QString::fromUtf8(
+          "In 10 Sekunden ließ sich nicht entscheiden, ob dieses Spiel noch zu gewinnen ist.");
+    case SolveVerdict::Winnable:
+      break;
+  }
+  const QString moves = QString::fromUtf8(
+                            "Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
+                            "insgesamt %2.")
+                            .arg(r.cardMoves)
+                            .arg(movesMade + r.cardMoves);
+  return moves + (r.shortest ? QString::fromUtf8(" Weniger geht nicht.")
+                             : QString::fromUtf8(" Ob es mit weniger geht, ließ sich in 10 "
+                                                 "Sekunden nicht beweisen."));
+}
+
+void Morvamain::mnuvorfuehren_Click() {
+  StopVictoryFirst(*game_);
+  stopDemonstration();
+  if (NoCards(game_->pos) || IsWon(game_->pos) || game_->recorded) return;
+  CancelDrag(*game_);
+  board_->clearHint();
+  demonstrating_ = true;
+  game_->hinted = true;
+  plan_.clear();
+  planNext_ = 0;
+  // Any key or click stops it; the event goes on to do what it does.
+  qApp->installEventFilter(this);
+  demoTimer_.start();
+  planDemonstration();
+}
+
+void Morvamain::planDemonstration() {
+  plan_.clear();
+  planNext_ = 0;
+  solver_->start(game_->pos, SolveGoal::AnySolution, SolveBudget{kVerdictMilliseconds},
+                 [this](const SolveResult& r) {
+                   if (!demonstrating_) return;
+                   if (r.verdict != SolveVerdict::Winnable) {
+                     stopDemonstration();
+                     Tell(this, r.verdict == SolveVerdict::Lost
+                                    ? kLost
+                                    : QString::fromUtf8("Es wurde keine Lösung gefunden."));
+                     return;
+                   }
+                   plan_ = r.moves;
+                 });
+}
+
+void Morvamain::demonstrationStep() {
+  if (!demonstrating_ || solver_->running()) return;
+  if (planNext_ >= plan_.size() || !IsLegal(game_->pos, plan_[planNext_])) {
+    planDemonstration();
+    return;
+  }
+  const Move m = plan_[planNext_++];
+  const Position expected = Apply(game_->pos, m);
+  // The same moves a player makes: a click on the stock, or a card put down.
+  if (m.kind == MoveKind::Card) {
+    PlayMove(*game_, m);
+  } else {
+    StockClick(*game_);
+  }
+  if (game_->recorded || IsWon(game_->pos)) {
+    stopDemonstration();
+    return;
+  }
+  // The collector took cards the plan still counts on: plan again from here.
+  if (!SameLayout(game_->pos, expected)) planDemonstration();
+}
+
+void Morvamain::stopDemonstration() {
+  if (!demonstrating_) return;
+  demonstrating_ = false;
+  demoTimer_.stop();
+  qApp->removeEventFilter(this);
+  solver_->cancel();
+  plan_.clear();
+}
+
+bool Morvamain::eventFilter(QObject* watched, QEvent* event) {
+  if (demonstrating_ &&
+      (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+    stopDemonstration();
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void Morvamain::wonWithHelp() {
+  auto* box = new QMessageBox(
+      QMessageBox::Information, QStringLiteral("Morva"),
+      QString::fromUtf8("Gewonnen! Mit Tipp oder Vorführung gewonnene Spiele kommen nicht in die "
+                        "Highscore-Liste."),
+      QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("wonWithHelp"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+}  // namespace morva
