@@ -42,6 +42,8 @@ class Table {
   virtual bool timer1On() const = 0;
   // After every player action, a deal, undo and redo: the position has changed.
   virtual void gameChanged() {}
+  // A save of the settings failed during play: the player is told, and play goes on.
+  virtual void saveFailed(const std::string& description) = 0;
 };
 
 }  // namespace morva

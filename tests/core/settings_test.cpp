@@ -460,6 +460,8 @@ TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
   const std::string before = file();
   g.PlayerName = "Neu";
   makeReadOnly();
+  // The player's own file: only the folder stands in the way.
+  ASSERT_EQ(chown(g.IniPath.c_str(), 65534, 65534), 0);
   AsOtherUser nobody;
   EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.IniPath +
                                  "“ kann nicht gespeichert werden: Keine Berechtigung");
