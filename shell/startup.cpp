@@ -23,10 +23,9 @@ QString WithSlash(const QString& folder) {
 
 // The settings folder, or nothing after the error box.
 std::optional<QString> SettingsFolder(const QString& appDir, const Platform& platform) {
-  const QString config =
-      platform.configDir.isEmpty()
-          ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
-          : platform.configDir;
+  const QString config = platform.configDir.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                             : platform.configDir;
   const auto chosen = ChooseSettingsFolder(appDir.toStdString(), config.toStdString());
   if (const auto* none = std::get_if<NoSettingsFolder>(&chosen)) {
     ShowStartUpError(QString::fromStdString(none->description));

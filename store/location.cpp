@@ -39,7 +39,7 @@ std::optional<int> MakeFolders(const std::string& dir) {
 }  // namespace
 
 std::variant<std::string, NoSettingsFolder> ChooseSettingsFolder(const std::string& appDir,
-                                                                  const std::string& configDir) {
+                                                                 const std::string& configDir) {
   const std::string program = WithSlash(appDir);
   struct stat st {};
   // Any entry of that name counts: a damaged one is reported at start-up, not passed over.
@@ -51,7 +51,8 @@ std::variant<std::string, NoSettingsFolder> ChooseSettingsFolder(const std::stri
   }
   const std::string config = WithSlash(configDir);
   const std::string neither = "Die Einstellungen können weder im Programmordner „" + program +
-                              "“ noch im Konfigurationsordner „" + config + "“ gespeichert werden: ";
+                              "“ noch im Konfigurationsordner „" + config +
+                              "“ gespeichert werden: ";
   if (const auto error = MakeFolders(config.substr(0, config.size() - 1))) {
     return NoSettingsFolder{neither + GermanErrorText(*error)};
   }

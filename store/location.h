@@ -15,6 +15,6 @@ struct NoSettingsFolder {
 // made (0700) as needed. Both folders are given with or without a trailing slash; the result
 // ends in exactly one.
 std::variant<std::string, NoSettingsFolder> ChooseSettingsFolder(const std::string& appDir,
-                                                                  const std::string& configDir);
+                                                                 const std::string& configDir);
 
 }  // namespace morva

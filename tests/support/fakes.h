@@ -78,9 +78,7 @@ class RecordingTable : public Table {
   void setTimer1(bool on) override { timer1 = on; }
   void setTimer2(bool on) override { timer2 = on; }
   bool timer1On() const override { return timer1; }
-  void saveFailed(const std::string& description) override {
-    saveFailures.push_back(description);
-  }
+  void saveFailed(const std::string& description) override { saveFailures.push_back(description); }
 
   struct Paint {
     int x, y;
