@@ -425,7 +425,9 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
   const struct {
     const char* file;
     const char* eol;
-  } cases[] = {{"stray_byte.ini", "\n"}, {"cr_only.ini", "\r"}, {"utf16le.ini", "\r\n"},
+  } cases[] = {{"stray_byte.ini", "\n"},
+               {"cr_only.ini", "\r"},
+               {"utf16le.ini", "\r\n"},
                {"utf16be.ini", "\r\n"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
@@ -499,8 +501,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadStopsTheStart) {
         WriteDefaultIni(g);
         ADD_FAILURE() << "no error";
       } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.IniPath +
-                                             "“ kann nicht gelesen werden: " + c.why);
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Einstellungsdatei „" + g.IniPath + "“ kann nicht gelesen werden: " + c.why);
       }
     }
     EXPECT_EQ(listing(), before);
