@@ -1,3 +1,5 @@
+#include <signal.h>
+
 #include <QApplication>
 #include <QIcon>
 
@@ -7,6 +9,8 @@
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
+  // Before anything is written: a write past the file-size limit fails instead of killing us.
+  ::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
   // The settings folder of an installed game is named after this, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("morva"));

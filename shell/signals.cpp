@@ -25,7 +25,6 @@ void OnSignal(int signal) {
 }  // namespace
 
 void CloseOnSignals(QWidget* window) {
-  ::signal(SIGXFSZ, SIG_IGN);
   if (wakeFds[0] < 0 &&
       ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeFds) != 0) {
     return;

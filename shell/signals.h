@@ -6,8 +6,7 @@ class QWidget;
 namespace morva {
 
 // SIGTERM, SIGHUP and SIGINT close the window from the event loop (the handler only writes a
-// byte into a pipe), so its shut-down saves the settings. SIGXFSZ is ignored, so that a save
-// beyond the file-size limit fails with an error instead of ending the program.
+// byte into a pipe), so its shut-down saves the settings.
 void CloseOnSignals(QWidget* window);
 
 }  // namespace morva
