@@ -31,8 +31,9 @@ class SaveNowTest : public testing::Test {
 
   // Eight kings on the foundations: the next win check records the game.
   void winAll() {
-    BuildCardTable(g.cardTable);
-    for (int c = kFirstFoundation; c <= kLastFoundation; ++c) g.board[c].CardId = 48 + c % 4;
+    for (int i = 0; i < kFoundationCount; ++i) {
+      g.pos.foundations[i] = static_cast<PackedCard>(48 + i % 4);
+    }
   }
   std::optional<std::string> onDisk(const std::string& key) const {
     return ReadIni(g, kSection, key);
@@ -46,7 +47,7 @@ class SaveNowTest : public testing::Test {
 TEST_F(SaveNowTest, AWonGameIsInTheFileAtOnce) {
   f.options.set(Switch::Sound, false);
   g.PlayerName = "Siegerin";
-  g.MoveCount = 123;
+  g.pos.moves = 123;
   winAll();
   CheckWin(g);
   ASSERT_TRUE(g.recorded);
@@ -60,7 +61,7 @@ TEST_F(SaveNowTest, AFailedSaveIsToldAndPlayGoesOn) {
   const std::string before = test::Slurp(g.IniPath);
 
   NewGame(g);
-  EXPECT_EQ(g.StockTop, 75) << "the deal went on";
+  EXPECT_EQ(g.pos.stockCount, 76) << "the deal went on";
   ASSERT_EQ(f.table.saveFailures.size(), 1u);
   EXPECT_NE(f.table.saveFailures[0].find("schreibgeschützt"), std::string::npos);
 
