@@ -46,7 +46,7 @@ void ResetBoard(Game& g) {
   }
   // A drag in progress (F2 with the button held) belongs to the old game.
   CancelDrag(g);
-  if (!g.IniPath.empty()) SaveSettings(g);
+  SaveNow(g);
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
     g.board[f].CardId = kNoCard;
     g.board[f].CanPickUp = 0;

@@ -15,6 +15,8 @@ namespace morva {
 void WriteDefaultIni(const Game& g);
 void LoadSettings(Game& g);
 std::optional<std::string> SaveSettings(const Game& g);
+// Saves at once what must not be lost; a failure goes to the table's saveFailed.
+void SaveNow(Game& g);
 void RecordHighscore(Game& g);
 // At once, beside the settings; nothing when the game has no settings file.
 void SaveStatistics(const Game& g);

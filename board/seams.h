@@ -44,6 +44,8 @@ class Table {
   virtual void gameChanged() {}
   // A game won with a hint or the demonstration: the player is told why it is not in the list.
   virtual void wonWithHelp() {}
+  // A save of the settings failed during play: the player is told, and play goes on.
+  virtual void saveFailed(const std::string& description) = 0;
 };
 
 }  // namespace morva

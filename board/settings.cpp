@@ -22,11 +22,18 @@ std::optional<std::string> SaveSettings(const Game& g) {
   return SaveSettings(g, g.seams.options, *g.seams.dates);
 }
 
+void SaveNow(Game& g) {
+  if (g.IniPath.empty()) return;
+  const auto error = SaveSettings(g);
+  if (error && g.seams.table) g.seams.table->saveFailed(*error);
+}
+
 void RecordHighscore(Game& g) {
   // The monotonic clock: a game over midnight or across a clock change still counts right.
   const std::int64_t elapsed =
       std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
   RecordHighscore(g.Highscores, g.PlayerName, g.pos.moves, elapsed, g.seams.clock->today());
+  SaveNow(g);
 }
 
 }  // namespace morva

@@ -78,6 +78,7 @@ void frmBacks::cmdOK_Click() {
   }
   if (g.pos.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
   owner_.repaint();
+  SaveNow(g);
   close();
 }
 

@@ -30,6 +30,7 @@ frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] {
     game_.PlayerName = Text1->text().toStdString();
+    SaveNow(game_);
     close();
   });
   AddDialogKeys(this, Command1);

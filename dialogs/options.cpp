@@ -34,6 +34,7 @@ void Morvamain::mnuhintergrund_Click() {
   if (!colour) return;
   game().BackgroundColor = *colour;
   setBackground(game().BackgroundColor);
+  SaveNow(game());
 }
 
 void Morvamain::mnuleefeld_Click() {
@@ -44,6 +45,7 @@ void Morvamain::mnuleefeld_Click() {
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
     if (game().board[i].CardId == kNoCard) DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
   }
+  SaveNow(game());
 }
 
 }  // namespace morva

@@ -1,21 +1,42 @@
 #include "shell/instance.h"
 
-#include <QCryptographicHash>
-#include <QDir>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "store/files.h"
 
 namespace morva {
 
-SingleInstance::SingleInstance(const QString& appDir) {
-  const QByteArray key =
-      QCryptographicHash::hash(QDir(appDir).canonicalPath().toUtf8(), QCryptographicHash::Sha1)
-          .toHex()
-          .left(16);
-  // The lock lives outside the program folder, which may be read-only.
-  const QString path =
-      QDir::temp().filePath(QStringLiteral("morva-%1.lock").arg(QString::fromLatin1(key)));
-  lock_ = std::make_unique<QLockFile>(path);
-  lock_->setStaleLockTime(0);
-  first_ = lock_->tryLock(0);
+SingleInstance::SingleInstance(const QString& settingsDir, QObject* parent) : QObject(parent) {
+  const QByteArray path = settingsDir.toLocal8Bit();
+  // Close-on-exec: a help viewer started from the game must not keep the lock.
+  fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  int error = errno;
+  if (fd_ >= 0) {
+    int rc = 0;
+    while ((rc = ::flock(fd_, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    if (rc == 0) {
+      state_ = State::First;
+      return;
+    }
+    error = errno;
+    ::close(fd_);
+    fd_ = -1;
+    if (error == EWOULDBLOCK) {
+      state_ = State::AlreadyRunning;
+      return;
+    }
+  }
+  error_ = QStringLiteral("Der Einstellungsordner „%1“ kann nicht gesperrt werden: %2")
+               .arg(settingsDir, QString::fromStdString(GermanErrorText(error)));
+}
+
+SingleInstance::~SingleInstance() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace morva

@@ -1,21 +1,31 @@
 #pragma once
-// Refuses a second running copy of the program.
+// Refuses a second running copy that shares the settings folder.
 
-#include <QLockFile>
+#include <QObject>
 #include <QString>
-#include <memory>
 
 namespace morva {
 
-class SingleInstance {
+class SingleInstance : public QObject {
  public:
-  // One lock per program folder; a killed copy does not leave it stuck (the lock names its PID).
-  explicit SingleInstance(const QString& appDir);
-  bool isFirst() const { return first_; }
+  enum class State { First, AlreadyRunning, Failed };
+
+  // An advisory lock (flock) on the folder that holds Morva.ini: the kernel drops it when the
+  // copy that holds it ends in any way, so no lock is ever left behind.
+  explicit SingleInstance(const QString& settingsDir, QObject* parent = nullptr);
+  ~SingleInstance() override;
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  State state() const { return state_; }
+  bool isFirst() const { return state_ == State::First; }
+  // Why the lock could not be taken when state() is Failed, in German.
+  const QString& error() const { return error_; }
 
  private:
-  std::unique_ptr<QLockFile> lock_;
-  bool first_ = false;
+  int fd_ = -1;
+  State state_ = State::Failed;
+  QString error_;
 };
 
 }  // namespace morva

@@ -1,28 +1,30 @@
+#include <signal.h>
+
 #include <QApplication>
 #include <QIcon>
-#include <QMessageBox>
-#include <memory>
 
 #include "dialogs/translations.h"
 #include "shell/instance.h"
+#include "shell/signals.h"
 #include "shell/startup.h"
 
 int main(int argc, char* argv[]) {
+  // Before anything is written: a write past the file-size limit fails instead of killing us.
+  ::signal(SIGXFSZ, SIG_IGN);
   QApplication app(argc, argv);
+  // The settings folder of an installed game is named after this, whatever the file is called.
+  QCoreApplication::setApplicationName(QStringLiteral("morva"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("morva"));
   app.setWindowIcon(QIcon(QStringLiteral(":/morva.svg")));
   morva::LoadQtTranslations(app);
-  const QString appDir = QCoreApplication::applicationDirPath();
-  auto instance = std::make_unique<morva::SingleInstance>(appDir);
-  if (!instance->isFirst()) {
-    QMessageBox::warning(nullptr, QStringLiteral("Morva Läuft schon"),
-                         QStringLiteral("Morva läuft bereits!"));
-    return 0;
-  }
-  auto window = morva::StartUp(appDir);
-  if (!window) return 1;
+  morva::StartUpEnd end = morva::StartUpEnd::Failed;
+  auto window = morva::StartUp(QCoreApplication::applicationDirPath(), {}, &end);
+  if (!window) return end == morva::StartUpEnd::AlreadyRunning ? 0 : 1;
+  morva::CloseOnSignals(window.get());
   // When the loop ends, shut-down has saved everything: a new start need not wait while this
   // one tears down its windows, sounds and libraries.
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&instance] { instance.reset(); });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit,
+                   [&window] { delete window->findChild<morva::SingleInstance*>(); });
   window->show();
   return app.exec();
 }

@@ -10,6 +10,7 @@
 #include "dialogs/registry.h"
 #include "shell/cardlib.h"
 #include "shell/platform.h"
+#include "shell/save_notice.h"
 #include "shell/sound.h"
 #include "store/settings.h"
 
@@ -158,6 +159,17 @@ void Morvamain::setTimer2(bool on) {
   on ? Timer2.start() : Timer2.stop();
 }
 
+void Morvamain::saveFailed(const std::string& description) {
+  // Shown from the event loop, once for failures that come together, so the game step that
+  // saved runs to its end first.
+  if (saveWarningPending_) return;
+  saveWarningPending_ = true;
+  QTimer::singleShot(0, this, [this, text = QString::fromStdString(description)] {
+    saveWarningPending_ = false;
+    WarnSaveFailed(this, text);
+  });
+}
+
 bool Morvamain::isOn(Switch s) const {
   return switches_.at(s)->isChecked();
 }
@@ -195,20 +207,24 @@ void Morvamain::mnuexit_Click() {
 // The menu has already flipped the check mark of a switch when its command runs.
 void Morvamain::mnurndback_Click() {
   StopVictoryFirst(*game_);
+  SaveNow(*game_);
 }
 
 void Morvamain::mnusound_Click() {
   StopVictoryFirst(*game_);
+  SaveNow(*game_);
 }
 
 void Morvamain::mnushwcrd_Click() {
   StopVictoryFirst(*game_);
   RedrawClosedCards(*game_, isOn(Switch::ShowCards));
+  SaveNow(*game_);
 }
 
 void Morvamain::mnusammler_Click() {
   StopVictoryFirst(*game_);
   if (isOn(Switch::Collector)) CollectNow(*game_);
+  SaveNow(*game_);
 }
 
 void Morvamain::ShutDown() {
@@ -216,7 +232,9 @@ void Morvamain::ShutDown() {
   shutDown_ = true;
   Timer1.stop();
   Timer2.stop();
-  SaveSettings(*game_);
+  // The program ends only once the settings are saved or the player has let them go.
+  auto error = SaveSettings(*game_);
+  while (error && AskRetrySave(this, QString::fromStdString(*error))) error = SaveSettings(*game_);
   cdtTerm();
   for (QWidget* w : {highscoreWindow.data(), backsWindow.data(), nameWindow.data(),
                      splashWindow.data(), helpWindow.data(), statisticsWindow.data()}) {

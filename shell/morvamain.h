@@ -27,6 +27,9 @@ struct Platform {
   const DateFormat* dates = nullptr;
   Desktop* desktop = nullptr;    // mail link, help viewer
   Registry* registry = nullptr;  // about box
+  // Where the settings go when the program folder cannot hold them; empty: the user's
+  // configuration folder (QStandardPaths::AppConfigLocation).
+  QString configDir;
 };
 
 class Morvamain : public QMainWindow, public Table, public Options {
@@ -55,6 +58,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   bool timer1On() const override { return Timer1.isActive(); }
   void gameChanged() override;
   void wonWithHelp() override;
+  void saveFailed(const std::string& description) override;
 
   // Options: the check marks are the switches.
   bool isOn(Switch s) const override;
@@ -131,6 +135,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   bool shutDown_ = false;
+  bool saveWarningPending_ = false;
 };
 
 // What "&Lösbar?" answers, in German.

@@ -2,25 +2,74 @@
 
 #include <QDir>
 #include <QMessageBox>
+#include <QStandardPaths>
 #include <stdexcept>
 
 #include "shell/cardlib.h"
+#include "shell/instance.h"
+#include "store/location.h"
+#include "store/second_file.h"
 #include "store/settings.h"
 
 namespace morva {
+
+namespace {
+
+QString WithSlash(const QString& folder) {
+  QString dir = QDir::fromNativeSeparators(folder);
+  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+  return dir;
+}
+
+// The settings folder, or nothing after the error box.
+std::optional<QString> SettingsFolder(const QString& appDir, const Platform& platform) {
+  const QString config = platform.configDir.isEmpty()
+                             ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+                             : platform.configDir;
+  const auto chosen = ChooseSettingsFolder(appDir.toStdString(), config.toStdString());
+  if (const auto* none = std::get_if<NoSettingsFolder>(&chosen)) {
+    ShowStartUpError(QString::fromStdString(none->description));
+    return std::nullopt;
+  }
+  return QString::fromStdString(std::get<std::string>(chosen));
+}
+
+}  // namespace
 
 void ShowStartUpError(const QString& description) {
   QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Morva"), description, QMessageBox::Ok);
   box.exec();
 }
 
-std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platform) {
-  QString dir = QDir::fromNativeSeparators(appDir);
-  if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platform,
+                                   StartUpEnd* end) {
+  StartUpEnd ignored;
+  StartUpEnd& how = end ? *end : ignored;
+  how = StartUpEnd::Failed;
+  const QString dir = WithSlash(appDir);
+  const auto folder = SettingsFolder(dir, platform);
+  if (!folder) return nullptr;
+  auto lock = std::make_unique<SingleInstance>(*folder);
+  if (lock->state() == SingleInstance::State::AlreadyRunning) {
+    QMessageBox::warning(nullptr, QStringLiteral("Morva Läuft schon"),
+                         QStringLiteral("Morva läuft bereits!"));
+    how = StartUpEnd::AlreadyRunning;
+    return nullptr;
+  }
+  if (!lock->isFirst()) {
+    ShowStartUpError(lock->error());
+    return nullptr;
+  }
+  const std::string iniPath = folder->toStdString() + "Morva.ini";
+  // Saves cut short by a kill left these; only the holder of the lock may remove them.
+  RemoveSaveLeftovers(iniPath);
+  RemoveSaveLeftovers(SecondFilePath(iniPath));
+
   auto w = std::make_unique<Morvamain>(platform);
+  lock.release()->setParent(w.get());
   Game& g = w->game();
   g.AppDir = dir.toStdString();
-  g.IniPath = g.AppDir + "Morva.ini";
+  g.IniPath = iniPath;
   // The help file is only registered; nothing opens it.
   w->setProperty("helpFile", dir + QStringLiteral("Morva.hlp"));
   try {
@@ -46,6 +95,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   LoadSettings(g);
   w->setBackground(g.BackgroundColor);
   for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, false);
+  how = StartUpEnd::Ready;
   return w;
 }
 

@@ -8,13 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "store/files.h"
+#include "store/text.h"
+
 namespace morva {
 
 inline constexpr std::size_t kMaxValueChars = 254;
 
 class ProfileFile {
  public:
-  // Bytes as read from disk: UTF-8, or Windows-1252 when they are not valid UTF-8.
+  // Bytes as read from disk. With a byte-order mark UTF-16 (either order) or UTF-8; otherwise
+  // each line on its own: UTF-8 when it is valid UTF-8, else Windows-1252, as Windows programs
+  // write it. A line ends at LF, CRLF or a lone CR.
   static ProfileFile parse(std::string_view bytes);
 
   // The value trimmed of leading and trailing spaces, at most 254 characters; nothing when the
@@ -29,33 +34,20 @@ class ProfileFile {
   // the section at the end of the file).
   void set(std::string_view section, std::string_view key, std::string_view value);
 
-  // UTF-8, with the line endings the file had (LF for a new file).
+  // UTF-8, each line with the ending it had; new lines take the file's first line ending (LF
+  // for a new file). A UTF-8 byte-order mark stays; a UTF-16 file loses its own.
   std::string serialize() const;
 
  private:
-  void insertLine(std::size_t at, std::string line);
+  struct Line {
+    std::string text;  // UTF-8, without its line ending
+    std::string end;   // "\n", "\r\n", "\r", or "" for an unterminated last line
+  };
+  void insertLine(std::size_t at, std::string text);
 
-  // Each line as it was, a CRLF line still ending in "\r"; the line feeds are implied.
-  std::vector<std::string> lines_;
+  std::vector<Line> lines_;
   std::string eol_ = "\n";
-  bool finalEol_ = true;
+  bool utf8Bom_ = false;
 };
-
-// The whole file; nothing when it cannot be read, with the errno in error (ENOENT when missing).
-std::optional<std::string> ReadFileBytes(const std::string& path, int& error);
-
-// Whole and atomic: written beside the file, flushed, then renamed over it. On failure the old
-// file is left as it was and the reason is returned in German ("Keine Berechtigung").
-std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content);
-
-// The system's error text in German.
-std::string GermanErrorText(int error);
-
-// Windows-1252 to UTF-8; valid UTF-8 passes unchanged.
-std::string ToUtf8(std::string_view bytes);
-bool IsValidUtf8(std::string_view bytes);
-// Counts and cuts by code points, so an umlaut is one character.
-std::size_t Utf8Length(std::string_view s);
-std::string Utf8Prefix(std::string_view s, std::size_t chars);
 
 }  // namespace morva

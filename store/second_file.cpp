@@ -1,5 +1,7 @@
 #include "store/second_file.h"
 
+#include <cerrno>
+
 namespace morva {
 
 std::string SecondFilePath(const std::string& iniPath) {
@@ -16,7 +18,11 @@ ProfileFile ReadSecondFile(const std::string& path) {
 
 std::optional<std::string> UpdateSecondFile(const std::string& path,
                                             const std::function<void(ProfileFile&)>& edit) {
-  ProfileFile f = ReadSecondFile(path);
+  int error = 0;
+  const auto bytes = ReadFileBytes(path, error);
+  // Writing over a file that cannot be read would lose what it holds.
+  if (!bytes && error != ENOENT) return GermanErrorText(error);
+  ProfileFile f = ProfileFile::parse(bytes ? *bytes : std::string());
   edit(f);
   return WriteFileAtomic(path, f.serialize());
 }

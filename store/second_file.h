@@ -18,7 +18,8 @@ std::string SecondFilePath(const std::string& iniPath);
 // The file as it is; an empty one when it is missing, unreadable or damaged.
 ProfileFile ReadSecondFile(const std::string& path);
 
-// Reads, edits and writes the file back whole and atomically; the error in German on failure.
+// Reads, edits and writes the file back whole and atomically; the error in German on failure,
+// also when the file is there but cannot be read.
 std::optional<std::string> UpdateSecondFile(const std::string& path,
                                             const std::function<void(ProfileFile&)>& edit);
 

@@ -1,7 +1,5 @@
 #include "store/settings.h"
 
-#include <sys/stat.h>
-
 #include <cerrno>
 #include <stdexcept>
 
@@ -64,15 +62,23 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text) {
   if (i == std::string_view::npos) return std::nullopt;
   const bool negative = text[i] == '-';
   if (text[i] == '-' || text[i] == '+') ++i;
-  const std::size_t first = i;
+  const auto digit = [&](std::size_t at) {
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+  };
   std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+  bool any = false;
+  for (; digit(i); ++i, any = true) {
     value = value * 10 + (text[i] - '0');
     if (value > std::int64_t{1} << 31) return std::nullopt;
   }
-  if (i == first) return std::nullopt;
+  // A fraction rounds to the nearest whole number, a half away from zero.
+  if (i < text.size() && text[i] == '.' && digit(i + 1)) {
+    any = true;
+    if (text[i + 1] >= '5') ++value;
+  }
+  if (!any) return std::nullopt;
   if (negative) value = -value;
-  if (value > INT32_MAX) return std::nullopt;
+  if (value > INT32_MAX || value < INT32_MIN) return std::nullopt;
   return static_cast<std::int32_t>(value);
 }
 
@@ -82,8 +88,14 @@ std::optional<std::string> ReadIni(const Settings& s, const std::string& section
 }
 
 void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today) {
-  struct stat st {};
-  if (::stat(g.IniPath.c_str(), &st) == 0 && st.st_size != 0) return;
+  // An existing file that cannot be read would lose the player's values at the next save.
+  int readError = 0;
+  const auto bytes = ReadFileBytes(g.IniPath, readError);
+  if (!bytes && readError != ENOENT) {
+    throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
+                             " kann nicht gelesen werden: " + GermanErrorText(readError));
+  }
+  if (bytes && !bytes->empty()) return;
   ProfileFile f = ProfileFile::parse("");
   f.set(kSection, kName, "Spieler 1");
   f.set(kSection, kBackground, "32768");

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 namespace morva {
@@ -160,6 +163,87 @@ TEST(Encoding, Windows1252FileReadsItsUmlautKeys) {
   EXPECT_EQ(f.serialize(), "[Morva]\r\nSpielername=Jörg €\r\nRückseite=60\r\n");
 }
 
+// One stray byte garbles its own line at most: the others keep their UTF-8.
+TEST(Encoding, EachLineIsDecodedOnItsOwn) {
+  const ProfileFile f = ProfileFile::parse(
+      "; Kommentar von Hand: \xC4rger\n[Morva]\nSpielername=Anna Ärger\nRückseite=60\n"
+      "[Fremd]\nDaten=\x01\xFE\x80\xFF bin\xE4r\n"s);
+  EXPECT_EQ(f.get("Morva", "Spielername"), "Anna Ärger");
+  EXPECT_EQ(f.get("Morva", "Rückseite"), "60");
+  EXPECT_EQ(f.get("Fremd", "Daten"), "\x01þ€ÿ binär");
+  EXPECT_EQ(f.serialize(),
+            "; Kommentar von Hand: Ärger\n[Morva]\nSpielername=Anna Ärger\nRückseite=60\n"
+            "[Fremd]\nDaten=\x01þ€ÿ binär\n");
+  ProfileFile g = f;
+  g.set("Morva", "Rückseite", "54");
+  EXPECT_EQ(ProfileFile::parse(g.serialize()).get("Morva", "Rückseite"), "54");
+  EXPECT_EQ(g.serialize().find("Rückseite=60"), std::string::npos);
+}
+
+std::string Utf16(std::u16string_view text, bool bigEndian) {
+  std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (const char16_t u : text) {
+    const char hi = static_cast<char>(u >> 8), lo = static_cast<char>(u & 0xFF);
+    out += bigEndian ? hi : lo;
+    out += bigEndian ? lo : hi;
+  }
+  return out;
+}
+
+TEST(Encoding, Utf16WithAByteOrderMarkIsRead) {
+  for (const bool big : {false, true}) {
+    SCOPED_TRACE(big ? "big endian" : "little endian");
+    const ProfileFile f =
+        ProfileFile::parse(Utf16(u"[Morva]\r\nSpielername=Zoë 🂡\r\nRückseite=61\r\n", big));
+    EXPECT_EQ(f.get("Morva", "Spielername"), "Zoë 🂡");
+    EXPECT_EQ(f.get("Morva", "Rückseite"), "61");
+    ProfileFile g = f;
+    g.set("Morva", "Sound", "True");
+    EXPECT_EQ(g.serialize(), "[Morva]\r\nSpielername=Zoë 🂡\r\nRückseite=61\r\nSound=True\r\n");
+  }
+  // A lone surrogate and a cut-off last byte lose only themselves.
+  EXPECT_EQ(ProfileFile::parse(Utf16(u"[M]\nA=x\xD800y\n", false) + "\x41").get("M", "A"),
+            "x\uFFFDy");
+}
+
+TEST(Encoding, ALoneCarriageReturnEndsALine) {
+  const ProfileFile f =
+      ProfileFile::parse("[Morva]\rSpielername=Anna\rSound=true\r[Andere]\rSound=false\r");
+  EXPECT_EQ(f.get("Morva", "Spielername"), "Anna");
+  EXPECT_EQ(f.get("Morva", "Sound"), "true");
+  EXPECT_EQ(f.get("Andere", "Sound"), "false");
+  ProfileFile g = f;
+  g.set("Morva", "Sound", "False");
+  g.set("Morva", "Neu", "1");
+  EXPECT_EQ(g.serialize(),
+            "[Morva]\rSpielername=Anna\rSound=False\rNeu=1\r[Andere]\rSound=false\r");
+  // Each line keeps its own ending in a mixed file.
+  EXPECT_EQ(ProfileFile::parse("a\rb\r\nc\nd").serialize(), "a\rb\r\nc\nd");
+}
+
+TEST(Names, MatchWithoutLetterCaseForEveryLetter) {
+  const struct {
+    const char* a;
+    const char* b;
+    bool same;
+  } cases[] = {
+      {"RÜCKSEITE", "Rückseite", true},
+      {"ZUFÄLLIGE_RÜCKSEITE", "zufällige_Rückseite", true},
+      {"ÀÉÎÕÜÝÞ", "àéîõüýþ", true},
+      {"ŸŁŐŒŠŽ", "ÿłőœšž", true},
+      {"ΣΟΦΊΑ", "σοφία", true},
+      {"ПРИВЕТ ЁЖ", "привет ёж", true},
+      {"ẞ", "ß", true},
+      {"ＡＢＣ", "ａｂｃ", true},
+      {"Rückseite", "Ruckseite", false},
+      {"Rückseite", "Rückseit", false},
+      {"×", "÷", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(SameName(c.a, c.b), c.same) << c.a << " " << c.b;
+  const ProfileFile f = ProfileFile::parse("[MÖRVÄ]\nRÜCKSEITE=60\n");
+  EXPECT_EQ(f.get("mörvä", "Rückseite"), "60");
+}
+
 TEST(Encoding, CountsAndCutsByCodePoint) {
   EXPECT_EQ(Utf8Length("Jörg"), 4u);
   EXPECT_EQ(Utf8Length("🂡€"), 2u);
@@ -198,6 +282,144 @@ TEST(WriteFileAtomic, ReplacesTheWholeFileKeepingItsMode) {
   EXPECT_EQ(ReadFileBytes(path, error), "zweite\n");
   EXPECT_EQ(ReadFileBytes(dir.path + "/fehlt.ini", error), std::nullopt);
   EXPECT_EQ(error, ENOENT);
+}
+
+struct LinkedFile {
+  TempFolder dir;
+  std::string target = dir.path + "/elsewhere/mine.ini";
+  std::string link = dir.path + "/Morva.ini";
+  LinkedFile() {
+    std::filesystem::create_directory(dir.path + "/elsewhere");
+    std::ofstream(target) << "alt\n";
+  }
+  std::vector<std::string> names(const std::string& folder) const {
+    std::vector<std::string> out;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+      out.push_back(e.path().filename().string());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+};
+
+TEST(WriteFileAtomic, FollowsALinkAndReplacesItsTarget) {
+  for (const bool relative : {false, true}) {
+    SCOPED_TRACE(relative ? "relative link" : "absolute link");
+    LinkedFile f;
+    ASSERT_EQ(symlink(relative ? "elsewhere/mine.ini" : f.target.c_str(), f.link.c_str()), 0);
+    chmod(f.target.c_str(), 0640);
+    ASSERT_EQ(WriteFileAtomic(f.link, "neu\n"), std::nullopt);
+    struct stat st {};
+    ASSERT_EQ(lstat(f.link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(test::Slurp(f.target), "neu\n");
+    ASSERT_EQ(stat(f.target.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(f.names(f.dir.path + "/elsewhere"), std::vector<std::string>{"mine.ini"});
+  }
+}
+
+TEST(WriteFileAtomic, ALinkWhoseTargetIsMissingCreatesTheTarget) {
+  LinkedFile f;
+  std::filesystem::remove(f.target);
+  ASSERT_EQ(symlink(f.target.c_str(), f.link.c_str()), 0);
+  ASSERT_EQ(WriteFileAtomic(f.link, "neu\n"), std::nullopt);
+  EXPECT_EQ(test::Slurp(f.target), "neu\n");
+  EXPECT_TRUE(std::filesystem::is_symlink(f.link));
+}
+
+TEST(WriteFileAtomic, RefusesWhatItMustNotReplace) {
+  // Each case makes the thing to save over and returns its path.
+  const struct {
+    const char* name;
+    std::function<std::string(const LinkedFile&)> make;
+    const char* error;
+  } cases[] = {
+      {"read-only file",
+       [](const LinkedFile& f) {
+         chmod(f.target.c_str(), 0444);
+         return f.target;
+       },
+       "Die Datei ist schreibgeschützt"},
+      {"link to a read-only file",
+       [](const LinkedFile& f) {
+         chmod(f.target.c_str(), 0400);
+         symlink(f.target.c_str(), f.link.c_str());
+         return f.link;
+       },
+       "Die Datei ist schreibgeschützt"},
+      {"link to a device",
+       [](const LinkedFile& f) {
+         symlink("/dev/null", f.link.c_str());
+         return f.link;
+       },
+       "Das ist keine gewöhnliche Datei"},
+      {"folder",
+       [](const LinkedFile& f) {
+         mkdir(f.link.c_str(), 0755);
+         return f.link;
+       },
+       "Das ist ein Ordner"},
+      {"links in a circle",
+       [](const LinkedFile& f) {
+         symlink(f.link.c_str(), f.link.c_str());
+         return f.link;
+       },
+       "Die Verknüpfungen führen im Kreis"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LinkedFile f;
+    const std::string path = c.make(f);
+    struct stat before {};
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+    EXPECT_EQ(WriteFileAtomic(path, "neu\n"), c.error);
+    EXPECT_EQ(test::Slurp(f.target), "alt\n");
+    struct stat after {};
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(f.names(f.dir.path + "/elsewhere"), std::vector<std::string>{"mine.ini"});
+  }
+  struct stat null {};
+  ASSERT_EQ(stat("/dev/null", &null), 0);
+  EXPECT_TRUE(S_ISCHR(null.st_mode));
+}
+
+TEST(WriteFileAtomic, ANewFileGets0644UnderTheUmask) {
+  for (const mode_t mask : {mode_t{022}, mode_t{077}, mode_t{0}}) {
+    TempFolder dir;
+    const mode_t was = umask(mask);
+    const auto error = WriteFileAtomic(dir.path + "/Morva.ini", "x\n");
+    umask(was);
+    ASSERT_EQ(error, std::nullopt);
+    struct stat st {};
+    ASSERT_EQ(stat((dir.path + "/Morva.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u & ~mask) << std::oct << mask;
+  }
+}
+
+TEST(RemoveSaveLeftovers, RemovesOnlyTheTemporaryFilesOfSaves) {
+  LinkedFile f;
+  const std::string& d = f.dir.path;
+  for (const char* name :
+       {"Morva.ini.Ab12Cd", "Morva.ini.000000", "Morva.ini.zzzzzz", "Morva.ini.1234567",
+        "Morva.ini.abc", "Morva.ini.ab-12c", "Anders.ab12cd"}) {
+    std::ofstream(d + "/" + name) << "x";
+  }
+  std::ofstream(d + "/Morva.ini") << "[Morva]\n";
+  std::filesystem::create_directory(d + "/Morva.ini.Dir123");
+  symlink(f.target.c_str(), (d + "/Morva.ini.Link12").c_str());
+  EXPECT_EQ(RemoveSaveLeftovers(d + "/Morva.ini"), 3);
+  EXPECT_EQ(f.names(d), (std::vector<std::string>{
+                            "Anders.ab12cd", "Morva.ini", "Morva.ini.1234567", "Morva.ini.Dir123",
+                            "Morva.ini.Link12", "Morva.ini.ab-12c", "Morva.ini.abc", "elsewhere"}));
+  // Through a link, the leftovers lie beside its target.
+  std::filesystem::remove(d + "/Morva.ini");
+  symlink(f.target.c_str(), (d + "/Morva.ini").c_str());
+  std::ofstream(f.target + ".Q1w2E3") << "x";
+  EXPECT_EQ(RemoveSaveLeftovers(d + "/Morva.ini"), 1);
+  EXPECT_EQ(f.names(d + "/elsewhere"), std::vector<std::string>{"mine.ini"});
 }
 
 TEST(WriteFileAtomic, MissingFolderFailsInGerman) {

@@ -1,4 +1,5 @@
-// A save killed at any moment leaves the old settings file or the new one, never a mix.
+// A save killed at any moment leaves the old version of each file or the new one, never a mix,
+// and the next start removes the temporary files the killed saves left.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -7,6 +8,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -15,6 +18,8 @@
 #include <vector>
 
 #include "board/play.h"
+#include "store/files.h"
+#include "store/second_file.h"
 #include "store/settings.h"
 #include "support/fakes.h"
 
@@ -70,20 +75,25 @@ TEST(SaveKill, KilledSavesLeaveOneWholeVersion) {
   fs::create_directory(dir / "work");
   const std::string ini = (dir / "work" / "Morva.ini").string();
 
-  std::string versions[2];
+  const std::string second = SecondFilePath(ini);
+
+  std::string versions[2], secondVersions[2];
   const char* names[2] = {"Anna Ährlich", "Bernd #2 mit dem viel längeren Namen"};
   for (int v = 0; v < 2; ++v) {
-    const std::string path = (dir / (v ? "b" : "a") / "Morva.ini").string();
-    ASSERT_EQ(RunToEnd({"save_loop", path, std::to_string(v)}), 0);
-    versions[v] = test::Slurp(path);
+    const fs::path folder = dir / (v ? "b" : "a");
+    ASSERT_EQ(RunToEnd({"save_loop", (folder / "Morva.ini").string(), std::to_string(v)}), 0);
+    versions[v] = test::Slurp((folder / "Morva.ini").string());
+    secondVersions[v] = test::Slurp((folder / kSecondFileName).string());
   }
-  ASSERT_NE(versions[0], versions[1]);
   ASSERT_NE(versions[0].size(), versions[1].size());
+  ASSERT_NE(secondVersions[0].size(), secondVersions[1].size());
   fs::copy_file(dir / "a" / "Morva.ini", ini);
+  fs::copy_file(dir / "a" / kSecondFileName, second);
 
   std::mt19937 rng(20261218);
-  int seen[2] = {0, 0};
-  for (int round = 0; round < 50; ++round) {
+  int seen[2] = {0, 0}, secondSeen[2] = {0, 0}, leftovers = 0;
+  constexpr int kRounds = 300;
+  for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     int out = -1;
     const pid_t pid = Spawn({"save_loop", ini, "loop"}, &out);
@@ -103,18 +113,37 @@ TEST(SaveKill, KilledSavesLeaveOneWholeVersion) {
     const int v = now == versions[0] ? 0 : now == versions[1] ? 1 : -1;
     ASSERT_NE(v, -1) << "Morva.ini is neither version (" << now.size() << " bytes)";
     ++seen[v];
-    // Left-over temporary files beside it are not what the game reads.
+    const std::string nowSecond = test::Slurp(second);
+    const int w = nowSecond == secondVersions[0] ? 0 : nowSecond == secondVersions[1] ? 1 : -1;
+    ASSERT_NE(w, -1) << "the second file is neither version (" << nowSecond.size() << " bytes)";
+    ++secondSeen[w];
+    // Every value of the version on disk is there to read.
     test::Fixture f;
     f.game.IniPath = ini;
     LoadSettings(f.game);
     EXPECT_EQ(f.game.PlayerName, names[v]);
+    EXPECT_EQ(f.game.BackDesign, v ? 64 : 55);
+    EXPECT_EQ(f.game.Highscores[9].Moves, v ? 1009 : 90);
+    EXPECT_EQ(ReadSecondFile(second).get("Spielstand", "Wert39"),
+              w ? "langer Wert Nummer 1039" : "39");
+
+    // The next start removes what the killed save left, and nothing else.
+    leftovers += RemoveSaveLeftovers(ini) + RemoveSaveLeftovers(second);
+    std::vector<std::string> names_now;
     for (const auto& entry : fs::directory_iterator(dir / "work")) {
-      const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "Morva.ini" || name.starts_with("Morva.ini.")) << name;
+      names_now.push_back(entry.path().filename().string());
     }
+    std::sort(names_now.begin(), names_now.end());
+    EXPECT_EQ(names_now, (std::vector<std::string>{kSecondFileName, "Morva.ini"}));
   }
-  RecordProperty("version_a", seen[0]);
-  RecordProperty("version_b", seen[1]);
+  RecordProperty("kills", kRounds);
+  RecordProperty("morva_ini_a", seen[0]);
+  RecordProperty("morva_ini_b", seen[1]);
+  RecordProperty("second_file_a", secondSeen[0]);
+  RecordProperty("second_file_b", secondSeen[1]);
+  RecordProperty("leftovers_removed", leftovers);
+  std::printf("kills %d: Morva.ini %d/%d, %s %d/%d, temp files removed at the next start %d\n",
+              kRounds, seen[0], seen[1], kSecondFileName, secondSeen[0], secondSeen[1], leftovers);
 }
 
 }  // namespace

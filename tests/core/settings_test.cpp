@@ -228,7 +228,7 @@ std::int64_t Observed(const test::Fixture& fx, const std::string& key) {
   const Game& g = fx.game;
   if (key == "Hintergrund") return g.BackgroundColor;
   if (key == "Leerfeld") return g.EmptyColor;
-  if (key == "Rückseite") return g.BackDesign;
+  if (SameName(key, "Rückseite")) return g.BackDesign;
   if (key == "Sound") return fx.options.isOn(Switch::Sound);
   if (key == "Zeige Karten") return fx.options.isOn(Switch::ShowCards);
   if (key == "Sammler") return fx.options.isOn(Switch::Collector);
@@ -267,11 +267,25 @@ TEST_F(SettingsTest, ValuesConvert) {
       {"Rückseite", "70", 54},
       {"Rückseite", "-60", 54},
       {"Rückseite", "4294967350", 54},
+      {"Hintergrund", "127.6", 128},
+      {"Hintergrund", "127.4", 127},
+      {"Hintergrund", "127.5", 128},
+      {"Hintergrund", " 9.99abc", 10},
+      {"Hintergrund", ".7", 1},
+      {"Hintergrund", "12.", 12},
+      {"Leerfeld", "-0.5", 0xFFFFFF},
+      {"Leerfeld", "-2147483647.6", 0},
+      {"Leerfeld", "2147483646.5", 0xFFFFFF},
+      {"Leerfeld", "2147483647.5", 0},
+      {"Rückseite", "59.5", 60},
+      {"RÜCKSEITE", "61", 61},
+      {"ZUFÄLLIGE_RÜCKSEITE", "true", 1},
+      {"zufÄllige_rÜckseite", "true", 1},
   };
   for (const auto& c : cases) {
     test::Fixture fx;
     fx.game.IniPath = g.IniPath;
-    write(std::string("[Morva]\n") + c.key + "=" + c.text + "\n");
+    write(std::string("[MORVA]\n") + c.key + "=" + c.text + "\n");
     for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
       fx.options.set(s, c.expected == 0);
     }
@@ -405,6 +419,121 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
   }
 }
 
+// Files as players and other programs leave them: each loads whole, and a save adds no
+// second copy of a key.
+TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
+  const struct {
+    const char* file;
+    const char* eol;
+  } cases[] = {{"stray_byte.ini", "\n"},
+               {"cr_only.ini", "\r"},
+               {"utf16le.ini", "\r\n"},
+               {"utf16be.ini", "\r\n"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    write(Corpus(c.file));
+    test::Fixture fx;
+    fx.game.IniPath = g.IniPath;
+    LoadSettings(fx.game);
+    EXPECT_EQ(fx.game.PlayerName, "Anna Ärger");
+    EXPECT_EQ(fx.game.BackDesign, 60);
+    EXPECT_EQ(fx.game.BackgroundColor, 255u);
+    EXPECT_TRUE(fx.options.isOn(Switch::RandomBack));
+    EXPECT_FALSE(fx.options.isOn(Switch::Sound));
+    EXPECT_EQ(fx.game.Highscores[0].Name, FixName("Jörg"));
+    EXPECT_EQ(fx.game.Highscores[0].Moves, 88);
+    ASSERT_EQ(SaveSettings(fx.game), std::nullopt);
+    const std::string saved = file();
+    EXPECT_TRUE(IsValidUtf8(saved));
+    for (const std::string key : {"Rückseite=", "zufällige_Rückseite=", "Spielername=", "Hs0="}) {
+      const std::string line = c.eol + key;
+      const auto first = saved.find(line);
+      EXPECT_NE(first, std::string::npos) << key;
+      EXPECT_EQ(saved.find(line, first + 1), std::string::npos) << key << " twice";
+    }
+    EXPECT_NE(saved.find(std::string(c.eol) + "Spielername=Anna Ärger" + c.eol), std::string::npos);
+    EXPECT_EQ(saved.find("[Morva]", saved.find("[Morva]") + 1), std::string::npos);
+    test::Fixture again;
+    again.game.IniPath = g.IniPath;
+    LoadSettings(again.game);
+    EXPECT_EQ(again.game.PlayerName, "Anna Ärger");
+    EXPECT_EQ(again.game.BackDesign, 60);
+  }
+}
+
+TEST_F(SettingsTest, AFileThatCannotBeReadStopsTheStart) {
+  const struct {
+    const char* name;
+    std::function<void(const std::string&)> make;
+    const char* why;
+  } cases[] = {
+      {"no read permission",
+       [](const std::string& p) {
+         Spit(p, "[Morva]\nSpielername=Anna\n");
+         chmod(p.c_str(), 0);
+       },
+       "Keine Berechtigung"},
+      {"a folder", [](const std::string& p) { mkdir(p.c_str(), 0755); }, "Das ist ein Ordner"},
+      {"a link to a device", [](const std::string& p) { symlink("/dev/zero", p.c_str()); },
+       "Das ist keine gewöhnliche Datei"},
+      {"a pipe", [](const std::string& p) { mkfifo(p.c_str(), 0644); },
+       "Das ist keine gewöhnliche Datei"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(g.IniPath);
+    c.make(g.IniPath);
+    const auto listing = [&] {
+      std::string out;
+      for (const auto& e : fs::directory_iterator(dir_)) {
+        struct stat st {};
+        lstat(e.path().c_str(), &st);
+        out += e.path().filename().string() + " " + std::to_string(st.st_mode) + " " +
+               std::to_string(st.st_size) + "\n";
+      }
+      return out;
+    };
+    const std::string before = listing();
+    chmod(dir_.c_str(), 0755);
+    {
+      AsOtherUser nobody;
+      try {
+        WriteDefaultIni(g);
+        ADD_FAILURE() << "no error";
+      } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Einstellungsdatei „" + g.IniPath + "“ kann nicht gelesen werden: " + c.why);
+      }
+    }
+    EXPECT_EQ(listing(), before);
+  }
+}
+
+TEST_F(SettingsTest, ALinkedFileIsSavedThroughTheLink) {
+  const std::string target = dir_ + "/Sicherung/mein.ini";
+  fs::create_directory(dir_ + "/Sicherung");
+  Spit(target, "; meine Liste\n[Morva]\nSpielername=Alt\n");
+  ASSERT_EQ(symlink(target.c_str(), g.IniPath.c_str()), 0);
+  LoadSettings(g);
+  EXPECT_EQ(g.PlayerName, "Alt");
+  g.PlayerName = "Neu";
+  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(g.IniPath));
+  EXPECT_TRUE(test::Slurp(target).starts_with("; meine Liste\n[Morva]\nSpielername=Neu\n"));
+}
+
+TEST_F(SettingsTest, AReadOnlyFileIsNotReplaced) {
+  write("[Morva]\nSpielername=Eingefroren\n");
+  chmod(g.IniPath.c_str(), 0444);
+  g.PlayerName = "Neu";
+  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.IniPath +
+                                 "“ kann nicht gespeichert werden: Die Datei ist schreibgeschützt");
+  EXPECT_EQ(file(), "[Morva]\nSpielername=Eingefroren\n");
+  struct stat st {};
+  ASSERT_EQ(stat(g.IniPath.c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0444u);
+}
+
 TEST_F(SettingsTest, UnreadDatesAreWrittenBackUnchanged) {
   write(Corpus("dates.ini"));
   LoadSettings(g);
@@ -460,6 +589,8 @@ TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
   const std::string before = file();
   g.PlayerName = "Neu";
   makeReadOnly();
+  // The player's own file: only the folder stands in the way.
+  ASSERT_EQ(chown(g.IniPath.c_str(), 65534, 65534), 0);
   AsOtherUser nobody;
   EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.IniPath +
                                  "“ kann nicht gespeichert werden: Keine Berechtigung");

@@ -1,5 +1,7 @@
 // libFuzzer over everything that reads Morva.ini: the profile file itself, then the settings load
-// and a save and load round trip through a real file.
+// and a save and load round trip through a real file, which every fourth input reaches through
+// a symbolic link.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -45,6 +47,7 @@ void CheckProfile(std::string_view bytes) {
   ProfileFile f = ProfileFile::parse(bytes);
   const std::string once = f.serialize();
   Require(ProfileFile::parse(once).serialize() == once, "serialize is not stable");
+  Require(IsValidUtf8(once), "serialize wrote something that is not UTF-8");
 
   const auto name = f.get(kSection, "Spielername");
   if (const auto v = f.get(kSection, "Sound"))
@@ -83,6 +86,11 @@ struct Loaded {
 
 void CheckSettingsRoundTrip(std::string_view bytes) {
   const std::string path = ProgramFolder() + "Morva.ini";
+  const std::string target = ProgramFolder() + "Ziel.ini";
+  ::unlink(path.c_str());
+  ::unlink(target.c_str());
+  const bool linked = !bytes.empty() && static_cast<unsigned char>(bytes[0]) % 4 == 0;
+  if (linked) Require(::symlink("Ziel.ini", path.c_str()) == 0, "cannot make the link");
   Require(WriteFileAtomic(path, std::string(bytes)) == std::nullopt, "cannot write the input");
 
   const Loaded first;
@@ -110,6 +118,10 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
 
   Require(SaveSettings(b) == std::nullopt, "second save failed");
   Require(!allStorable || ReadBack(path) == saved, "a second save changed the file");
+  struct stat st {};
+  Require(::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) == linked,
+          "the save replaced the link or made one");
+  Require(RemoveSaveLeftovers(path) == 0, "a save left its temporary file");
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include <QTimer>
 
 #include "board/play.h"
-#include "shell/instance.h"
 #include "shell/platform.h"
 #include "shell/startup.h"
 #include "store/settings.h"
@@ -154,62 +153,6 @@ TEST(MainWindow, ARunningVictoryDoesNotStopTheExit) {
   f.trigger("mnuexit");
   EXPECT_FALSE(f.window->isVisible());
   EXPECT_FALSE(f.window->Timer1.isActive());
-}
-
-TEST(SingleInstance, SecondCopyIsRefusedUntilTheFirstEnds) {
-  QTemporaryDir dir;
-  auto first = std::make_unique<SingleInstance>(dir.path());
-  EXPECT_TRUE(first->isFirst());
-  EXPECT_FALSE(SingleInstance(dir.path()).isFirst());
-  QTemporaryDir other;
-  EXPECT_TRUE(SingleInstance(other.path()).isFirst());
-  first.reset();
-  EXPECT_TRUE(SingleInstance(dir.path()).isFirst());
-}
-
-TEST(SingleInstance, AKilledCopyLeavesNoStuckLock) {
-  QTemporaryDir dir;
-  const pid_t child = fork();
-  if (child == 0) {
-    SingleInstance held(dir.path());
-    kill(getpid(), SIGKILL);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  ASSERT_TRUE(WIFSIGNALED(status));
-  EXPECT_TRUE(SingleInstance(dir.path()).isFirst());
-}
-
-TEST(StartUp, AProgramFolderThatCannotBeWrittenEndsWithTheErrorBox) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(QFile::setPermissions(
-      dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                      QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther));
-  // Permission bits do not stop root: start up as nobody.
-  const bool root = geteuid() == 0;
-  if (root) {
-    ASSERT_EQ(seteuid(65534), 0);
-  }
-  QString shown;
-  QTimer::singleShot(0, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box) return;
-    shown = box->windowTitle() + "|" + box->text();
-    box->accept();
-  });
-  RecordingSound sound;
-  Platform p;
-  p.sound = &sound;
-  auto w = StartUp(dir.path(), p);
-  if (root) {
-    ASSERT_EQ(seteuid(0), 0);
-  }
-  EXPECT_EQ(w, nullptr);
-  EXPECT_TRUE(shown.startsWith("Morva|")) << shown.toStdString();
-  EXPECT_TRUE(shown.contains("Morva.ini")) << shown.toStdString();
-  EXPECT_FALSE(QFile::exists(dir.filePath("Morva.ini")));
-  QFile::setPermissions(dir.path(),
-                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 TEST(Platform, GeneratorStaysBelowOneAsAFloat) {

@@ -78,6 +78,7 @@ class RecordingTable : public Table {
   void setTimer1(bool on) override { timer1 = on; }
   void setTimer2(bool on) override { timer2 = on; }
   bool timer1On() const override { return timer1; }
+  void saveFailed(const std::string& description) override { saveFailures.push_back(description); }
 
   struct Paint {
     int x, y;
@@ -91,6 +92,7 @@ class RecordingTable : public Table {
   bool minimised = false;
   bool timer1 = false;
   bool timer2 = false;
+  std::vector<std::string> saveFailures;
 };
 
 // A game wired to fresh fakes.

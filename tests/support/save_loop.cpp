@@ -1,4 +1,5 @@
-// Helper of the kill test: saves one of two full settings sets, or both in turn until killed.
+// Helper of the kill test: saves one of two full settings sets, with the second file beside
+// Morva.ini, or both in turn until killed.
 //   save_loop <Morva.ini> 0|1   save that set once
 //   save_loop <Morva.ini> loop  save 0, 1, 0, ... and write one byte to stdout after each save
 
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "board/play.h"
+#include "store/second_file.h"
 #include "store/settings.h"
 #include "support/fakes.h"
 
@@ -38,6 +40,18 @@ void Apply(morva::test::Fixture& f, int version) {
 bool Save(morva::test::Fixture& f, int version) {
   Apply(f, version);
   if (const auto error = morva::SaveSettings(f.game)) {
+    std::fprintf(stderr, "%s\n", error->c_str());
+    return false;
+  }
+  const bool a = version == 0;
+  const auto error =
+      morva::UpdateSecondFile(morva::SecondFilePath(f.game.IniPath), [a](morva::ProfileFile& p) {
+        for (int i = 0; i < 40; ++i) {
+          p.set("Spielstand", "Wert" + std::to_string(i),
+                a ? std::to_string(i) : "langer Wert Nummer " + std::to_string(1000 + i));
+        }
+      });
+  if (error) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return false;
   }

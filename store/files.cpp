@@ -1,0 +1,221 @@
+#include "store/files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+
+namespace morva {
+
+namespace {
+
+constexpr std::string_view kTempLetters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::size_t kTempChars = 6;
+
+std::string FolderOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash ? slash : 1);
+}
+
+std::string NameOf(const std::string& path) {
+  const auto slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool IsTempName(std::string_view name, std::string_view base) {
+  if (name.size() != base.size() + 1 + kTempChars || !name.starts_with(base) ||
+      name[base.size()] != '.') {
+    return false;
+  }
+  return name.substr(base.size() + 1).find_first_not_of(kTempLetters) == std::string_view::npos;
+}
+
+// A new file beside target, named target + ".XXXXXX"; -1 with errno set on failure.
+int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
+  thread_local std::mt19937 rng{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
+  std::uniform_int_distribution<std::size_t> letter(0, kTempLetters.size() - 1);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temp = target + ".";
+    for (std::size_t i = 0; i < kTempChars; ++i) temp += kTempLetters[letter(rng)];
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+  for (std::size_t done = 0; done < content.size();) {
+    const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
+std::string GermanErrorText(int error) {
+  switch (error) {
+    case EACCES:
+    case EPERM:
+      return "Keine Berechtigung";
+    case EROFS:
+      return "Das Dateisystem ist schreibgeschützt";
+    case ENOSPC:
+      return "Auf dem Datenträger ist kein Platz mehr frei";
+    case EDQUOT:
+      return "Das Speicherkontingent ist ausgeschöpft";
+    case EFBIG:
+      return "Die Datei wird größer, als erlaubt ist";
+    case ENOENT:
+      return "Die Datei oder der Ordner ist nicht vorhanden";
+    case EISDIR:
+      return "Das ist ein Ordner";
+    case ENOTDIR:
+      return "Ein Teil des Pfades ist kein Ordner";
+    case ELOOP:
+      return "Die Verknüpfungen führen im Kreis";
+    case EIO:
+      return "Ein- oder Ausgabefehler";
+    case ENOLCK:
+      return "Es sind keine Sperren mehr verfügbar";
+    case kNotARegularFile:
+      return "Das ist keine gewöhnliche Datei";
+    default:
+      return "Systemfehler Nr. " + std::to_string(error);
+  }
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, int& error) {
+  // Without O_NONBLOCK a pipe of that name would hang the start.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = S_ISDIR(st.st_mode) ? EISDIR : kNotARegularFile;
+    ::close(fd);
+    return std::nullopt;
+  }
+  std::string bytes;
+  char buf[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      error = errno;
+      ::close(fd);
+      return std::nullopt;
+    }
+    bytes.append(buf, static_cast<std::size_t>(n));
+  }
+  ::close(fd);
+  error = 0;
+  return bytes;
+}
+
+std::optional<std::string> FollowLinks(const std::string& path, int& error) {
+  std::string p = path;
+  for (int hops = 0; hops <= 40; ++hops) {
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) != 0) {
+      if (errno == ENOENT) return p;
+      error = errno;
+      return std::nullopt;
+    }
+    if (!S_ISLNK(st.st_mode)) return p;
+    std::string link(4096, '\0');
+    const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
+    if (n < 0) {
+      error = errno;
+      return std::nullopt;
+    }
+    link.resize(static_cast<std::size_t>(n));
+    p = link.starts_with('/') ? link : FolderOf(p) + "/" + link;
+  }
+  error = ELOOP;
+  return std::nullopt;
+}
+
+std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content) {
+  int error = 0;
+  const auto target = FollowLinks(path, error);
+  if (!target) return GermanErrorText(error);
+
+  struct stat old {};
+  const bool exists = ::stat(target->c_str(), &old) == 0;
+  if (!exists && errno != ENOENT) return GermanErrorText(errno);
+  if (exists && !S_ISREG(old.st_mode)) {
+    return GermanErrorText(S_ISDIR(old.st_mode) ? EISDIR : kNotARegularFile);
+  }
+  // A player freezes the file with chmod a-w; root would otherwise replace it anyway.
+  if (exists && ((old.st_mode & 0222) == 0 ||
+                 ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)) {
+    return "Die Datei ist schreibgeschützt";
+  }
+
+  std::string temp;
+  const int fd = CreateTemp(*target, exists ? 0600 : 0644, temp);
+  if (fd < 0) return GermanErrorText(errno);
+  const auto fail = [&](int why) {
+    ::close(fd);
+    ::unlink(temp.c_str());
+    return GermanErrorText(why);
+  };
+  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+  if (!WriteAll(fd, content)) return fail(errno);
+  if (::fsync(fd) != 0) return fail(errno);
+  if (::close(fd) != 0) {
+    const int why = errno;
+    ::unlink(temp.c_str());
+    return GermanErrorText(why);
+  }
+  if (::rename(temp.c_str(), target->c_str()) != 0) {
+    const int why = errno;
+    ::unlink(temp.c_str());
+    return GermanErrorText(why);
+  }
+  // The rename itself is only durable once the folder is flushed.
+  const int dirFd = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dirFd >= 0) {
+    ::fsync(dirFd);
+    ::close(dirFd);
+  }
+  return std::nullopt;
+}
+
+int RemoveSaveLeftovers(const std::string& path) {
+  int error = 0;
+  const std::string target = FollowLinks(path, error).value_or(path);
+  const std::string folder = FolderOf(target);
+  const std::string base = NameOf(target);
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return 0;
+  int removed = 0;
+  while (const dirent* entry = ::readdir(dir)) {
+    if (!IsTempName(entry->d_name, base)) continue;
+    const std::string leftover = folder + "/" + entry->d_name;
+    struct stat st {};
+    // Only a plain file is ours to remove; a link or folder of that name was made by someone else.
+    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ::unlink(leftover.c_str()) == 0) {
+      ++removed;
+    }
+  }
+  ::closedir(dir);
+  return removed;
+}
+
+}  // namespace morva

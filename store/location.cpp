@@ -1,0 +1,65 @@
+#include "store/location.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+
+#include "store/files.h"
+
+namespace morva {
+
+namespace {
+
+std::string WithSlash(std::string dir) {
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  if (dir != "/") dir += '/';
+  return dir;
+}
+
+bool Writable(const std::string& dir) {
+  return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Makes the folder and any missing parents; the errno of the first failure, or nothing.
+std::optional<int> MakeFolders(const std::string& dir) {
+  for (std::size_t at = 1; at <= dir.size(); ++at) {
+    if (at != dir.size() && dir[at] != '/') continue;
+    const std::string part = dir.substr(0, at);
+    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+  }
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return errno;
+  if (!S_ISDIR(st.st_mode)) return ENOTDIR;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::variant<std::string, NoSettingsFolder> ChooseSettingsFolder(const std::string& appDir,
+                                                                 const std::string& configDir) {
+  const std::string program = WithSlash(appDir);
+  struct stat st {};
+  // Any entry of that name counts: a damaged one is reported at start-up, not passed over.
+  if (::lstat((program + "Morva.ini").c_str(), &st) == 0 || Writable(program)) return program;
+
+  if (configDir.empty()) {
+    return NoSettingsFolder{"Die Einstellungen können nicht im Programmordner „" + program +
+                            "“ gespeichert werden, und es gibt keinen Konfigurationsordner."};
+  }
+  const std::string config = WithSlash(configDir);
+  const std::string neither = "Die Einstellungen können weder im Programmordner „" + program +
+                              "“ noch im Konfigurationsordner „" + config +
+                              "“ gespeichert werden: ";
+  if (const auto error = MakeFolders(config.substr(0, config.size() - 1))) {
+    return NoSettingsFolder{neither + GermanErrorText(*error)};
+  }
+  if (!Writable(config)) {
+    return NoSettingsFolder{neither + GermanErrorText(EACCES)};
+  }
+  return config;
+}
+
+}  // namespace morva

@@ -1,0 +1,387 @@
+// Where the settings live, the lock beside them, and saves that are never lost unseen: the
+// real start-up and main window over real folders and files.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <functional>
+
+#include "dialogs/backs.h"
+#include "dialogs/name.h"
+#include "shell/instance.h"
+#include "shell/startup.h"
+#include "store/settings.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+// Permission bits do not stop root: the player is nobody while the block runs.
+class AsNobody {
+ public:
+  AsNobody() : root_(geteuid() == 0) {
+    if (root_ && seteuid(65534) != 0) ADD_FAILURE() << "seteuid";
+  }
+  ~AsNobody() {
+    if (root_ && seteuid(0) != 0) std::abort();
+  }
+
+ private:
+  bool root_;
+};
+
+// A folder nobody may use, removed with everything in it.
+struct Folder {
+  Folder() { chown(QFile::encodeName(dir.path()).constData(), 65534, 65534); }
+  QString path(const QString& name = {}) const {
+    return name.isEmpty() ? dir.path() : dir.filePath(name);
+  }
+  QTemporaryDir dir;
+};
+
+QString Listing(const QString& folder) {
+  QString out;
+  for (const QFileInfo& i : QDir(folder).entryInfoList(
+           QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name)) {
+    out += i.fileName() + QLatin1Char(' ') + QString::number(i.size()) + QLatin1Char('\n');
+  }
+  return out;
+}
+
+// Starts up with stand-ins and answers any box that comes; what the boxes said is in `boxes`.
+struct Start {
+  explicit Start(const QString& appDir, const QString& configDir = {}) {
+    Platform p;
+    p.sound = &sound;
+    p.clock = &clock;
+    p.dates = &dates;
+    p.configDir = configDir;
+    ModalAnswer answer([this](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+      box->accept();
+    });
+    window = StartUp(appDir, p, &end);
+  }
+  RecordingSound sound;
+  FakeClock clock;
+  GermanDates dates;
+  QStringList boxes;
+  StartUpEnd end = StartUpEnd::Failed;
+  std::unique_ptr<Morvamain> window;
+};
+
+TEST(SettingsPlace, BesideTheProgramOrInTheUsersConfigurationFolder) {
+  struct Case {
+    const char* name;
+    bool programWritable;
+    bool holdsIni;
+    bool configUsable;
+    const char* where;  // "program", "config" or "" for the start-up error
+  };
+  const Case cases[] = {
+      {"writable program folder", true, false, true, "program"},
+      {"installed program", false, false, true, "config"},
+      {"read-only folder that holds Morva.ini", false, true, true, "program"},
+      {"neither can be used", false, false, false, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder program, home;
+    if (c.holdsIni) {
+      QFile ini(program.path("Morva.ini"));
+      ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+      ini.write("[Morva]\nSpielername=Vorhanden\n");
+    }
+    chmod(QFile::encodeName(program.path()).constData(), c.programWritable ? 0755 : 0555);
+    if (!c.configUsable) chmod(QFile::encodeName(home.path()).constData(), 0555);
+    const QString config = home.path(".config/morva");
+    const QString before = Listing(program.path());
+    std::unique_ptr<Start> s;
+    {
+      AsNobody nobody;
+      s = std::make_unique<Start>(program.path(), config);
+    }
+    const std::string where = c.where;
+    if (where.empty()) {
+      EXPECT_EQ(s->window, nullptr);
+      ASSERT_EQ(s->boxes.size(), 1);
+      EXPECT_TRUE(s->boxes[0].startsWith("Morva|Die Einstellungen können weder im Programmordner"))
+          << s->boxes[0].toStdString();
+      EXPECT_FALSE(QFile::exists(config));
+      EXPECT_EQ(Listing(program.path()), before);
+      continue;
+    }
+    ASSERT_NE(s->window, nullptr) << s->boxes.join("; ").toStdString();
+    const QString folder = where == "program" ? program.path() : config;
+    const Game& g = s->window->game();
+    EXPECT_EQ(QString::fromStdString(g.IniPath), folder + "/Morva.ini");
+    EXPECT_EQ(QString::fromStdString(g.AppDir), program.path() + "/") << "sounds and help";
+    EXPECT_TRUE(QFile::exists(folder + "/Morva.ini"));
+    EXPECT_EQ(ReadIni(g, kSection, "Spielername").value_or(""),
+              c.holdsIni ? "Vorhanden" : "Spieler 1");
+    if (where == "config") {
+      EXPECT_EQ(Listing(program.path()), before);
+      EXPECT_EQ(QFileInfo(config).permissions() & 0x0077, 0) << "a private folder";
+    }
+    s->window.reset();
+    chmod(QFile::encodeName(program.path()).constData(), 0755);
+    chmod(QFile::encodeName(home.path()).constData(), 0755);
+  }
+}
+
+TEST(SettingsPlace, AFileThatCannotBeReadEndsTheStartWritingNothing) {
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> make;
+    const char* why;
+  } cases[] = {
+      {"no read permission",
+       [](const QString& p) {
+         QFile f(p);
+         f.open(QIODevice::WriteOnly);
+         f.write("[Morva]\nSpielername=Anna\n");
+         f.close();
+         chmod(QFile::encodeName(p).constData(), 0200);
+         chown(QFile::encodeName(p).constData(), 65534, 65534);
+       },
+       "Keine Berechtigung"},
+      {"a folder", [](const QString& p) { QDir().mkdir(p); }, "Das ist ein Ordner"},
+      {"a link to a device", [](const QString& p) { QFile::link("/dev/zero", p); },
+       "Das ist keine gewöhnliche Datei"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Folder program;
+    c.make(program.path("Morva.ini"));
+    const QString before = Listing(program.path());
+    std::unique_ptr<Start> s;
+    {
+      AsNobody nobody;
+      s = std::make_unique<Start>(program.path(), program.path("config"));
+    }
+    EXPECT_EQ(s->window, nullptr);
+    EXPECT_EQ(s->end, StartUpEnd::Failed);
+    EXPECT_EQ(s->boxes, QStringList(QStringLiteral("Morva|Die Einstellungsdatei „%1“ kann nicht "
+                                                   "gelesen werden: %2")
+                                        .arg(program.path("Morva.ini"), QString::fromUtf8(c.why))));
+    EXPECT_EQ(Listing(program.path()), before);
+  }
+}
+
+TEST(SettingsPlace, LeftoversOfCutSavesGoAtStartUpWhileTheLockIsHeld) {
+  Folder program;
+  const QStringList leftovers = {"Morva.ini.Ab12Cd", "Morva-Spiel.ini.x9Y8z7"};
+  for (const QString& name : leftovers + QStringList{"Morva.ini.Notiz"}) {
+    QFile f(program.path(name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Morva]\n");
+  }
+  Start first(program.path());
+  ASSERT_NE(first.window, nullptr);
+  for (const QString& name : leftovers)
+    EXPECT_FALSE(QFile::exists(program.path(name))) << name.toStdString();
+  EXPECT_TRUE(QFile::exists(program.path("Morva.ini.Notiz")));
+
+  // A copy refused by the lock touches nothing of the running one.
+  QFile late(program.path("Morva.ini.Q1w2E3"));
+  ASSERT_TRUE(late.open(QIODevice::WriteOnly));
+  late.close();
+  Start second(program.path());
+  EXPECT_EQ(second.window, nullptr);
+  EXPECT_EQ(second.end, StartUpEnd::AlreadyRunning);
+  EXPECT_EQ(second.boxes, QStringList("Morva Läuft schon|Morva läuft bereits!"));
+  EXPECT_TRUE(QFile::exists(program.path("Morva.ini.Q1w2E3")));
+
+  first.window.reset();
+  Start third(program.path());
+  EXPECT_NE(third.window, nullptr);
+  EXPECT_FALSE(QFile::exists(program.path("Morva.ini.Q1w2E3")));
+}
+
+TEST(SingleInstance, TheLockIsTheSettingsFolderWhateverTheTempFolder) {
+  Folder settings;
+  const QByteArray was = qgetenv("TMPDIR");
+  qputenv("TMPDIR", "/nonexistent/morva-tmp-a");
+  SingleInstance first(settings.path());
+  EXPECT_EQ(first.state(), SingleInstance::State::First) << first.error().toStdString();
+  qputenv("TMPDIR", "/nonexistent/morva-tmp-b");
+  EXPECT_EQ(SingleInstance(settings.path()).state(), SingleInstance::State::AlreadyRunning);
+  qputenv("TMPDIR", was);
+  Folder other;
+  EXPECT_TRUE(SingleInstance(other.path()).isFirst());
+}
+
+TEST(SingleInstance, AKilledCopyLeavesNoLockBehind) {
+  Folder settings;
+  for (const int sig : {SIGKILL, SIGXFSZ}) {
+    const pid_t child = fork();
+    if (child == 0) {
+      SingleInstance held(settings.path());
+      if (held.isFirst()) kill(getpid(), sig);
+      _exit(3);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << status;
+    EXPECT_TRUE(SingleInstance(settings.path()).isFirst()) << sig;
+  }
+}
+
+TEST(SingleInstance, ALockThatCannotBeTakenIsAStartUpErrorNotARunningCopy) {
+  Folder program;
+  // Writable but not readable: the settings stay here, and the folder cannot be opened to lock.
+  chmod(QFile::encodeName(program.path()).constData(), 0333);
+  std::unique_ptr<Start> s;
+  {
+    AsNobody nobody;
+    s = std::make_unique<Start>(program.path(), program.path("config"));
+  }
+  chmod(QFile::encodeName(program.path()).constData(), 0755);
+  EXPECT_EQ(s->window, nullptr);
+  EXPECT_EQ(s->end, StartUpEnd::Failed);
+  EXPECT_EQ(s->boxes, QStringList(QStringLiteral("Morva|Der Einstellungsordner „%1/“ kann nicht "
+                                                 "gesperrt werden: Keine Berechtigung")
+                                      .arg(program.path())));
+}
+
+// Each change the player makes is in the file before the next event.
+TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
+  struct Change {
+    const char* name;
+    std::function<void(GuiFixture&)> make;
+    const char* key;
+    const char* value;
+  };
+  const Change changes[] = {
+      {"sound", [](GuiFixture& f) { f.trigger("mnusound"); }, "Sound", "False"},
+      {"show cards", [](GuiFixture& f) { f.trigger("mnushwcrd"); }, "Zeige Karten", "True"},
+      {"collector", [](GuiFixture& f) { f.trigger("mnusammler"); }, "Sammler", "True"},
+      {"random back", [](GuiFixture& f) { f.trigger("mnurndback"); }, "zufällige_Rückseite",
+       "True"},
+      {"table colour",
+       [](GuiFixture& f) {
+         ModalAnswer answer([](QWidget* w) {
+           auto* d = qobject_cast<QColorDialog*>(w);
+           ASSERT_NE(d, nullptr);
+           d->setCurrentColor(QColor(0x12, 0x34, 0x56));
+           d->accept();
+         });
+         f.trigger("mnuhintergrund");
+       },
+       "Hintergrund", "5649426"},
+      {"empty-cell colour",
+       [](GuiFixture& f) {
+         ModalAnswer answer([](QWidget* w) {
+           auto* d = qobject_cast<QColorDialog*>(w);
+           ASSERT_NE(d, nullptr);
+           d->setCurrentColor(QColor(0xFF, 0, 0));
+           d->accept();
+         });
+         f.trigger("mnuleefeld");
+       },
+       "Leerfeld", "255"},
+      {"card back",
+       [](GuiFixture& f) {
+         f.trigger("mnurückseite");
+         auto* b = qobject_cast<frmBacks*>(f.window->backsWindow.data());
+         ASSERT_NE(b, nullptr);
+         b->Option1[5]->setChecked(true);
+         b->cmdOK->click();
+       },
+       "Rückseite", "59"},
+      {"name",
+       [](GuiFixture& f) {
+         f.trigger("mnuspielername");
+         auto* n = qobject_cast<frmname*>(f.window->nameWindow.data());
+         ASSERT_NE(n, nullptr);
+         n->Text1->setText(QStringLiteral("Zoë Neu"));
+         n->Command1->click();
+       },
+       "Spielername", "Zoë Neu"},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.name);
+    GuiFixture f;
+    f.start();
+    ASSERT_NE(ReadIni(f.game(), kSection, c.key).value_or(""), c.value);
+    c.make(f);
+    EXPECT_EQ(ReadIni(f.game(), kSection, c.key).value_or(""), c.value);
+  }
+}
+
+TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
+  GuiFixture f;
+  f.start();
+  chmod(f.game().IniPath.c_str(), 0444);
+  QStringList seen;
+  ModalAnswer answer([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    seen << box->objectName() + QLatin1Char('|') + box->text();
+    box->accept();
+  });
+  // Two failures in one step are told once.
+  f.trigger("mnusound");
+  f.trigger("mnushwcrd");
+  QTRY_COMPARE(seen.size(), 1);
+  EXPECT_TRUE(seen[0].startsWith("SaveFailed|Die Einstellungsdatei")) << seen[0].toStdString();
+  EXPECT_TRUE(seen[0].contains("schreibgeschützt")) << seen[0].toStdString();
+  f.trigger("mnuneuesspiel");
+  EXPECT_EQ(f.game().pos.stockCount, 76) << "the deal went on";
+  QTRY_COMPARE(seen.size(), 2);
+  EXPECT_TRUE(f.window->isVisible());
+}
+
+TEST(SaveAtExit, AFailedSaveAsksAndTheProgramEndsOnlyAfterAnAnswer) {
+  for (const bool retry : {true, false}) {
+    SCOPED_TRACE(retry ? "Wiederholen" : "Verwerfen");
+    GuiFixture f;
+    f.start();
+    const std::string ini = f.game().IniPath;
+    chmod(ini.c_str(), 0444);
+    const std::string before = Slurp(ini);
+    f.game().PlayerName = "Nicht verlieren";
+    QStringList seen;
+    bool visibleWhileAsked = false;
+    ModalAnswer answer([&](QWidget* w) {
+      auto* box = qobject_cast<QMessageBox*>(w);
+      ASSERT_NE(box, nullptr);
+      visibleWhileAsked = f.window->isVisible();
+      QStringList buttons;
+      for (QAbstractButton* b : box->buttons()) buttons << b->text();
+      seen << box->objectName() + QLatin1Char('|') + buttons.join(QLatin1Char(','));
+      // The first answer is always "Wiederholen" with the file still frozen: it asks again.
+      const bool again = seen.size() == 1 || retry;
+      if (seen.size() == 2 && retry) chmod(ini.c_str(), 0644);
+      box->findChild<QPushButton*>(again ? "Wiederholen" : "Verwerfen")->click();
+    });
+    f.window->close();
+    EXPECT_EQ(seen, QStringList(2, "SaveAtExitFailed|Wiederholen,Verwerfen"));
+    EXPECT_TRUE(visibleWhileAsked);
+    EXPECT_FALSE(f.window->isVisible());
+    EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""),
+              retry ? "Nicht verlieren" : "Spieler 1");
+    if (!retry) {
+      EXPECT_EQ(Slurp(ini), before);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace morva
