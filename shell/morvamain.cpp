@@ -85,6 +85,12 @@ void Morvamain::buildMenu() {
                         &Morvamain::mnuwiederholen_Click, QKeySequence(Qt::CTRL | Qt::Key_Y));
   redoAction_->setShortcuts(
       {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  separator(spiel, "mnutr5");
+  addItem(spiel, "mnutipp", QStringLiteral("&Tipp"), &Morvamain::mnutipp_Click,
+          QKeySequence(Qt::Key_H));
+  addItem(spiel, "mnuloesbar", QString::fromUtf8("&Lösbar?"), &Morvamain::mnuloesbar_Click);
+  addItem(spiel, "mnuvorfuehren", QString::fromUtf8("&Vorführen"),
+          &Morvamain::mnuvorfuehren_Click);
   separator(spiel, "mnutr0");
   addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));

@@ -86,6 +86,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnuüber_Click();
 
   bool demonstrating() const { return demonstrating_; }
+  // One move of the demonstration every this many milliseconds (300 for the player).
+  void setDemonstrationInterval(int ms) { demoTimer_.setInterval(ms); }
   void stopDemonstration();
   SolverTask& solver() { return *solver_; }
 

@@ -1,0 +1,145 @@
+// The solver in the game, on the real window: a hint frames a legal move, the demonstration
+// wins a dealt game by itself without a high-score entry, a click stops it, and a lost position
+// is told as lost.
+
+#include <gtest/gtest.h>
+
+#include <QEventLoop>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "game/deal_number.h"
+#include "game/rules.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+// Runs the event loop without pauses until the condition holds or the time is up.
+bool RunUntil(const std::function<bool()>& done, int ms) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  poll.start(0);
+  loop.exec();
+  return done();
+}
+
+class SolverUi : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.start();
+    f.window->set(Switch::Sound, false);
+    ClearForDeal(g());
+    DealFromDeck(g(), DealDeck(kDeal), kDeal);
+  }
+  Game& g() { return f.game(); }
+  static constexpr std::uint32_t kDeal = 5;
+  GuiFixture f;
+};
+
+TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
+  for (int round = 0; round < 3; ++round) {
+    const Position before = g().pos;
+    f.trigger("mnutipp");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+    EXPECT_EQ(g().pos, before) << "a hint moves no card";
+    const std::vector<int> cells = f.window->board()->hint();
+    Move m;
+    if (cells.size() == 1) {
+      ASSERT_EQ(cells[0], kStockCell);
+      ASSERT_TRUE(StockMove(g().pos, m));
+    } else {
+      ASSERT_EQ(cells.size(), 2u);
+      m = Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1]));
+      EXPECT_TRUE(IsLegal(g().pos, m)) << cells[0] << " to " << cells[1];
+    }
+    EXPECT_TRUE(g().hinted);
+    // Play it, and ask again from there.
+    m.kind == MoveKind::Card ? (void)PlayMove(g(), m) : StockClick(g());
+    f.window->board()->clearHint();
+  }
+}
+
+TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
+  f.window->setDemonstrationInterval(0);
+  f.trigger("mnuvorfuehren");
+  EXPECT_TRUE(f.window->demonstrating());
+  // A click stops it; the game stays where it was.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g().pos.moves >= 3; }, 20000));
+  QTest::mouseClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.toWindow(QPoint(20, 560)));
+  EXPECT_FALSE(f.window->demonstrating());
+  const Position stopped = g().pos;
+  QTest::qWait(50);
+  EXPECT_EQ(g().pos, stopped);
+
+  // Started again, it plays the game to its end.
+  f.trigger("mnuvorfuehren");
+  ASSERT_TRUE(RunUntil([&] { return IsWon(g().pos); }, 120000));
+  EXPECT_FALSE(f.window->demonstrating());
+  EXPECT_TRUE(g().recorded);
+  EXPECT_TRUE(VictoryRunning(g())) << "the victory still runs";
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(g().Highscores[i].Moves, 999) << "no entry";
+  auto* box = f.window->findChild<QMessageBox*>("wonWithHelp");
+  ASSERT_NE(box, nullptr) << "a box says why there is no entry";
+  EXPECT_TRUE(box->text().contains(QStringLiteral("Highscore")));
+  EXPECT_EQ(CheckCardsAccountedFor(g()), "");
+}
+
+TEST_F(SolverUi, ALostPositionIsToldAsLost) {
+  // Every red and spade card home; the clubs in eight rows with both aces under their twos:
+  // nothing can move.
+  Position p;
+  for (int k = 0; k < 6; ++k) p.foundations[k] = static_cast<PackedCard>(Card(13, 1 + k % 3));
+  const auto put = [&](int row, std::initializer_list<int> ranks) {
+    for (const int r : ranks)
+      p.rows[row].cards[p.rows[row].count++] = static_cast<PackedCard>(Card(r, kClubs));
+  };
+  put(0, {1, 2});
+  put(1, {1, 2});
+  put(2, {3, 4, 5, 6});
+  put(3, {3, 4, 5, 6});
+  put(4, {7, 8, 9});
+  put(5, {7, 8, 9});
+  put(6, {10, 11, 12, 13});
+  put(7, {10, 11, 12, 13});
+  ASSERT_TRUE(IsWhole(p));
+  g().pos = p;
+  ShowPosition(g());
+  QString told;
+  ModalAnswer answer([&](QWidget* box) {
+    told = static_cast<QMessageBox*>(box)->text();
+    static_cast<QMessageBox*>(box)->accept();
+  });
+  f.trigger("mnuloesbar");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, 20000));
+  EXPECT_EQ(told, QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen."));
+  f.trigger("mnutipp");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 2; }, 20000));
+  EXPECT_TRUE(told.startsWith(QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")));
+  EXPECT_TRUE(told.contains(QString::fromUtf8("Rückgängig"))) << "undo is suggested";
+}
+
+TEST(Verdict, GermanAnswers) {
+  SolveResult r;
+  r.verdict = SolveVerdict::Winnable;
+  r.cardMoves = 110;
+  r.shortest = true;
+  EXPECT_EQ(VerdictText(r, 12), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch 110 "
+                                                  "Zügen, insgesamt 122. Weniger geht nicht."));
+  r.shortest = false;
+  EXPECT_TRUE(VerdictText(r, 0).contains(QStringLiteral("nicht beweisen")));
+  r.verdict = SolveVerdict::Unknown;
+  EXPECT_TRUE(VerdictText(r, 0).startsWith(QStringLiteral("In 10 Sekunden")));
+}
+
+}  // namespace
+}  // namespace morva
