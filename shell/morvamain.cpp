@@ -89,8 +89,7 @@ void Morvamain::buildMenu() {
   addItem(spiel, "mnutipp", QStringLiteral("&Tipp"), &Morvamain::mnutipp_Click,
           QKeySequence(Qt::Key_H));
   addItem(spiel, "mnuloesbar", QString::fromUtf8("&Lösbar?"), &Morvamain::mnuloesbar_Click);
-  addItem(spiel, "mnuvorfuehren", QString::fromUtf8("&Vorführen"),
-          &Morvamain::mnuvorfuehren_Click);
+  addItem(spiel, "mnuvorfuehren", QString::fromUtf8("&Vorführen"), &Morvamain::mnuvorfuehren_Click);
   separator(spiel, "mnutr0");
   addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));
