@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "board/play.h"
+#include "game/notation.h"
 #include "game/rules.h"
 
 namespace morva {
@@ -9,7 +10,9 @@ void AutoCollect(Game& g, std::vector<Move>* made) {
   CollectorScan scan;
   Move m;
   while (NextCollectorMove(g.pos, scan, m)) {
+    const Point from = CellHome(SourceCell(g.pos, m));
     MakeMove(g, m);
+    if (g.board.view) g.board.view->cellArrived(kFirstFoundation + m.to.index, from);
     if (made) made->push_back(m);
   }
 }

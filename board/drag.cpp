@@ -103,7 +103,10 @@ void DragTo(Game& g, int index, int x, int y) {
 }
 
 void SnapBack(Game& g) {
+  const Cell& c = g.board[g.drag.DragIndex];
+  const Point from{c.left, c.top};
   MoveCell(g.board, g.drag.DragIndex, g.drag.DragHome.x, g.drag.DragHome.y);
+  if (g.board.view && !(from == g.drag.DragHome)) g.board.view->cellArrived(g.drag.DragIndex, from);
 }
 
 int FindDropTarget(const Game& g, int dragged) {
