@@ -28,16 +28,22 @@ int LowerBound(const Layout& l) {
       spots[face][inRows[face]++] = Spot{static_cast<std::int8_t>(r), static_cast<std::int8_t>(i)};
     }
   }
+  // Per suit, the ranks whose two copies both lie in rows.
+  std::array<unsigned, kSuits> pairs{};
+  for (int y = 0; y < kFaces; ++y) {
+    if (inRows[y] == 2) pairs[SuitOf(y)] |= 1u << RankOf(y);
+  }
   const auto covers = [](const Spot& x, const Spot& y) {
     return x.row == y.row && x.depth > y.depth;
   };
   int extra = 0;
   for (int x = 0; x < kFaces; ++x) {
-    if (inRows[x] == 0) continue;
+    const unsigned below = pairs[SuitOf(x)] & ((1u << RankOf(x)) - 1);
+    if (inRows[x] == 0 || below == 0) continue;
     int need = 0;
     for (int rank = 1; rank < RankOf(x); ++rank) {
       const int y = FaceOf(rank, SuitOf(x));
-      if (inRows[y] < 2) continue;
+      if ((below >> rank & 1u) == 0) continue;
       int both = 0;
       bool first = false;
       bool second = false;

@@ -14,22 +14,23 @@ constexpr std::array<std::array<int, 2>, kSuits> kOtherColour{{{1, 2}, {0, 3}, {
 Search::Search(const Layout& start, Meter& meter, VisitTable& table, std::size_t stackBytes)
     : layout_(start), meter_(meter), table_(table), stackBytes_(stackBytes) {}
 
-Search::Outcome Search::any(std::vector<Step>& path) {
+Search::Outcome Search::any(std::vector<Step>& path, std::uint64_t nodes) {
   bounded_ = false;
-  return run(path);
+  return run(path, nodes);
 }
 
 Search::Outcome Search::within(int limit, std::vector<Step>& path) {
   bounded_ = true;
   limit_ = limit;
-  return run(path);
+  return run(path, 0);
 }
 
-Search::Outcome Search::run(std::vector<Step>& path) {
+Search::Outcome Search::run(std::vector<Step>& path, std::uint64_t nodes) {
+  end_ = nodes ? meter_.nodes() + nodes : 0;
+  cut_ = false;
   path_.clear();
   macros_.clear();
   frames_.clear();
-  Outcome outcome = Outcome::Exhausted;
   Entered e = enter(kNoCover, 0);
   while ((e == Entered::Pushed || e == Entered::Leaf) && !frames_.empty()) {
     Frame& f = frames_.back();
@@ -45,23 +46,27 @@ Search::Outcome Search::run(std::vector<Step>& path) {
     e = enter(m.from == kReserve && m.to != kHome ? m.to : kNoCover, mark);
     if (e == Entered::Leaf) undoTo(mark);
   }
+  Outcome outcome = Outcome::Exhausted;
   if (e == Entered::Solved) {
     outcome = Outcome::Solved;
     path = path_;
   } else if (e == Entered::Stopped) {
-    outcome = Outcome::Stopped;
+    outcome = end_ != 0 && meter_.nodes() >= end_ ? Outcome::Capped : Outcome::Stopped;
   }
   undoTo(0);
   return outcome;
 }
 
 Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
-  if (!meter_.tick()) return Entered::Stopped;
+  if ((end_ != 0 && meter_.nodes() >= end_) || !meter_.tick()) return Entered::Stopped;
+  if (cover == kNoCover) autoMoves();
+  const int cost = static_cast<int>(path_.size());
+  if (bounded_ && cost + LowerBound(layout_) > limit_) {
+    cut_ = true;
+    return Entered::Leaf;
+  }
   if (cover == kNoCover) {
-    autoMoves();
     if (layout_.home() == kCardCount) return Entered::Solved;
-    const int cost = static_cast<int>(path_.size());
-    if (bounded_ && cost + LowerBound(layout_) > limit_) return Entered::Leaf;
     switch (table_.visit(layout_.key(), bounded_ ? cost : 0)) {
       case VisitTable::Seen::Known:
         return Entered::Leaf;

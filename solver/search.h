@@ -26,14 +26,17 @@ int LowerBound(const Layout& l);
 
 class Search {
  public:
-  enum class Outcome : std::uint8_t { Solved, Exhausted, Stopped };
+  // Capped: the run used up the nodes it was given, but the solve's budget is not spent.
+  enum class Outcome : std::uint8_t { Solved, Exhausted, Capped, Stopped };
 
   Search(const Layout& start, Meter& meter, VisitTable& table, std::size_t stackBytes);
 
-  // Any solution; Exhausted proves the layout lost.
-  Outcome any(std::vector<Step>& path);
-  // A solution of at most `limit` card moves; Exhausted proves there is none.
+  // Any solution, within `nodes` nodes unless 0; Exhausted proves the layout lost.
+  Outcome any(std::vector<Step>& path, std::uint64_t nodes = 0);
+  // A solution of at most `limit` card moves; Exhausted proves there is none, and when the
+  // limit cut nothing off (cut() is false) it proves the layout lost.
   Outcome within(int limit, std::vector<Step>& path);
+  bool cut() const { return cut_; }
 
   std::size_t peakStackBytes() const { return peakStack_; }
 
@@ -56,7 +59,7 @@ class Search {
   };
   enum class Entered : std::uint8_t { Solved, Leaf, Pushed, Stopped };
 
-  Outcome run(std::vector<Step>& path);
+  Outcome run(std::vector<Step>& path, std::uint64_t nodes);
   Entered enter(std::uint8_t cover, std::uint32_t mark);
   void autoMoves();
   bool safe(int face) const;
@@ -74,6 +77,8 @@ class Search {
   std::size_t peakStack_ = 0;
   bool bounded_ = false;
   int limit_ = 0;
+  bool cut_ = false;
+  std::uint64_t end_ = 0;  // the node count at which this run stops, or 0
   std::vector<Step> path_;
   std::vector<Macro> macros_;
   std::vector<Frame> frames_;

@@ -1,6 +1,7 @@
 #include "solver/solver.h"
 
 #include <algorithm>
+#include <array>
 
 #include "solver/layout.h"
 #include "solver/meter.h"
@@ -17,20 +18,42 @@ namespace {
 // The search's own stacks get an eighth of the budget, the table of layouts the rest.
 constexpr std::size_t kStackShare = 8;
 
-// Iterative deepening on the number of card moves from the lower bound up: the first limit that
-// holds a solution holds a shortest one. It stops short of the solution already known.
-bool Shorten(Search& search, const Layout& start, VisitTable& table, std::vector<Step>& best) {
-  for (int limit = LowerBound(start); limit < static_cast<int>(best.size()); ++limit) {
+// Most deals fall to a plain depth-first search at once. For the others, a search that may waste
+// only a few moves beyond the lower bound finds a solution far sooner than one that may wander;
+// the plain search without a limit comes last, to prove a position lost.
+constexpr std::uint64_t kQuickNodes = 100000;
+constexpr std::array<int, 5> kSlacks{2, 4, 8, 16, 32};
+
+// `floor` rises to the fewest card moves a solution can still have.
+Search::Outcome FindAny(Search& search, VisitTable& table, int& floor, std::vector<Step>& best) {
+  Search::Outcome o = search.any(best, kQuickNodes);
+  if (o != Search::Outcome::Capped) return o;
+  const int bound = floor;
+  for (const int slack : kSlacks) {
+    table.clear();
+    o = search.within(bound + slack, best);
+    if (o != Search::Outcome::Exhausted || !search.cut()) return o;
+    floor = bound + slack + 1;
+  }
+  table.clear();
+  return search.any(best);
+}
+
+// Iterative deepening on the number of card moves: the first limit that holds a solution holds a
+// shortest one. It stops short of the solution already known.
+bool Shorten(Search& search, VisitTable& table, int floor, std::vector<Step>& best) {
+  for (int limit = floor; limit < static_cast<int>(best.size()); ++limit) {
     table.clear();
     std::vector<Step> path;
     switch (search.within(limit, path)) {
       case Search::Outcome::Solved:
         best = std::move(path);
         return true;
-      case Search::Outcome::Stopped:
-        return false;
       case Search::Outcome::Exhausted:
         break;
+      case Search::Outcome::Capped:
+      case Search::Outcome::Stopped:
+        return false;
     }
   }
   return true;
@@ -51,14 +74,16 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   VisitTable table(budget.memoryBytes - stackBytes);
   Search search(start, meter, table, stackBytes);
   std::vector<Step> best;
-  switch (search.any(best)) {
+  int floor = LowerBound(start);
+  switch (FindAny(search, table, floor, best)) {
     case Search::Outcome::Solved:
       result.verdict = SolveVerdict::Winnable;
-      if (goal == SolveGoal::FewestMoves) result.shortest = Shorten(search, start, table, best);
+      if (goal == SolveGoal::FewestMoves) result.shortest = Shorten(search, table, floor, best);
       break;
     case Search::Outcome::Exhausted:
       result.verdict = SolveVerdict::Lost;
       break;
+    case Search::Outcome::Capped:
     case Search::Outcome::Stopped:
       break;
   }
