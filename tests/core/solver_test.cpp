@@ -203,8 +203,8 @@ TEST(Solver, AnswersABrokenPositionWithoutSearching) {
   EXPECT_EQ(Solve(closedTop, SolveGoal::FewestMoves).stop, SolveStop::BadPosition);
 }
 
-// Deal 48 is not decided within a few hundred thousand nodes: room for the limits to act.
-const Position kHard = DealPosition(DealDeck(48));
+// Deal 247 takes more than a million nodes: room for the limits to act.
+const Position kHard = DealPosition(DealDeck(247));
 
 TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
   const SolveBudget budget{0, 5000};
