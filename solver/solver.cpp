@@ -24,17 +24,27 @@ constexpr std::size_t kStackShare = 8;
 constexpr std::uint64_t kQuickNodes = 100000;
 constexpr std::array<int, 5> kSlacks{2, 4, 8, 16, 32};
 
-// `floor` rises to the fewest card moves a solution can still have.
-Search::Outcome FindAny(Search& search, VisitTable& table, int& floor, std::vector<Step>& best) {
+// `floor` rises to the fewest card moves a solution can still have. The plain search's solutions
+// are long: a search for the fewest moves keeps one only until a limited search finds a shorter.
+Search::Outcome FindAny(Search& search, VisitTable& table, SolveGoal goal, int& floor,
+                        std::vector<Step>& best) {
   Search::Outcome o = search.any(best, kQuickNodes);
-  if (o != Search::Outcome::Capped) return o;
+  if (o == Search::Outcome::Exhausted || o == Search::Outcome::Stopped) return o;
+  if (o == Search::Outcome::Solved && goal == SolveGoal::AnySolution) return o;
+  const bool found = o == Search::Outcome::Solved;
   const int bound = floor;
   for (const int slack : kSlacks) {
+    const int limit = bound + slack;
+    if (found && limit >= static_cast<int>(best.size())) break;
     table.clear();
-    o = search.within(bound + slack, best);
-    if (o != Search::Outcome::Exhausted || !search.cut()) return o;
-    floor = bound + slack + 1;
+    std::vector<Step> path;
+    o = search.within(limit, path);
+    if (o == Search::Outcome::Solved) best = std::move(path);
+    if (o != Search::Outcome::Exhausted) return found ? Search::Outcome::Solved : o;
+    if (!search.cut()) return o;
+    floor = limit + 1;
   }
+  if (found) return Search::Outcome::Solved;
   table.clear();
   return search.any(best);
 }
@@ -75,7 +85,7 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   Search search(start, meter, table, stackBytes);
   std::vector<Step> best;
   int floor = LowerBound(start);
-  switch (FindAny(search, table, floor, best)) {
+  switch (FindAny(search, table, goal, floor, best)) {
     case Search::Outcome::Solved:
       result.verdict = SolveVerdict::Winnable;
       if (goal == SolveGoal::FewestMoves) result.shortest = Shorten(search, table, floor, best);
