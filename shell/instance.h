@@ -7,6 +7,8 @@
 namespace morva {
 
 class SingleInstance : public QObject {
+  Q_OBJECT
+
  public:
   enum class State { First, AlreadyRunning, Failed };
 
