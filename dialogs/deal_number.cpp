@@ -13,11 +13,12 @@
 namespace morva {
 
 std::optional<std::uint32_t> ReadDealNumber(const QString& text) {
-  bool ok = false;
-  const qulonglong n = text.toULongLong(&ok);
-  if (!ok || text.isEmpty() || !text.front().isDigit() || n < 1 || n > kLastDealNumber) {
-    return std::nullopt;
+  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
   }
+  const qulonglong n = text.toULongLong();
+  if (n < 1 || n > kLastDealNumber) return std::nullopt;
   return static_cast<std::uint32_t>(n);
 }
 
