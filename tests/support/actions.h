@@ -38,4 +38,15 @@ inline void RandomAction(Game& g, std::mt19937& rng) {
   PlayAction(g, legal.items[rng() % legal.size()]);
 }
 
+// The action a helper plays next, chosen by the game itself, so that a game resumed from its
+// file goes on exactly as it would have; a long game gives way to the next deal.
+inline void NextAction(Game& g) {
+  if (g.history.steps.size() >= 120 || IsWon(g.pos)) {
+    NewGame(g, g.dealNumber + 1);
+    return;
+  }
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(Hash(g.pos) ^ (g.history.done * 7919)));
+  RandomAction(g, rng);
+}
+
 }  // namespace morva::test
