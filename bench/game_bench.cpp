@@ -105,8 +105,8 @@ void BM_LegalMoves(benchmark::State& state) {
     moves += legal.size();
     benchmark::DoNotOptimize(legal);
   }
-  state.counters["moves"] = benchmark::Counter(static_cast<double>(moves),
-                                               benchmark::Counter::kAvgIterations);
+  state.counters["moves"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_LegalMoves)->Unit(benchmark::kMicrosecond);
 

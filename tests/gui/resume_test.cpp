@@ -83,13 +83,14 @@ class Resume : public ::testing::Test {
   GuiFixture f;
 };
 
-TEST_F(Resume, TheItemsSitBetweenUndoAndExit) {
+TEST_F(Resume, TheItemsSitBeforeExit) {
   QStringList names;
   for (const QAction* a : f.window->findChild<QMenu*>("mnuSpiel")->actions()) {
     names << a->objectName();
   }
   EXPECT_EQ(names, QStringList({"mnuneuesspiel", "mnutr3", "mnurueckgaengig", "mnuwiederholen",
-                                "mnutr4", "mnufortsetzen", "mnuspielnr", "mnutr0", "mnuexit"}));
+                                "mnutr5", "mnutipp", "mnuloesbar", "mnuvorfuehren", "mnutr4",
+                                "mnufortsetzen", "mnuspielnr", "mnutr0", "mnuexit"}));
   EXPECT_EQ(resume()->text(), QStringLiteral("&Fortsetzen"));
   EXPECT_EQ(resume()->shortcut(), QKeySequence(Qt::Key_F3));
   EXPECT_EQ(f.window->action("mnuspielnr")->text(), QString::fromUtf8("Spiel &Nr. …"));
