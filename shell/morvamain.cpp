@@ -6,6 +6,8 @@
 #include <QMenuBar>
 #include <QScreen>
 
+#include "board/resume.h"
+#include "dialogs/deal_number.h"
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
 #include "shell/cardlib.h"
@@ -90,6 +92,11 @@ void Morvamain::buildMenu() {
           QKeySequence(Qt::Key_H));
   addItem(spiel, "mnuloesbar", QString::fromUtf8("&Lösbar?"), &Morvamain::mnuloesbar_Click);
   addItem(spiel, "mnuvorfuehren", QString::fromUtf8("&Vorführen"), &Morvamain::mnuvorfuehren_Click);
+  separator(spiel, "mnutr4");
+  resumeAction_ = addItem(spiel, "mnufortsetzen", QStringLiteral("&Fortsetzen"),
+                          &Morvamain::mnufortsetzen_Click, QKeySequence(Qt::Key_F3));
+  resumeAction_->setEnabled(false);
+  addItem(spiel, "mnuspielnr", QString::fromUtf8("Spiel &Nr. …"), &Morvamain::mnuspielnr_Click);
   separator(spiel, "mnutr0");
   addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -195,6 +202,16 @@ void Morvamain::mnuwiederholen_Click() {
   RedoStep(*game_);
 }
 
+void Morvamain::mnufortsetzen_Click() {
+  // The file may have changed since the item was offered; then there is nothing to resume.
+  if (!ResumeGame(*game_)) resumeAction_->setEnabled(false);
+}
+
+void Morvamain::mnuspielnr_Click() {
+  StopVictoryFirst(*game_);
+  if (const auto number = AskDealNumber(this, game_->dealNumber)) NewGame(*game_, *number);
+}
+
 void Morvamain::gameChanged() {
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating_ && solver_->running() && !SameLayout(solver_->position(), game_->pos)) {
@@ -203,6 +220,16 @@ void Morvamain::gameChanged() {
   }
   undoAction_->setEnabled(CanUndo(*game_));
   redoAction_->setEnabled(CanRedo(*game_));
+  // Saved after every action, so that closing or a crash loses at most the action under way.
+  // A failed save is not worth interrupting the game for: the next action tries again.
+  if (IsWhole(game_->pos)) {
+    SaveGame(*game_);
+    resumeAction_->setEnabled(false);
+  }
+}
+
+void Morvamain::lookForSavedGame() {
+  resumeAction_->setEnabled(!IsWhole(game_->pos) && CanResume(*game_));
 }
 
 void Morvamain::mnuexit_Click() {

@@ -59,6 +59,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void gameChanged() override;
   void wonWithHelp() override;
   void saveFailed(const std::string& description) override;
+  // "&Fortsetzen" is offered while the table is empty and the second file holds a game.
+  void lookForSavedGame();
 
   // Options: the check marks are the switches.
   bool isOn(Switch s) const override;
@@ -71,6 +73,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnutipp_Click();
   void mnuloesbar_Click();
   void mnuvorfuehren_Click();
+  void mnufortsetzen_Click();
+  void mnuspielnr_Click();
   void mnuexit_Click();
   void mnuspielername_Click();
   void mnurndback_Click();
@@ -136,6 +140,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   std::size_t planNext_ = 0;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
+  QAction* resumeAction_ = nullptr;
   bool shutDown_ = false;
   bool saveWarningPending_ = false;
 };

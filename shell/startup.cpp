@@ -96,6 +96,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   w->setBackground(g.BackgroundColor);
   for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, false);
   how = StartUpEnd::Ready;
+  w->lookForSavedGame();
   return w;
 }
 

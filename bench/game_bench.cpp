@@ -1,0 +1,178 @@
+// The game's figures on the real main window (start-up in a fresh temporary folder, the real
+// sound): a whole new game from the command to the painted board, the drop-target search over a
+// full board, the legal moves of a position and applying one, and saving the game after an
+// action (to the disk the temporary folder is on, synced: the save is written beside, flushed
+// with fsync, renamed, and the folder flushed).
+
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <memory>
+#include <random>
+
+#include "board/play.h"
+#include "board/resume.h"
+#include "game/deal_number.h"
+#include "game/rules.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace morva;
+
+struct Window {
+  Window() {
+    // The real sounds beside the program, as an installed game has them.
+    for (const char* wav : {"turn.wav", "deal.wav", "applause.wav"}) {
+      QFile::copy(QStringLiteral(MORVA_ASSETS "/") + QLatin1String(wav), dir.filePath(wav));
+    }
+    w = StartUp(dir.path());
+    w->show();
+    QApplication::processEvents();
+  }
+  Game& g() { return w->game(); }
+  QTemporaryDir dir;
+  std::unique_ptr<Morvamain> w;
+};
+
+// Mid-game positions: deals with a few dozen random legal moves made on them.
+std::vector<Position> MidGames() {
+  std::mt19937 rng(2026);
+  std::vector<Position> all;
+  for (std::uint32_t n = 1; n <= 64; ++n) {
+    Position p = DealPosition(DealDeck(n * 2654435761u));
+    for (int i = 0; i < 40; ++i) {
+      const MoveList legal = LegalMoves(p);
+      ApplyInPlace(p, legal.items[rng() % legal.size()]);
+    }
+    all.push_back(p);
+  }
+  return all;
+}
+
+// F2 with sound on, as the player gives it, until the board is painted; the first game (fonts,
+// pictures, sounds loaded) is left out.
+void BM_NewGameCommandToPaintedBoard(benchmark::State& state) {
+  Window win;
+  win.w->set(Switch::Sound, true);
+  QAction* f2 = win.w->action("mnuneuesspiel");
+  f2->trigger();
+  win.w->board()->repaint();
+  QApplication::processEvents();
+  for (auto _ : state) {
+    f2->trigger();
+    win.w->board()->repaint();
+  }
+}
+BENCHMARK(BM_NewGameCommandToPaintedBoard)->Unit(benchmark::kMillisecond);
+
+// Every row holds 13 cards and every foundation shows: 112 cells to look at. The dragged card
+// lies over the last cards of rows 1 and 2.
+void BM_FindDropTargetFullBoard(benchmark::State& state) {
+  Window win;
+  Game& g = win.g();
+  win.w->set(Switch::Sound, false);
+  NewGame(g, 1);
+  Position full;
+  for (int r = 0; r < kRowCount; ++r) {
+    for (int k = 0; k < kRowCapacity; ++k) {
+      full.rows[r].cards[k] = static_cast<PackedCard>((r * kRowCapacity + k) % 52);
+    }
+    full.rows[r].count = kRowCapacity;
+  }
+  for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
+  g.pos = full;
+  ShowPosition(g);
+  const int dragged = 12;
+  MoveCell(g.board, dragged, 600, 2700);
+  int found = 0;
+  for (auto _ : state) {
+    found = FindDropTarget(g, dragged);
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["target"] = found;
+}
+BENCHMARK(BM_FindDropTargetFullBoard)->Unit(benchmark::kMicrosecond);
+
+void BM_LegalMoves(benchmark::State& state) {
+  const std::vector<Position> all = MidGames();
+  std::size_t i = 0, moves = 0;
+  for (auto _ : state) {
+    const MoveList legal = LegalMoves(all[i++ % all.size()]);
+    moves += legal.size();
+    benchmark::DoNotOptimize(legal);
+  }
+  state.counters["moves"] =
+      benchmark::Counter(static_cast<double>(moves), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_LegalMoves)->Unit(benchmark::kMicrosecond);
+
+void BM_Apply(benchmark::State& state) {
+  const std::vector<Position> all = MidGames();
+  std::vector<std::pair<const Position*, Move>> cases;
+  for (const Position& p : all) {
+    for (const Move& m : LegalMoves(p)) cases.push_back({&p, m});
+  }
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const auto& [p, m] = cases[i++ % cases.size()];
+    benchmark::DoNotOptimize(Apply(*p, m));
+  }
+}
+BENCHMARK(BM_Apply)->Unit(benchmark::kMicrosecond);
+
+// What the window does after each action: the game, its history of `steps` actions included,
+// into Morva-Spiel.ini.
+void BM_SaveGameAfterAction(benchmark::State& state) {
+  Window win;
+  Game& g = win.g();
+  win.w->set(Switch::Sound, false);
+  NewGame(g, 4242);
+  std::mt19937 rng(7);
+  while (g.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.pos);
+    const Position before = g.pos;
+    const Move m = legal.items[rng() % legal.size()];
+    MakeMove(g, m);
+    FinishAction(g, before, {m});
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(SaveGame(g));
+}
+BENCHMARK(BM_SaveGameAfterAction)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
+
+// The same save without the disk: the section built and written as text.
+void BM_SaveGameTextOnly(benchmark::State& state) {
+  Window win;
+  Game& g = win.g();
+  win.w->set(Switch::Sound, false);
+  NewGame(g, 4242);
+  std::mt19937 rng(7);
+  while (g.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.pos);
+    const Position before = g.pos;
+    const Move m = legal.items[rng() % legal.size()];
+    MakeMove(g, m);
+    FinishAction(g, before, {m});
+  }
+  for (auto _ : state) {
+    ProfileFile f;
+    PutSavedGame(f, SavedGameOf(g));
+    benchmark::DoNotOptimize(f.serialize());
+  }
+}
+BENCHMARK(BM_SaveGameTextOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

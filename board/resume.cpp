@@ -1,0 +1,152 @@
+#include "board/resume.h"
+
+#include <algorithm>
+
+#include "board/play.h"
+#include "game/notation.h"
+#include "game/rules.h"
+#include "store/second_file.h"
+
+namespace morva {
+
+namespace {
+
+std::int64_t GameSeconds(const Game& g) {
+  if (!g.seams.clock) return 0;
+  return std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
+}
+
+std::vector<int> Pile(const std::array<PackedCard, kCardCount>& cards, int count) {
+  return std::vector<int>(cards.begin(), cards.begin() + count);
+}
+
+void PutStart(SavedGame& s, const Position& p) {
+  for (int r = 0; r < kRowCount; ++r) {
+    const Row& row = p.rows[r];
+    s.rows[r].closed = row.closed;
+    s.rows[r].cards.assign(row.cards.begin(), row.cards.begin() + row.count);
+  }
+  for (int f = 0; f < kFoundationCount; ++f) s.foundations[f] = p.foundations[f];
+  s.stock = Pile(p.stock, p.stockCount);
+  s.waste = Pile(p.waste, p.wasteCount);
+}
+
+// The saved start as a position; the sizes are checked here, the cards by IsWhole.
+std::optional<Position> StartOf(const SavedGame& s) {
+  Position p;
+  for (int r = 0; r < kRowCount; ++r) {
+    const SavedRow& saved = s.rows[r];
+    if (saved.cards.size() > kRowCapacity) return std::nullopt;
+    Row& row = p.rows[r];
+    for (const int c : saved.cards) row.cards[row.count++] = static_cast<PackedCard>(c);
+    row.closed = static_cast<std::uint8_t>(saved.closed);
+  }
+  for (int f = 0; f < kFoundationCount; ++f) {
+    p.foundations[f] = static_cast<PackedCard>(s.foundations[f]);
+  }
+  if (s.stock.size() > kCardCount || s.waste.size() > kCardCount) return std::nullopt;
+  for (const int c : s.stock) p.stock[p.stockCount++] = static_cast<PackedCard>(c);
+  for (const int c : s.waste) p.waste[p.wasteCount++] = static_cast<PackedCard>(c);
+  if (!IsWhole(p)) return std::nullopt;
+  return p;
+}
+
+}  // namespace
+
+SavedGame SavedGameOf(const Game& g) {
+  SavedGame s;
+  s.dealNumber = g.dealNumber;
+  s.back = g.BackDesign;
+  const auto& steps = g.history.steps;
+  PutStart(s, steps.empty() ? g.pos : steps.front().before);
+  for (const Step& step : steps) {
+    SavedStep saved{step.before.moves, {}};
+    Position p = step.before;
+    for (const Move& m : step.moves) {
+      saved.moves.push_back(MoveText(p, m));
+      ApplyInPlace(p, m);
+    }
+    s.steps.push_back(std::move(saved));
+  }
+  s.done = g.history.done;
+  s.moves = g.pos.moves;
+  s.seconds = GameSeconds(g);
+  return s;
+}
+
+std::optional<Resumed> Rebuild(const SavedGame& s) {
+  const auto start = StartOf(s);
+  if (!start || s.done > s.steps.size() || s.back < kFirstBack || s.back > kLastBack) {
+    return std::nullopt;
+  }
+  Resumed r;
+  Position now = *start;
+  // The move count only ever grows: each step begins at or after the end of the one before.
+  std::int32_t least = 0;
+  for (const SavedStep& saved : s.steps) {
+    if (saved.moves.empty() || saved.movesBefore < least) return std::nullopt;
+    Step step;
+    step.before = now;
+    step.before.moves = saved.movesBefore;
+    Position p = step.before;
+    for (const std::string& text : saved.moves) {
+      const auto m = ParseMove(p, text);
+      if (!m) return std::nullopt;
+      ApplyInPlace(p, *m);
+      step.moves.push_back(*m);
+    }
+    step.after = p;
+    least = p.moves;
+    now = p;
+    r.history.steps.push_back(std::move(step));
+  }
+  if (s.moves < least) return std::nullopt;
+  r.history.done = s.done;
+  r.pos = s.done ? r.history.steps[s.done - 1].after
+                 : (s.steps.empty() ? *start : r.history.steps.front().before);
+  r.pos.moves = s.moves;
+  if (IsWon(r.pos)) return std::nullopt;
+  return r;
+}
+
+std::optional<std::string> SaveGame(const Game& g) {
+  if (g.IniPath.empty() || !IsWhole(g.pos)) return std::nullopt;
+  const std::string path = SecondFilePath(g.IniPath);
+  if (IsWon(g.pos)) return ClearSavedGame(path);
+  return WriteSavedGame(path, SavedGameOf(g));
+}
+
+bool CanResume(const Game& g) {
+  if (g.IniPath.empty()) return false;
+  const auto saved = ReadSavedGame(SecondFilePath(g.IniPath));
+  return saved && Rebuild(*saved);
+}
+
+bool ResumeGame(Game& g) {
+  if (g.IniPath.empty()) return false;
+  const auto saved = ReadSavedGame(SecondFilePath(g.IniPath));
+  const auto resumed = saved ? Rebuild(*saved) : std::nullopt;
+  if (!resumed) return false;
+  // As a deal clears the table, without the shuffle: these cards were shuffled long ago.
+  if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
+  ResetBoard(g);
+  BuildCardTable(g.cardTable);
+  g.BackDesign = saved->back;
+  g.dealNumber = saved->dealNumber;
+  g.pos = resumed->pos;
+  g.history = resumed->history;
+  g.recorded = false;
+  g.hinted = false;
+  if (g.seams.clock) {
+    g.startSeconds = g.seams.clock->elapsedSeconds() - saved->seconds;
+    g.StartDate = g.seams.clock->today();
+  }
+  ShowPosition(g);
+  if (g.seams.table) {
+    g.seams.table->repaintNow();
+    g.seams.table->gameChanged();
+  }
+  return true;
+}
+
+}  // namespace morva

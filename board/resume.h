@@ -1,0 +1,34 @@
+#pragma once
+// The game in progress kept in the second file after every action, and "&Fortsetzen", which
+// brings it back exactly: the position, the undo history, the move count and the game time.
+
+#include <optional>
+#include <string>
+
+#include "board/game.h"
+#include "store/game_file.h"
+
+namespace morva {
+
+// The game on the table as it is saved.
+SavedGame SavedGameOf(const Game& g);
+
+// The position and history a saved game stands for, replayed move by move from its start;
+// nothing when the start is not a whole deal, a move does not read or is not legal where it
+// stands, the numbers do not fit together, or the game is already won.
+struct Resumed {
+  Position pos;
+  History history;
+};
+std::optional<Resumed> Rebuild(const SavedGame& s);
+
+// After an action: the game on the table is saved, or, once it is won, the saved one cleared.
+// Nothing happens before the first deal or without a settings file. The error in German.
+std::optional<std::string> SaveGame(const Game& g);
+
+// Whether the second file holds a game that can be resumed.
+bool CanResume(const Game& g);
+// Puts the saved game on the table, as it was; false (nothing changed) when there is none.
+bool ResumeGame(Game& g);
+
+}  // namespace morva

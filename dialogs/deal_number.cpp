@@ -1,0 +1,71 @@
+#include "dialogs/deal_number.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+#include "game/deal_number.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+std::optional<std::uint32_t> ReadDealNumber(const QString& text) {
+  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  for (const QChar c : text) {
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+  }
+  const qulonglong n = text.toULongLong();
+  if (n < 1 || n > kLastDealNumber) return std::nullopt;
+  return static_cast<std::uint32_t>(n);
+}
+
+frmspielnr::frmspielnr(std::uint32_t current, QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmspielnr"));
+  setWindowTitle(QStringLiteral("Spiel Nr."));
+  lblnummer = new QLabel(QStringLiteral("Spielnummer (1 bis 4294967295):"), this);
+  lblnummer->setObjectName(QStringLiteral("lblnummer"));
+  txtnummer = new QLineEdit(current ? QString::number(current) : QString(), this);
+  txtnummer->setObjectName(QStringLiteral("txtnummer"));
+  // Ten digits at most; the range itself is checked by ReadDealNumber.
+  txtnummer->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
+  lblnummer->setBuddy(txtnummer);
+  cmdOK = new QPushButton(QStringLiteral("OK"), this);
+  cmdOK->setObjectName(QStringLiteral("cmdOK"));
+  cmdOK->setDefault(true);
+  cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
+  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(cmdOK);
+  buttons->addWidget(cmdCancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(lblnummer);
+  layout->addWidget(txtnummer);
+  layout->addLayout(buttons);
+
+  const auto check = [this] { cmdOK->setEnabled(number().has_value()); };
+  connect(txtnummer, &QLineEdit::textChanged, this, check);
+  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  check();
+  txtnummer->selectAll();
+  txtnummer->setFocus();
+}
+
+std::optional<std::uint32_t> frmspielnr::number() const {
+  return ReadDealNumber(txtnummer->text());
+}
+
+std::optional<std::uint32_t> AskDealNumber(QWidget* owner, std::uint32_t current) {
+  frmspielnr dialog(current, owner);
+  CenterForm(&dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.number();
+}
+
+}  // namespace morva

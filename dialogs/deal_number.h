@@ -1,0 +1,34 @@
+#pragma once
+// "Spiel Nr.": asks for the number of a deal, 1 to 4294967295, to deal it again.
+
+#include <QDialog>
+#include <cstdint>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace morva {
+
+// The deal number a text names: digits only, 1..4294967295.
+std::optional<std::uint32_t> ReadDealNumber(const QString& text);
+
+class frmspielnr : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Prefilled with `current`; empty when no game was dealt yet (0).
+  frmspielnr(std::uint32_t current, QWidget* owner);
+  std::optional<std::uint32_t> number() const;
+
+  QLabel* lblnummer = nullptr;
+  QLineEdit* txtnummer = nullptr;
+  QPushButton* cmdOK = nullptr;
+  QPushButton* cmdCancel = nullptr;
+};
+
+// Modal; nothing when the player cancels.
+std::optional<std::uint32_t> AskDealNumber(QWidget* owner, std::uint32_t current);
+
+}  // namespace morva

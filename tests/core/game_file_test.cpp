@@ -1,0 +1,219 @@
+// The game in progress in the second file: saved after actions, rebuilt exactly with its undo
+// history, cleared by a win, replaced by a new deal, and ignored whenever it is damaged.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+
+#include "board/resume.h"
+#include "game/rules.h"
+#include "store/second_file.h"
+#include "support/actions.h"
+#include "support/deals.h"
+#include "support/temp_folder.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+struct Saving : ::testing::Test {
+  Saving() {
+    f.game.IniPath = temp.file("Morva.ini");
+    f.options.set(Switch::Sound, false);
+  }
+  std::string second() const { return SecondFilePath(f.game.IniPath); }
+  void write(const std::string& text) const { std::ofstream(second(), std::ios::binary) << text; }
+
+  TempFolder temp;
+  Fixture f;
+};
+
+// Every step as made, the positions it joins included.
+void ExpectSameHistory(const History& a, const History& b) {
+  ASSERT_EQ(a.steps.size(), b.steps.size());
+  EXPECT_EQ(a.done, b.done);
+  for (std::size_t i = 0; i < a.steps.size(); ++i) {
+    SCOPED_TRACE("step " + std::to_string(i));
+    EXPECT_EQ(a.steps[i].moves, b.steps[i].moves);
+    EXPECT_EQ(a.steps[i].before, b.steps[i].before);
+    EXPECT_EQ(a.steps[i].after, b.steps[i].after);
+  }
+}
+
+TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
+  std::mt19937 rng(20261219);
+  int rebuilt = 0, resumed = 0;
+  for (std::uint32_t deal = 1; deal <= 16; ++deal) {
+    SCOPED_TRACE("deal " + std::to_string(deal));
+    f.options.set(Switch::Collector, deal % 2 == 0);
+    NewGame(f.game, deal * 104729u);
+    for (int action = 0; action < 60; ++action) {
+      RandomAction(f.game, rng);
+      f.clock.seconds += 3;
+      if (IsWon(f.game.pos)) break;
+      if (rng() % 3 != 0) continue;
+      // Through the text of the section after many actions...
+      ProfileFile text;
+      PutSavedGame(text, SavedGameOf(f.game));
+      const auto saved = GetSavedGame(ProfileFile::parse(text.serialize()));
+      ASSERT_EQ(saved, SavedGameOf(f.game));
+      const auto game = Rebuild(*saved);
+      ASSERT_TRUE(game);
+      ASSERT_EQ(game->pos, f.game.pos);
+      ExpectSameHistory(game->history, f.game.history);
+      ++rebuilt;
+      if (rng() % 10 != 0) continue;
+
+      // ...and now and then through the file onto another table.
+      ASSERT_EQ(SaveGame(f.game), std::nullopt);
+      Fixture back;
+      back.game.IniPath = f.game.IniPath;
+      back.options.set(Switch::Sound, false);
+      back.clock.seconds = 50000;
+      ASSERT_TRUE(CanResume(back.game));
+      ASSERT_TRUE(ResumeGame(back.game));
+      EXPECT_EQ(back.game.pos, f.game.pos);
+      ExpectSameHistory(back.game.history, f.game.history);
+      EXPECT_EQ(back.game.dealNumber, f.game.dealNumber);
+      EXPECT_EQ(back.game.BackDesign, f.game.BackDesign);
+      EXPECT_EQ(CellsDisagree(back.game), "");
+      // The game time goes on from where it was.
+      EXPECT_EQ(50000 - back.game.startSeconds, f.clock.seconds - f.game.startSeconds);
+      ++resumed;
+    }
+  }
+  EXPECT_GE(rebuilt, 250);
+  EXPECT_GE(resumed, 20);
+}
+
+TEST_F(Saving, MorvaIniKeepsItsKeysAndOtherSectionsStay) {
+  write("[Tisch]\nBreite=3\n");
+  // A new game writes the settings; the actions after it never touch them.
+  NewGame(f.game, 7);
+  const std::string ini = Slurp(f.game.IniPath);
+  StockClick(f.game);
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  EXPECT_EQ(Slurp(f.game.IniPath), ini);
+  const ProfileFile file = ReadSecondFile(second());
+  EXPECT_EQ(file.get("Tisch", "Breite"), "3");
+  EXPECT_EQ(file.get(kGameSection, "Spielnummer"), "7");
+  EXPECT_EQ(file.get(kGameSection, "Schritte"), "0:S");
+}
+
+TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
+  NewGame(f.game, 99);
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  NewGame(f.game, 1234);
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  const auto saved = ReadSavedGame(second());
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->dealNumber, 1234u);
+  EXPECT_TRUE(saved->steps.empty());
+  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.game.pos));
+
+  AlmostWon(f.game, 2);
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  ASSERT_TRUE(CanResume(f.game));
+  PlayAction(f.game, Move::Card(RowPlace(2), FoundationPlace(0)));
+  ASSERT_TRUE(IsWon(f.game.pos));
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  EXPECT_FALSE(CanResume(f.game));
+  EXPECT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), std::nullopt);
+}
+
+TEST_F(Saving, NothingIsWrittenBeforeTheFirstDeal) {
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  EXPECT_FALSE(std::filesystem::exists(second()));
+}
+
+// A saved game of a few card moves and stock turns, one of them undone, as text.
+std::string ValidFile(Saving& s) {
+  NewGame(s.f.game, 4242);
+  std::mt19937 rng(7);
+  for (int i = 0; i < 40; ++i) RandomAction(s.f.game, rng);
+  UndoStep(s.f.game);
+  EXPECT_EQ(SaveGame(s.f.game), std::nullopt);
+  return Slurp(s.second());
+}
+
+// The file with one key's value replaced.
+std::string WithValue(const std::string& text, const std::string& key, const std::string& value) {
+  std::istringstream in(text);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    out += line.starts_with(key + "=") ? key + "=" + value : line;
+    out += '\n';
+  }
+  return out;
+}
+
+std::string ValueOf(const std::string& path, const std::string& key) {
+  return ReadSecondFile(path).getWhole(kGameSection, key).value_or("");
+}
+
+TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
+  const std::string valid = ValidFile(*this);
+  ASSERT_TRUE(CanResume(f.game));
+  const std::string stock = ValueOf(second(), "Talon");
+  const std::string steps = ValueOf(second(), "Schritte");
+  const std::string rest = stock.substr(stock.find(',') + 1);
+  const std::string first = stock.substr(0, stock.find(','));
+  const std::string next = rest.substr(0, rest.find(','));
+  std::mt19937 rng(3);
+  std::string binary(900, '\0');
+  for (char& c : binary) c = static_cast<char>(rng());
+
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  std::vector<Case> cases = {
+      {"empty", ""},
+      {"binary", binary},
+      {"binary inside the section", WithValue(valid, "Schritte", binary.substr(0, 200))},
+      {"a card twice", WithValue(valid, "Talon", next + "," + rest)},
+      {"a card missing", WithValue(valid, "Talon", rest)},
+      {"a card out of range", WithValue(valid, "Talon", "52," + rest)},
+      {"an illegal move", WithValue(valid, "Schritte", "0:0-13 " + steps)},
+      {"a move that does not read", WithValue(valid, "Schritte", "0:X " + steps)},
+      {"a step without moves", WithValue(valid, "Schritte", "0: " + steps)},
+      {"more steps done than made", WithValue(valid, "Gemacht", "999")},
+      {"fewer moves than the history made", WithValue(valid, "Züge", "0")},
+      {"a step begun before the last ended", WithValue(valid, "Schritte", steps + " 0:S")},
+      {"a negative time", WithValue(valid, "Sekunden", "-5")},
+      {"a deal number too large", WithValue(valid, "Spielnummer", "4294967296")},
+      {"no card back", WithValue(valid, "Rückseite", "70")},
+      {"a row's top face down", WithValue(valid, "Reihe1", "2:" + first + "," + next)},
+      {"another format", WithValue(valid, "Format", "2")},
+      {"someone else's section", "[Spiel]\nName=Schach\nZug=e2-e4\n"},
+      {"a won game",
+       "[Spiel]\nFormat=1\nSpielnummer=1\nRückseite=54\nReihe1=0:-\nReihe2=0:-\n"
+       "Reihe3=0:-\nReihe4=0:-\nReihe5=0:-\nReihe6=0:-\nReihe7=0:-\nReihe8=0:-\n"
+       "Ablage=48,49,50,51,48,49,50,51\nTalon=-\nAbwurf=-\nSchritte=-\n"
+       "Gemacht=0\nZüge=104\nSekunden=9\n"},
+  };
+  // Cut anywhere before the last line, a file has lost a value it needs.
+  const std::size_t lastLine = valid.rfind('\n', valid.size() - 2) + 1;
+  for (std::size_t cut = 0; cut < lastLine; cut += 1 + cut / 7) {
+    cases.push_back({"truncated", valid.substr(0, cut)});
+  }
+  const Position table = f.game.pos;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.text.size()) + " bytes)");
+    write(c.text);
+    const auto saved = ReadSavedGame(second());
+    EXPECT_FALSE(saved && Rebuild(*saved));
+    EXPECT_FALSE(CanResume(f.game));
+    EXPECT_FALSE(ResumeGame(f.game));
+    EXPECT_EQ(f.game.pos, table);
+  }
+  write(valid);
+  EXPECT_TRUE(CanResume(f.game));
+}
+
+}  // namespace
+}  // namespace morva

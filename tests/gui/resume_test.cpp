@@ -1,0 +1,231 @@
+// "&Fortsetzen" and "Spiel &Nr. …" on the real window: a game played by mouse comes back after
+// the window is gone, as it was painted and with its undo history; a damaged file offers
+// nothing; the dialog deals any number again.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+
+#include "board/resume.h"
+#include "dialogs/deal_number.h"
+#include "game/deal_number.h"
+#include "game/notation.h"
+#include "game/rules.h"
+#include "store/second_file.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+// What every cell holds and shows; a hidden cell shows nothing, whatever it last held.
+std::string Cells(const Game& g) {
+  std::string s;
+  for (int i = 0; i < kCellCount; ++i) {
+    const Cell& c = g.board[i];
+    s += std::to_string(i) + ":" + std::to_string(c.CardId) + "/" + std::to_string(c.IsOpen) + "/" +
+         std::to_string(c.CanPickUp) + "/" + std::to_string(c.visible);
+    if (c.visible) {
+      s += "/" + std::to_string(c.picture.number) + "/" + std::to_string(c.picture.mode) + "@" +
+           std::to_string(c.left) + "," + std::to_string(c.top);
+    }
+    s += "\n";
+  }
+  return s;
+}
+
+bool AnyCellShown(const Game& g) {
+  for (int i = 0; i < kCellCount; ++i) {
+    if (g.board[i].visible) return true;
+  }
+  return false;
+}
+
+class Resume : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.start();
+    f.window->set(Switch::Sound, false);
+  }
+  Game& g() { return f.game(); }
+  void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QTest::keyClick(f.window.get(), k, mods);
+  }
+  // A card move by mouse: grabbed in its cell, let go over the place it goes to.
+  void dragMove(const Move& m) {
+    const int from = SourceCell(g().pos, m);
+    const int landing = LandingCell(g().pos, m);
+    const bool onCard = m.to.kind == PlaceKind::Row && g().pos.rows[m.to.index].count > 0;
+    const Cell& t = g().board[onCard ? landing - 1 : landing];
+    const Cell& s = g().board[from];
+    const QPoint grab = f.cellPoint(from);
+    f.moveTo(grab, Qt::NoButton);
+    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
+    const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
+    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
+    f.release(end);
+  }
+  // The window gone without a word, as a crash leaves it, and started again in its folder.
+  void restart() {
+    f.window->hide();
+    f.window.reset();
+    f.start();
+    f.window->set(Switch::Sound, false);
+  }
+  QAction* resume() { return f.window->action("mnufortsetzen"); }
+  GuiFixture f;
+};
+
+TEST_F(Resume, TheItemsSitBeforeExit) {
+  QStringList names;
+  for (const QAction* a : f.window->findChild<QMenu*>("mnuSpiel")->actions()) {
+    names << a->objectName();
+  }
+  EXPECT_EQ(names, QStringList({"mnuneuesspiel", "mnutr3", "mnurueckgaengig", "mnuwiederholen",
+                                "mnutr5", "mnutipp", "mnuloesbar", "mnuvorfuehren", "mnutr4",
+                                "mnufortsetzen", "mnuspielnr", "mnutr0", "mnuexit"}));
+  EXPECT_EQ(resume()->text(), QStringLiteral("&Fortsetzen"));
+  EXPECT_EQ(resume()->shortcut(), QKeySequence(Qt::Key_F3));
+  EXPECT_EQ(f.window->action("mnuspielnr")->text(), QString::fromUtf8("Spiel &Nr. …"));
+  EXPECT_FALSE(resume()->isEnabled()) << "no game was ever saved";
+}
+
+TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
+  key(Qt::Key_F2);
+  ASSERT_TRUE(IsWhole(g().pos));
+  EXPECT_FALSE(resume()->isEnabled()) << "the saved game is the one on the table";
+  int drags = 0;
+  for (int action = 0; action < 14; ++action) {
+    f.clock.seconds += 7;
+    const MoveList legal = LegalMoves(g().pos);
+    const Move* card = std::find_if(legal.begin(), legal.end(),
+                                    [](const Move& m) { return m.kind == MoveKind::Card; });
+    if (card != legal.end() && action % 3 != 2) {
+      dragMove(*card);
+      ++drags;
+    } else {
+      f.click(kStockCell);
+    }
+  }
+  key(Qt::Key_Z, Qt::ControlModifier);
+  key(Qt::Key_Z, Qt::ControlModifier);
+  ASSERT_GE(drags, 2);
+  ASSERT_TRUE(g().history.canRedo());
+  const std::string painted = Cells(g());
+  const Position pos = g().pos;
+  const std::size_t steps = g().history.steps.size();
+  const std::size_t done = g().history.done;
+  const std::uint32_t number = g().dealNumber;
+  const std::int64_t elapsed = f.clock.seconds - g().startSeconds;
+  const Position ahead = g().history.steps[done].after;
+
+  restart();
+  EXPECT_FALSE(AnyCellShown(g())) << "start-up still opens on the empty table";
+  ASSERT_TRUE(resume()->isEnabled());
+  f.clock.seconds = 90000;
+  key(Qt::Key_F3);
+  EXPECT_EQ(Cells(g()), painted);
+  EXPECT_EQ(g().pos, pos);
+  EXPECT_EQ(g().history.steps.size(), steps);
+  EXPECT_EQ(g().history.done, done);
+  EXPECT_EQ(g().dealNumber, number);
+  EXPECT_EQ(f.clock.seconds - g().startSeconds, elapsed) << "the game time goes on";
+  EXPECT_FALSE(resume()->isEnabled());
+  EXPECT_TRUE(f.window->action("mnurueckgaengig")->isEnabled());
+  ASSERT_TRUE(f.window->action("mnuwiederholen")->isEnabled());
+  key(Qt::Key_Y, Qt::ControlModifier);
+  EXPECT_TRUE(SameLayout(g().pos, ahead)) << "the redo made before the crash is there";
+  EXPECT_EQ(CellsDisagree(g()), "");
+}
+
+TEST_F(Resume, ADamagedFileOffersNothing) {
+  f.window.reset();
+  std::ofstream(SecondFilePath(f.dir.filePath("Morva.ini").toStdString()), std::ios::binary)
+      << "[Spiel]\nFormat=1\nSpielnummer=5\n\x01\xff\xfe garbage";
+  f.start();
+  EXPECT_FALSE(resume()->isEnabled());
+  key(Qt::Key_F3);
+  EXPECT_FALSE(AnyCellShown(g()));
+}
+
+TEST_F(Resume, AWonGameIsNotOffered) {
+  key(Qt::Key_F2);
+  AlmostWon(g(), 1);
+  dragMove(Move::Card(RowPlace(1), FoundationPlace(0)));
+  ASSERT_TRUE(IsWon(g().pos));
+  restart();
+  EXPECT_FALSE(resume()->isEnabled());
+}
+
+// Opens the dialog with the menu item; `answer` sees it and must close it.
+void WithDealDialog(GuiFixture& f, const std::function<void(frmspielnr*)>& answer) {
+  ModalAnswer modal([&](QWidget* w) {
+    auto* d = qobject_cast<frmspielnr*>(w);
+    ASSERT_NE(d, nullptr);
+    answer(d);
+    if (d->isVisible()) d->reject();
+  });
+  f.trigger("mnuspielnr");
+  EXPECT_EQ(modal.answered(), 1);
+}
+
+TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
+  key(Qt::Key_F2);
+  const std::uint32_t first = g().dealNumber;
+  WithDealDialog(f, [&](frmspielnr* d) {
+    EXPECT_EQ(d->windowTitle(), QStringLiteral("Spiel Nr."));
+    EXPECT_EQ(d->lblnummer->text(), QStringLiteral("Spielnummer (1 bis 4294967295):"));
+    EXPECT_EQ(d->cmdOK->text(), QStringLiteral("OK"));
+    EXPECT_EQ(d->cmdCancel->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(d->txtnummer->text(), QString::number(first));
+    struct Typed {
+      const char* text;
+      bool ok;
+    };
+    for (const Typed& t : {Typed{"0", false}, Typed{"4294967296", false}, Typed{"", false},
+                           Typed{"1", true}, Typed{"4294967295", true}}) {
+      d->txtnummer->clear();
+      QTest::keyClicks(d->txtnummer, QString::fromLatin1(t.text));
+      EXPECT_EQ(d->cmdOK->isEnabled(), t.ok) << t.text;
+    }
+    QTest::keyClicks(d->txtnummer, QStringLiteral("7x"));
+    EXPECT_EQ(d->txtnummer->text(), QStringLiteral("4294967295")) << "ten digits, no letters";
+    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+  });
+  EXPECT_EQ(g().dealNumber, kLastDealNumber);
+  EXPECT_TRUE(SameLayout(g().pos, DealPosition(DealDeck(kLastDealNumber))));
+  const auto saved = ReadSavedGame(SecondFilePath(g().IniPath));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->dealNumber, kLastDealNumber) << "the number is kept with the saved game";
+}
+
+TEST_F(Resume, SpielNrStopsTheVictoryAndCancelDealsNothing) {
+  key(Qt::Key_F2);
+  f.click(kStockCell);
+  const Position before = g().pos;
+  StartVictory(g());
+  ASSERT_TRUE(VictoryRunning(g()));
+  WithDealDialog(f, [&](frmspielnr* d) {
+    EXPECT_FALSE(VictoryRunning(g())) << "stopped before the dialog opens";
+    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+  });
+  EXPECT_EQ(g().pos, before);
+}
+
+TEST(DealNumberText, OnlyDigitsFromOneToTheLast) {
+  EXPECT_EQ(ReadDealNumber(QStringLiteral("1")), 1u);
+  EXPECT_EQ(ReadDealNumber(QStringLiteral("4294967295")), kLastDealNumber);
+  for (const char* bad : {"", "0", "4294967296", "-1", "+5", " 5", "5 ", "1e3", "12345678901"}) {
+    EXPECT_EQ(ReadDealNumber(QString::fromLatin1(bad)), std::nullopt) << bad;
+  }
+}
+
+}  // namespace
+}  // namespace morva

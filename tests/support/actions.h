@@ -1,0 +1,52 @@
+#pragma once
+// A player's actions through the core, as the board makes them, for tests and helpers that play
+// whole games without a window.
+
+#include <random>
+#include <vector>
+
+#include "board/play.h"
+#include "game/rules.h"
+
+namespace morva::test {
+
+// One legal move (a card or the stock), the collector after it when it is on, one step of the
+// history, the win check: what a release or a stock click does.
+inline void PlayAction(Game& g, const Move& m) {
+  const Position before = g.pos;
+  MakeMove(g, m);
+  std::vector<Move> made{m};
+  if (g.option(Switch::Collector)) AutoCollect(g, &made);
+  FinishAction(g, before, std::move(made));
+  CheckWin(g);
+}
+
+// Mostly a random legal move, sometimes an undo or a redo; the same game and seed always give
+// the same action.
+inline void RandomAction(Game& g, std::mt19937& rng) {
+  const auto roll = rng() % 20;
+  if (roll < 2 && CanUndo(g)) {
+    UndoStep(g);
+    return;
+  }
+  if (roll < 3 && CanRedo(g)) {
+    RedoStep(g);
+    return;
+  }
+  const MoveList legal = LegalMoves(g.pos);
+  if (legal.empty()) return;
+  PlayAction(g, legal.items[rng() % legal.size()]);
+}
+
+// The action a helper plays next, chosen by the game itself, so that a game resumed from its
+// file goes on exactly as it would have; a long game gives way to the next deal.
+inline void NextAction(Game& g) {
+  if (g.history.steps.size() >= 120 || IsWon(g.pos)) {
+    NewGame(g, g.dealNumber + 1);
+    return;
+  }
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(Hash(g.pos) ^ (g.history.done * 7919)));
+  RandomAction(g, rng);
+}
+
+}  // namespace morva::test
