@@ -54,6 +54,11 @@ Morvamain::Morvamain(const Platform& platform) {
 
 Morvamain::~Morvamain() {
   game_->board.view = nullptr;
+  // The base class closes the window after our members are gone; the board's last events then
+  // must not reach a game that no longer exists.
+  stopDemonstration();
+  delete board_;
+  board_ = nullptr;
 }
 
 QAction* Morvamain::addItem(QMenu* menu, const char* name, const QString& caption,
