@@ -71,6 +71,7 @@ SavedGame SavedGameOf(const Game& g) {
   s.done = g.history.done;
   s.moves = g.pos.moves;
   s.seconds = GameSeconds(g);
+  s.helped = g.hinted;
   return s;
 }
 
@@ -136,7 +137,8 @@ bool ResumeGame(Game& g) {
   g.pos = resumed->pos;
   g.history = resumed->history;
   g.recorded = false;
-  g.hinted = false;
+  // Help once taken stays taken: a resumed game does not compete in the list either.
+  g.hinted = saved->helped;
   if (g.seams.clock) {
     g.startSeconds = g.seams.clock->elapsedSeconds() - saved->seconds;
     g.StartDate = g.seams.clock->today();

@@ -125,6 +125,7 @@ void PutSavedGame(ProfileFile& f, const SavedGame& s) {
   put("Gemacht", std::to_string(s.done));
   put("Züge", std::to_string(s.moves));
   put("Sekunden", std::to_string(s.seconds));
+  put("Hilfe", s.helped ? "True" : "False");
 }
 
 std::optional<SavedGame> GetSavedGame(const ProfileFile& f) {
@@ -160,6 +161,7 @@ std::optional<SavedGame> GetSavedGame(const ProfileFile& f) {
   s.done = *done;
   s.moves = *moves;
   s.seconds = *seconds;
+  s.helped = value("Hilfe") == "True";
   return s;
 }
 

@@ -40,6 +40,7 @@ struct SavedGame {
   std::size_t done = 0;  // steps[0..done) are made
   std::int32_t moves = 0;
   std::int64_t seconds = 0;  // the game time so far
+  bool helped = false;       // a hint or the demonstration was used: no entry in the list
   bool operator==(const SavedGame&) const = default;
 };
 

@@ -20,6 +20,16 @@ namespace {
 
 using namespace test;
 
+// The text without the line that starts so.
+std::string WithoutLine(const std::string& text, const std::string& start) {
+  std::istringstream in(text);
+  std::string out, line;
+  while (std::getline(in, line)) {
+    if (!line.starts_with(start)) out += line + '\n';
+  }
+  return out;
+}
+
 struct Saving : ::testing::Test {
   Saving() {
     f.game.IniPath = temp.file("Morva.ini");
@@ -123,6 +133,21 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   EXPECT_FALSE(CanResume(f.game));
   EXPECT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), std::nullopt);
+}
+
+TEST_F(Saving, HelpOnceTakenStaysWithTheGame) {
+  NewGame(f.game, 77);
+  StockClick(f.game);
+  f.game.hinted = true;  // as Tipp leaves it
+  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  Fixture back;
+  back.game.IniPath = f.game.IniPath;
+  ASSERT_TRUE(ResumeGame(back.game));
+  EXPECT_TRUE(back.game.hinted) << "a resumed game with help still makes no entry";
+  // Files from before the key read as games without help.
+  write(WithoutLine(Slurp(second()), "Hilfe="));
+  ASSERT_TRUE(ResumeGame(back.game));
+  EXPECT_FALSE(back.game.hinted);
 }
 
 TEST_F(Saving, NothingIsWrittenBeforeTheFirstDeal) {
