@@ -288,9 +288,12 @@ void Morvamain::applyTableOptions() {
 
 void Morvamain::saveTableOptions() {
   if (game_->IniPath.empty()) return;
-  // The view options are no failure the player must hear of: the next toggle writes again.
-  SaveTableOptions(SecondFilePath(game_->IniPath),
-                   TableOptions{fitTable_->isChecked(), statusLine_->isChecked()});
+  // Told as every other failed save is.
+  if (const auto error =
+          SaveTableOptions(SecondFilePath(game_->IniPath),
+                           TableOptions{fitTable_->isChecked(), statusLine_->isChecked()})) {
+    saveFailed(*error);
+  }
 }
 
 void Morvamain::loadTableOptions() {
