@@ -2,16 +2,20 @@
 // in a fresh program folder, deals and runs the victory; the process's CPU time and resident
 // memory are read at fixed step counts, and every paint of the table is checked to cover one
 // card's rectangle only. With --baseline the same is done for a bare 10 ms QTimer that does
-// nothing per tick. Prints key=value lines.
+// nothing per tick; with --bare-card for a bare window of the same size that repaints one cached
+// card picture of the same device size per 10 ms tick, moving it as the victory does. Prints
+// key=value lines.
 //
-//   victory_steps [--baseline] [--steps N]   (N: last step sampled, default 12000)
+//   victory_steps [--baseline | --bare-card] [--steps N]   (N: last step sampled, default 12000)
 
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWidget>
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -21,6 +25,7 @@
 
 #include "board/play.h"
 #include "shell/startup.h"
+#include "shell/twips.h"
 
 namespace {
 
@@ -103,8 +108,9 @@ class PaintCounter : public QObject {
  public:
   using QObject::QObject;
   bool counting = false;
+  QSize card;  // one card's repaint rectangle: the card and the margin that rounds it outward
   long paints = 0;
-  long cardSized = 0;  // exactly one card, 73 x 97
+  long cardSized = 0;  // exactly one card's rectangle
   long smaller = 0;    // a card cut off by the table's edge
   long larger = 0;     // anything more
   QRect largest;
@@ -115,9 +121,9 @@ class PaintCounter : public QObject {
       const QRegion region = static_cast<QPaintEvent*>(event)->region();
       const QRect r = region.boundingRect();
       ++paints;
-      if (r.width() == 73 && r.height() == 97 && region.rectCount() == 1) {
+      if (r.size() == card && region.rectCount() == 1) {
         ++cardSized;
-      } else if (r.width() <= 73 && r.height() <= 97) {
+      } else if (r.width() <= card.width() && r.height() <= card.height()) {
         ++smaller;
       } else {
         ++larger;
@@ -143,6 +149,63 @@ int Baseline(int last) {
   return QCoreApplication::exec();
 }
 
+// A window of the main window's size over which one cached card picture moves as the victory's
+// card does, repainting only its rectangle; nothing else.
+class BareCard : public QWidget {
+ public:
+  explicit BareCard(QSize size) {
+    resize(size);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  void step() {
+    if (card_.isNull()) {
+      // The victory's card at its device size, drawn once.
+      const qreal dpr = devicePixelRatioF();
+      card_ = QPixmap(QSize(morva::kCardWidth, morva::kCardHeight) * dpr);
+      card_.setDevicePixelRatio(dpr);
+      card_.fill(Qt::darkGreen);
+      QPainter p(&card_);
+      p.setRenderHint(QPainter::Antialiasing);
+      p.setBrush(Qt::white);
+      p.drawRoundedRect(QRectF(0.5, 0.5, morva::kCardWidth - 1, morva::kCardHeight - 1), 5, 5);
+      p.drawText(QPointF(6, 16), QStringLiteral("7"));
+    }
+    at_ += delta_;
+    if (at_.x() < 0 || at_.x() > width()) delta_.rx() = -delta_.x();
+    if (at_.y() < 0 || at_.y() + morva::kCardHeight > height()) delta_.ry() = -delta_.y();
+    update(QRect(at_, card_.size() / card_.devicePixelRatio()));
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.drawPixmap(at_, card_);
+  }
+
+ private:
+  QPixmap card_;
+  QPoint at_{312, 24};
+  QPoint delta_{7, 5};
+};
+
+int BareCardSteps(int last) {
+  Sampler sampler(last);
+  BareCard window(QSize(935, 601));
+  window.show();
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    window.step();
+    if (sampler.step()) {
+      timer.stop();
+      sampler.report("bare card window");
+      QCoreApplication::quit();
+    }
+  });
+  QTimer::singleShot(600, [&] { timer.start(); });
+  return QCoreApplication::exec();
+}
+
 int Victory(int last) {
   QTemporaryDir dir;
   auto window = morva::StartUp(dir.path());
@@ -151,6 +214,13 @@ int Victory(int last) {
   // The applause would load a sound during the first steps; the steps are what is measured.
   window->set(morva::Switch::Sound, false);
   PaintCounter counter;
+  const morva::TableScale& scale = window->board()->scale();
+  // The largest rectangle a card's repaint covers: at an odd device pixel.
+  counter.card =
+      scale
+          .logicalCover(QRect(QPoint(1, 1), QSize(scale.deviceLength(morva::kCellWidth),
+                                                  scale.deviceLength(morva::kCellHeight))))
+          .size();
   window->board()->installEventFilter(&counter);
   window->show();
 
@@ -165,7 +235,8 @@ int Victory(int last) {
       sampler.report("Morva victory");
       std::printf("steps=%ld paints=%ld card_sized=%ld cut_by_edge=%ld larger=%ld\n", stepsSeen,
                   counter.paints, counter.cardSized, counter.smaller, counter.larger);
-      std::printf("largest_paint=%dx%d\n", counter.largest.width(), counter.largest.height());
+      std::printf("largest_paint=%dx%d card_rect=%dx%d\n", counter.largest.width(),
+                  counter.largest.height(), counter.card.width(), counter.card.height());
       QCoreApplication::quit();
     }
   });
@@ -182,11 +253,14 @@ int Victory(int last) {
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   bool baseline = false;
+  bool bareCard = false;
   int last = 12000;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--baseline") == 0) baseline = true;
+    if (std::strcmp(argv[i], "--bare-card") == 0) bareCard = true;
     if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc) last = std::atoi(argv[++i]);
   }
   last = std::max(2000, last / 1000 * 1000);
+  if (bareCard) return BareCardSteps(last);
   return baseline ? Baseline(last) : Victory(last);
 }

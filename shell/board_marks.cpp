@@ -2,31 +2,32 @@
 // card it has picked up.
 
 #include <QPainter>
+#include <algorithm>
 
 #include "shell/board_widget.h"
 
 namespace morva {
 
 void BoardWidget::showHint(const std::vector<int>& cells) {
-  for (const int c : hint_) update(markRect(c));
+  for (const int c : hint_) update(scale_.logicalCover(markRect(c)));
   hint_ = cells;
-  for (const int c : hint_) update(markRect(c));
+  for (const int c : hint_) update(scale_.logicalCover(markRect(c)));
   hintTimer_.start();
 }
 
 void BoardWidget::clearHint() {
-  for (const int c : hint_) update(markRect(c));
+  for (const int c : hint_) update(scale_.logicalCover(markRect(c)));
   hint_.clear();
 }
 
 void BoardWidget::keyboardChanged() {
   for (const int c : {shownFocus_, shownPicked_}) {
-    if (c >= 0) update(markRect(c));
+    if (c >= 0) update(scale_.logicalCover(markRect(c)));
   }
   shownFocus_ = hasFocus() ? game_.keyboard.focus : -1;
   shownPicked_ = game_.keyboard.picked;
   for (const int c : {shownFocus_, shownPicked_}) {
-    if (c >= 0) update(markRect(c));
+    if (c >= 0) update(scale_.logicalCover(markRect(c)));
   }
 }
 
@@ -36,14 +37,17 @@ QRect BoardWidget::markRect(int cell) const {
   Cell at = game_.board[cell];
   at.left = home.x;
   at.top = home.y;
-  return cellRect(at).adjusted(-3, -3, 3, 3);
+  const int margin = scale_.deviceLength(3 * kTwipsPerPixel);
+  return deviceRect(at).adjusted(-margin, -margin, margin, margin);
 }
 
 void BoardWidget::paintMarks(QPainter& p) {
   p.save();
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setBrush(Qt::NoBrush);
-  const auto frame = [&](int cell, const QColor& colour, int width) {
+  // Painted in device pixels, as the cards are: the widths scale with the board.
+  const auto frame = [&](int cell, const QColor& colour, int logicalWidth) {
+    const int width = std::max(1, scale_.deviceLength(logicalWidth * kTwipsPerPixel));
     QPen pen(colour, width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);

@@ -7,12 +7,26 @@
 
 #include "shell/board_accessible.h"
 #include "shell/cardlib.h"
+#include "shell/status_line.h"
 
 namespace morva {
+namespace {
+
+const QSize kNaturalSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel);
+
+// The status line lies in the board's empty lower-left corner: below the fourth row, left of the
+// stock, in line with the stock's lower edge.
+constexpr int kStatusLeft = 240;  // twips
+constexpr int kStatusTop = 7815;
+constexpr int kStatusWidth = 5520;
+constexpr int kStatusHeight = 360;
+constexpr int kStatusFontHeight = 180;
+
+}  // namespace
 
 BoardWidget::BoardWidget(Game& game, QWidget* parent)
     : QWidget(parent), game_(game), painted_(kCellCount) {
-  setFixedSize(kTableWidth / kTwipsPerPixel, kTableHeight / kTwipsPerPixel);
+  setMinimumSize(kNaturalSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(false);
@@ -21,18 +35,71 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
   hintTimer_.setSingleShot(true);
   hintTimer_.setInterval(1500);
   connect(&hintTimer_, &QTimer::timeout, this, &BoardWidget::clearHint);
+  statusClock_.setInterval(1000);
+  connect(&statusClock_, &QTimer::timeout, this, &BoardWidget::refreshStatus);
+  statusClock_.start();
+  settle_.setSingleShot(true);
+  settle_.setInterval(150);
+  connect(&settle_, &QTimer::timeout, this, &BoardWidget::endResize);
+  rescale();
 }
 
-QRect BoardWidget::cellRect(const Cell& c) const {
-  return QRect(c.left / kTwipsPerPixel, c.top / kTwipsPerPixel, kCellWidth / kTwipsPerPixel,
-               kCellHeight / kTwipsPerPixel);
+QSize BoardWidget::sizeHint() const {
+  return kNaturalSize;
+}
+
+QRect BoardWidget::deviceRect(const Cell& c) const {
+  return QRect(QPoint(scale_.deviceX(c.left), scale_.deviceY(c.top)), cardSize_);
+}
+
+QRect BoardWidget::statusDeviceRect() const {
+  return scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
+}
+
+void BoardWidget::rescale() {
+  const TableScale now = FitTable(size(), devicePixelRatioF(), fit_);
+  if (now == scale_ && !cardSize_.isEmpty()) return;
+  scale_ = now;
+  cardSize_ = QSize(scale_.deviceLength(kCellWidth), scale_.deviceLength(kCellHeight));
+  // Drawing every picture afresh at each step of a live resize takes longer than a frame: the
+  // step shows the last size's pictures stretched, and the end of the resize draws them anew.
+  if (cardSize_ != crispSize_) {
+    if (isVisible() && !crispSize_.isEmpty()) {
+      settle_.start();
+    } else {
+      endResize();
+    }
+  }
+  for (int i = 0; i < kCellCount; ++i) {
+    painted_[i] = game_.board[i].visible ? deviceRect(game_.board[i]) : QRect();
+  }
+  update();
+}
+
+void BoardWidget::endResize() {
+  settle_.stop();
+  crispSize_ = cardSize_;
+  // Pictures of the other sizes will not be shown again.
+  ForgetScaledPictures(cardSize_);
+  update();
 }
 
 void BoardWidget::cellChanged(int index) {
   const Cell& c = game_.board[index];
-  const QRect now = c.visible ? cellRect(c) : QRect();
-  update(painted_[index].united(now));
+  const QRect now = c.visible ? deviceRect(c) : QRect();
+  update(scale_.logicalCover(painted_[index].united(now)));
   painted_[index] = now;
+  // The core counts a move after it has drawn it: look at the values once the step is done.
+  if (!statusQueued_) {
+    statusQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          statusQueued_ = false;
+          refreshStatus();
+        },
+        Qt::QueuedConnection);
+  }
 }
 
 void BoardWidget::setTableColour(std::uint32_t colour) {
@@ -42,21 +109,58 @@ void BoardWidget::setTableColour(std::uint32_t colour) {
   update();
 }
 
+void BoardWidget::setFitTable(bool on) {
+  fit_ = on;
+  // Scaled, the window may be made as small as half the board.
+  setMinimumSize(on ? (kNaturalSize + QSize(1, 1)) / 2 : kNaturalSize);
+  rescale();
+}
+
+void BoardWidget::setStatusLine(bool on) {
+  statusOn_ = on;
+  refreshStatus();
+}
+
+bool BoardWidget::statusLineShown() const {
+  return statusOn_ && game_.board[kStockCell].visible;
+}
+
+BoardWidget::StatusValues BoardWidget::statusValues() const {
+  if (!statusLineShown()) return {};
+  return {true, game_.pos.moves, StockCardsLeft(game_), GameSeconds(game_), game_.dealNumber};
+}
+
+void BoardWidget::refreshStatus() {
+  const StatusValues now = statusValues();
+  if (now == status_) return;
+  status_ = now;
+  update(scale_.logicalCover(statusDeviceRect()));
+}
+
 void BoardWidget::stamp(int x, int y, const Picture& picture) {
-  const qreal dpr = devicePixelRatioF();
-  const QPixmap* art = CardPicture(picture.number, picture.mode, picture.colour, dpr);
+  rescale();
+  if (crispSize_ != cardSize_) endResize();
+  const QPixmap* art =
+      CardPictureAt(picture.number, picture.mode, picture.colour, cardSize_, scale_.dpr);
   if (!art) return;
-  if (trail_.isNull() || trail_.devicePixelRatio() != dpr) {
-    trail_ = QImage(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-    trail_.setDevicePixelRatio(dpr);
-    trail_.fill(Qt::transparent);
+  const QSize surface(TableScale::Round(width() * scale_.dpr),
+                      TableScale::Round(height() * scale_.dpr));
+  if (trail_.size() != surface) {
+    // The victory hides every cell, so the trail is the whole table: opaque, and shown by a copy.
+    // A larger window keeps the trail it has.
+    QImage larger(surface, QImage::Format_RGB32);
+    larger.fill(palette().color(QPalette::Window));
+    if (!trail_.isNull()) {
+      QPainter p(&larger);
+      p.drawImage(0, 0, trail_);
+    }
+    trail_ = larger;
   }
   // The pictures are opaque, so copying their rows is painting them, without opening a painter
   // on the whole trail at every step.
   QImage rows = art->toImage();
   if (rows.format() != QImage::Format_RGB32) rows = rows.convertToFormat(trail_.format());
-  const QPoint at(x / kTwipsPerPixel, y / kTwipsPerPixel);
-  const QPoint origin(qRound(at.x() * dpr), qRound(at.y() * dpr));
+  const QPoint origin(scale_.deviceX(x), scale_.deviceY(y));
   const QRect target = QRect(origin, rows.size()).intersected(trail_.rect());
   uchar* out = trail_.bits();
   for (int row = target.top(); row <= target.bottom(); ++row) {
@@ -64,7 +168,7 @@ void BoardWidget::stamp(int x, int y, const Picture& picture) {
                 rows.constScanLine(row - origin.y()) + (target.left() - origin.x()) * 4,
                 static_cast<std::size_t>(target.width()) * 4);
   }
-  update(QRect(at, QSize(kCellWidth / kTwipsPerPixel, kCellHeight / kTwipsPerPixel)));
+  update(scale_.logicalCover(target));
 }
 
 void BoardWidget::clearTrail() {
@@ -72,44 +176,91 @@ void BoardWidget::clearTrail() {
   update();
 }
 
-int BoardWidget::cellAt(QPoint pos) const {
+QPoint BoardWidget::devicePoint(QPointF pos) const {
+  return QPoint(static_cast<int>(std::floor(pos.x() * scale_.dpr)),
+                static_cast<int>(std::floor(pos.y() * scale_.dpr)));
+}
+
+int BoardWidget::cellAt(QPointF pos) const {
+  const QPoint device = devicePoint(pos);
   const auto& order = game_.board.stacking;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
     const Cell& c = game_.board[*it];
-    if (c.visible && cellRect(c).contains(pos)) return *it;
+    if (c.visible && deviceRect(c).contains(device)) return *it;
   }
   return -1;
 }
 
+QSize BoardWidget::outerTwips(QSize outerPixels) const {
+  // The margins a centred board leaves on both sides are outside the board's own area.
+  const double width = outerPixels.width() - 2 * scale_.origin.x() / scale_.dpr;
+  const double height = outerPixels.height() - 2 * scale_.origin.y() / scale_.dpr;
+  return QSize(TableScale::Round(width * scale_.twipsPerPixel()),
+               TableScale::Round(height * scale_.twipsPerPixel()));
+}
+
+void BoardWidget::paintStatus(QPainter& p) const {
+  const QRect r = statusDeviceRect();
+  QFont font(QStringLiteral("Arial"));
+  font.setPixelSize(std::max(1, scale_.deviceLength(kStatusFontHeight)));
+  p.setFont(font);
+  const QColor table = palette().color(QPalette::Window);
+  p.setPen(table.lightness() > 140 ? Qt::black : Qt::white);
+  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
+             p.fontMetrics().elidedText(StatusText(game_), Qt::ElideRight, r.width()));
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event) {
+  rescale();
   QPainter p(this);
-  const QRect dirty = event->rect();
-  p.fillRect(dirty, palette().color(QPalette::Window));
+  // Everything is placed in whole device pixels, so a partial repaint gives the very pixels of
+  // a whole one whatever the scale factor.
+  p.setWorldTransform(QTransform::fromScale(1 / scale_.dpr, 1 / scale_.dpr));
+  const QRect surface(QPoint(0, 0), QSize(TableScale::Round(width() * scale_.dpr) + 1,
+                                          TableScale::Round(height() * scale_.dpr) + 1));
+  // The platform rounds the region to device pixels its own way; a margin covers that.
+  const QRect dirty = scale_.deviceCover(event->rect()).adjusted(-2, -2, 2, 2);
+  if (!trail_.isNull()) {
+    // The trail covers the table it was made for; a larger window shows table beside it.
+    const QRect r = dirty.intersected(trail_.rect());
+    p.drawImage(QRectF(r), trail_, QRectF(r));
+    if (trail_.rect().contains(dirty.intersected(surface))) return;
+    p.setClipRegion(QRegion(surface).subtracted(QRegion(trail_.rect())));
+  }
+  p.fillRect(surface, palette().color(QPalette::Window));
+  if (statusLineShown() && statusDeviceRect().intersects(dirty)) paintStatus(p);
   for (int i : game_.board.stacking) {
     const Cell& c = game_.board[i];
     if (!c.visible) continue;
-    const QRect r = cellRect(c);
+    const QRect r = deviceRect(c);
     if (!r.intersects(dirty)) continue;
-    if (!cdtDraw(&p, r.x(), r.y(), c.picture.number, c.picture.mode, c.picture.colour)) {
+    const QPixmap* art =
+        CardPictureAt(c.picture.number, c.picture.mode, c.picture.colour, crispSize_, scale_.dpr);
+    if (art) {
+      p.drawPixmap(QRectF(r), *art, QRectF(art->rect()));
+    } else {
       // A cell that was never painted shows its own grey ground and border.
       p.fillRect(r, QColor(0x80, 0x80, 0x80));
-      p.setPen(Qt::black);
-      p.drawRect(r.adjusted(0, 0, -1, -1));
+      p.fillRect(r.x(), r.y(), r.width(), 1, Qt::black);
+      p.fillRect(r.x(), r.bottom(), r.width(), 1, Qt::black);
+      p.fillRect(r.x(), r.y(), 1, r.height(), Qt::black);
+      p.fillRect(r.right(), r.y(), 1, r.height(), Qt::black);
     }
-  }
-  if (!trail_.isNull()) {
-    const qreal dpr = trail_.devicePixelRatio();
-    p.drawImage(dirty, trail_, QRectF(QPointF(dirty.topLeft()) * dpr, QSizeF(dirty.size()) * dpr));
   }
   paintMarks(p);
 }
 
+void BoardWidget::resizeEvent(QResizeEvent* event) {
+  rescale();
+  QWidget::resizeEvent(event);
+}
+
 int BoardWidget::twipsX(const QPointF& pos, int cell) const {
-  return static_cast<int>(std::lround(pos.x() * kTwipsPerPixel)) - game_.board[cell].left;
+  return scale_.twipsX(pos.x()) - game_.board[cell].left;
 }
 
 int BoardWidget::twipsY(const QPointF& pos, int cell) const {
-  return static_cast<int>(std::lround(pos.y() * kTwipsPerPixel)) - game_.board[cell].top;
+  return scale_.twipsY(pos.y()) - game_.board[cell].top;
 }
 
 namespace {
@@ -124,7 +275,7 @@ Buttons HeldButtons(Qt::MouseButtons b) {
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const QPointF pos = event->position();
   if (captured_ < 0) {
-    captured_ = cellAt(pos.toPoint());
+    captured_ = cellAt(pos);
     pressedCell_ = event->button() == Qt::LeftButton ? captured_ : -1;
   }
   if (captured_ < 0) return;
@@ -153,7 +304,7 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool click = event->button() == Qt::LeftButton && pressedCell_ == cell;
   if (event->button() == Qt::LeftButton) pressedCell_ = -1;
   if (click && cell == kStockCell && game_.board[cell].visible &&
-      cellRect(game_.board[cell]).contains(pos.toPoint())) {
+      deviceRect(game_.board[cell]).contains(devicePoint(pos))) {
     StockClick(game_);
   }
 }

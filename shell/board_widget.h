@@ -1,7 +1,9 @@
 #pragma once
 // The one table widget that shows the board: it paints the visible cells in their stacking order,
 // finds the topmost cell under a press and sends that cell the moves and the release until the
-// buttons come up, as a captured mouse would. It also carries the victory's trail layer.
+// buttons come up, as a captured mouse would. It also carries the victory's trail layer and the
+// status line. The table fills the widget; the board sits at its natural size in the top-left
+// corner, or, with "Tisch anpassen", as large as it fits, centred.
 
 #include <QImage>
 #include <QTimer>
@@ -10,12 +12,9 @@
 class QPainter;
 
 #include "board/play.h"
+#include "shell/twips.h"
 
 namespace morva {
-
-inline constexpr int kTwipsPerPixel = 15;
-inline constexpr int kTableWidth = 14025;  // twips
-inline constexpr int kTableHeight = 8730;
 
 class BoardWidget : public QWidget, public CellView {
   Q_OBJECT
@@ -25,10 +24,16 @@ class BoardWidget : public QWidget, public CellView {
 
   void cellChanged(int index) override;
   void setTableColour(std::uint32_t colour);
+  void setFitTable(bool on);
+  bool fitTable() const { return fit_; }
+  void setStatusLine(bool on);
+  // On, and a board to describe: nothing shows before the first deal or during the victory.
+  bool statusLineShown() const;
+  const TableScale& scale() const { return scale_; }
   // Stamps a picture onto the trail; only its rectangle is presented.
   void stamp(int x, int y, const Picture& picture);
   void clearTrail();
-  int cellAt(QPoint pos) const;  // topmost visible cell, or -1
+  int cellAt(QPointF pos) const;  // topmost visible cell, or -1
   int capturedCell() const { return captured_; }
   // Frames these cells for a moment (a hint); no card moves.
   void showHint(const std::vector<int>& cells);
@@ -38,10 +43,19 @@ class BoardWidget : public QWidget, public CellView {
   void keyboardChanged();
   const Game& game() const { return game_; }
   // Where a cell is shown now, in the widget's coordinates.
-  QRect cellArea(int index) const { return cellRect(game_.board[index]); }
+  QRect cellArea(int index) const { return scale_.logicalArea(deviceRect(game_.board[index])); }
+  // The window's outer size in twips of the board: the victory's edges scale with the board.
+  QSize outerTwips(QSize outerPixels) const;
+  // Where the status line is painted, in device pixels.
+  QRect statusDeviceRect() const;
+  QRect cellDeviceRect(int cell) const { return deviceRect(game_.board[cell]); }
+  QSize sizeHint() const override;
+  // A resize is going on: the pictures of the last size stand in, stretched, until it ends.
+  bool resizing() const { return settle_.isActive(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -50,17 +64,42 @@ class BoardWidget : public QWidget, public CellView {
   bool event(QEvent* event) override;
 
  private:
-  QRect cellRect(const Cell& c) const;
-  QRect markRect(int cell) const;
+  QRect markRect(int cell) const;  // device pixels
   void paintMarks(QPainter& p);
+  // What the status line last showed, to repaint it only when that changes.
+  struct StatusValues {
+    bool shown = false;
+    int moves = 0;
+    int stock = 0;
+    std::int64_t seconds = 0;
+    std::uint32_t deal = 0;
+    bool operator==(const StatusValues&) const = default;
+  };
+
+  QRect deviceRect(const Cell& c) const;
+  QPoint devicePoint(QPointF logical) const;
+  void rescale();
+  void endResize();
+  void paintStatus(QPainter& p) const;
+  void refreshStatus();
+  StatusValues statusValues() const;
   void cancelCapture();
   // Whole twips of a point relative to a cell.
   int twipsX(const QPointF& pos, int cell) const;
   int twipsY(const QPointF& pos, int cell) const;
 
   Game& game_;
-  std::vector<QRect> painted_;  // where each cell was last shown, to repaint the old place
-  QImage trail_;
+  TableScale scale_;
+  QSize cardSize_;   // device pixels
+  QSize crispSize_;  // the size the pictures were last drawn at
+  QTimer settle_;    // a resize has ended when it has been quiet this long
+  bool fit_ = false;
+  bool statusOn_ = true;
+  StatusValues status_;
+  bool statusQueued_ = false;
+  QTimer statusClock_;
+  std::vector<QRect> painted_;  // where each cell was last shown (device pixels)
+  QImage trail_;                // device pixels, ratio 1, opaque
   int captured_ = -1;
   int pressedCell_ = -1;  // the cell a left click began on
   std::vector<int> hint_;

@@ -19,12 +19,13 @@ struct PictureKey {
   std::uint32_t colour = 0;
   int width = 0;
   int height = 0;
-  int ratio = 0;  // pixel ratio in thousandths, so 1.5 and 1.4999999 share a picture
+  int ratio = 0;        // pixel ratio in thousandths, so 1.5 and 1.4999999 share a picture
+  bool scaled = false;  // width and height in device pixels, for a scaled table
   bool operator==(const PictureKey&) const = default;
 };
 
 size_t qHash(const PictureKey& k, size_t seed = 0) {
-  return qHashMulti(seed, k.number, k.mode, k.colour, k.width, k.height, k.ratio);
+  return qHashMulti(seed, k.number, k.mode, k.colour, k.width, k.height, k.ratio, k.scaled);
 }
 
 // Pointers handed out by CardPicture must survive later insertions, so the hash holds owners.
@@ -71,6 +72,35 @@ void PaintPicture(QPainter& p, int number, int mode, const QColor& colour) {
   }
 }
 
+// Paints a new picture of `device` pixels, the card's drawing scaled by `scale` logical pixels
+// per card unit.
+const QPixmap* MakePicture(const PictureKey& key, QSize device, qreal dpr, QSizeF scale) {
+  auto pixmap = std::make_shared<QPixmap>(device);
+  pixmap->setDevicePixelRatio(dpr);
+  const QColor table = FromColorRef(key.colour);
+  pixmap->fill(table);
+  {
+    QPainter p(pixmap.get());
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.scale(scale.width(), scale.height());
+    PaintPicture(p, key.number, key.mode, table);
+  }
+  const QPixmap* result = pixmap.get();
+  TheCache().insert(key, std::move(pixmap));
+  return result;
+}
+
+const QPixmap* Cached(const PictureKey& key) {
+  const Cache& cache = TheCache();
+  const auto it = cache.constFind(key);
+  return it == cache.constEnd() ? nullptr : it->get();
+}
+
+int Thousandths(qreal dpr) {
+  return static_cast<int>(std::lround(dpr * 1000));
+}
+
 }  // namespace
 
 QColor FromColorRef(std::uint32_t colour) {
@@ -92,25 +122,32 @@ void cdtTerm() {
 
 const QPixmap* CardPicture(int number, int mode, std::uint32_t colour, qreal dpr) {
   if (!Paints(number, mode) || !(dpr > 0) || dpr > 16) return nullptr;
-  const PictureKey key{number,     mode,        colour & 0xffffff,
-                       kCardWidth, kCardHeight, static_cast<int>(std::lround(dpr * 1000))};
-  Cache& cache = TheCache();
-  if (auto it = cache.constFind(key); it != cache.constEnd()) return it->get();
+  const PictureKey key{number, mode, colour & 0xffffff, kCardWidth, kCardHeight, Thousandths(dpr)};
+  if (const QPixmap* cached = Cached(key)) return cached;
+  const QSize device(static_cast<int>(std::ceil(kCardWidth * dpr - 1e-6)),
+                     static_cast<int>(std::ceil(kCardHeight * dpr - 1e-6)));
+  return MakePicture(key, device, dpr, QSizeF(1, 1));
+}
 
-  auto pixmap = std::make_shared<QPixmap>(static_cast<int>(std::ceil(kCardWidth * dpr - 1e-6)),
-                                          static_cast<int>(std::ceil(kCardHeight * dpr - 1e-6)));
-  pixmap->setDevicePixelRatio(dpr);
-  const QColor table = FromColorRef(colour);
-  pixmap->fill(table);
-  {
-    QPainter p(pixmap.get());
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    PaintPicture(p, number, mode, table);
+const QPixmap* CardPictureAt(int number, int mode, std::uint32_t colour, QSize device, qreal dpr) {
+  if (!Paints(number, mode) || !(dpr > 0) || dpr > 16 || device.isEmpty() ||
+      device.width() > kCardWidth * 64 || device.height() > kCardHeight * 64) {
+    return nullptr;
   }
-  const QPixmap* result = pixmap.get();
-  cache.insert(key, std::move(pixmap));
-  return result;
+  const PictureKey key{number,           mode, colour & 0xffffff, device.width(), device.height(),
+                       Thousandths(dpr), true};
+  if (const QPixmap* cached = Cached(key)) return cached;
+  return MakePicture(
+      key, device, dpr,
+      QSizeF(device.width() / (kCardWidth * dpr), device.height() / (kCardHeight * dpr)));
+}
+
+void ForgetScaledPictures(QSize keep) {
+  Cache& cache = TheCache();
+  for (auto it = cache.begin(); it != cache.end();) {
+    const PictureKey& k = it.key();
+    it = k.scaled && QSize(k.width, k.height) != keep ? cache.erase(it) : std::next(it);
+  }
 }
 
 int cdtDraw(QPainter* dc, int x, int y, int number, int mode, std::uint32_t colour) {

@@ -26,6 +26,11 @@ void cdtTerm();
 // The cached picture itself (nullptr for a number/mode that paints nothing): kCardWidth x
 // kCardHeight logical pixels at the given device pixel ratio.
 const QPixmap* CardPicture(int number, int mode, std::uint32_t colour, qreal dpr);
+// The picture painted at `device` pixels for a scaled table: drawn at that size, never a scaled
+// bitmap. Its pixel ratio is `dpr`.
+const QPixmap* CardPictureAt(int number, int mode, std::uint32_t colour, QSize device, qreal dpr);
+// Drops the scaled table's pictures of every size but `keep`; those of cdtDraw stay.
+void ForgetScaledPictures(QSize keep);
 QColor FromColorRef(std::uint32_t colour);  // 0x00BBGGRR
 
 namespace cardart {

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include "board/resume.h"
 #include "dialogs/deal_number.h"
@@ -14,6 +15,7 @@
 #include "shell/platform.h"
 #include "shell/save_notice.h"
 #include "shell/sound.h"
+#include "store/second_file.h"
 #include "store/settings.h"
 
 namespace morva {
@@ -119,6 +121,11 @@ void Morvamain::buildMenu() {
   addItem(farbe, "mnuhintergrund", QStringLiteral("&Hintergrundfarbe"),
           &Morvamain::mnuhintergrund_Click);
   addItem(farbe, "mnuleefeld", QStringLiteral("&Leerfeldfarbe"), &Morvamain::mnuleefeld_Click);
+  fitTable_ = addItem(optik, "mnutischanpassen", QStringLiteral("Tisch &anpassen"),
+                      &Morvamain::mnutischanpassen_Click, {}, true);
+  statusLine_ = addItem(optik, "mnustatuszeile", QStringLiteral("&Statuszeile"),
+                        &Morvamain::mnustatuszeile_Click, {}, true);
+  statusLine_->setChecked(TableOptions{}.statusLine);
   switches_[Switch::Sound] =
       addItem(optionen, "mnusound", QStringLiteral("&Sound"), &Morvamain::mnusound_Click, {}, true);
   switches_[Switch::Sound]->setChecked(true);
@@ -160,10 +167,10 @@ void Morvamain::paintPicture(int x, int y, const Picture& picture) {
 }
 
 int Morvamain::outerWidth() const {
-  return frameGeometry().width() * kTwipsPerPixel;
+  return board_->outerTwips(frameGeometry().size()).width();
 }
 int Morvamain::outerHeight() const {
-  return frameGeometry().height() * kTwipsPerPixel;
+  return board_->outerTwips(frameGeometry().size()).height();
 }
 bool Morvamain::isMinimised() const {
   return windowState().testFlag(Qt::WindowMinimized);
@@ -262,6 +269,72 @@ void Morvamain::mnusammler_Click() {
   StopVictoryFirst(*game_);
   if (isOn(Switch::Collector)) CollectNow(*game_);
   SaveNow(*game_);
+}
+
+void Morvamain::mnutischanpassen_Click() {
+  applyTableOptions();
+  saveTableOptions();
+}
+
+void Morvamain::mnustatuszeile_Click() {
+  applyTableOptions();
+  saveTableOptions();
+}
+
+void Morvamain::applyTableOptions() {
+  board_->setFitTable(fitTable_->isChecked());
+  board_->setStatusLine(statusLine_->isChecked());
+}
+
+void Morvamain::saveTableOptions() {
+  if (game_->IniPath.empty()) return;
+  // Told as every other failed save is.
+  if (const auto error =
+          SaveTableOptions(SecondFilePath(game_->IniPath),
+                           TableOptions{fitTable_->isChecked(), statusLine_->isChecked()})) {
+    saveFailed(*error);
+  }
+}
+
+void Morvamain::loadTableOptions() {
+  const TableOptions o = LoadTableOptions(SecondFilePath(game_->IniPath));
+  fitTable_->setChecked(o.fitTable);
+  statusLine_->setChecked(o.statusLine);
+  // A board clipped by the screen is no table to play on: scale it for this session; the file
+  // keeps what the player chose.
+  const QSize natural = naturalSize();
+  const QRect screen = availableClient();
+  if (natural.width() > screen.width() || natural.height() > screen.height()) {
+    fitTable_->setChecked(true);
+  }
+  applyTableOptions();
+}
+
+QSize Morvamain::naturalSize() const {
+  const int menu = menuBar()->sizeHint().height();
+  return board_->sizeHint() + QSize(0, menu);
+}
+
+QRect Morvamain::availableClient() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect area = s ? s->availableGeometry() : QRect(QPoint(0, 0), naturalSize());
+  QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+  // Before the window is shown its frame is unknown: leave room for a usual title bar and border.
+  if (frame.isNull()) frame = QMargins(4, 32, 4, 4);
+  return area.marginsRemoved(frame);
+}
+
+QSize Morvamain::sizeHint() const {
+  const QSize natural = naturalSize();
+  const QRect screen = availableClient();
+  if (!fitTable_->isChecked() ||
+      (natural.width() <= screen.width() && natural.height() <= screen.height())) {
+    return natural;
+  }
+  const int menu = natural.height() - board_->sizeHint().height();
+  const QSize board =
+      board_->sizeHint().scaled(screen.size() - QSize(0, menu), Qt::KeepAspectRatio);
+  return board.expandedTo(board_->minimumSize()) + QSize(0, menu);
 }
 
 void Morvamain::ShutDown() {

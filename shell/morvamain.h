@@ -10,6 +10,7 @@
 #include "board/play.h"
 #include "shell/board_widget.h"
 #include "shell/solver_task.h"
+#include "store/table_options.h"
 
 class QAction;
 class QMenu;
@@ -84,6 +85,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnusound_Click();
   void mnushwcrd_Click();
   void mnusammler_Click();
+  void mnutischanpassen_Click();
+  void mnustatuszeile_Click();
   void mnuhighscore_Click();
   void mnustatistik_Click();
   void mnuspielhilfe_Click();
@@ -97,6 +100,12 @@ class Morvamain : public QMainWindow, public Table, public Options {
 
   // The settings are saved once, whichever way the window goes.
   void ShutDown();
+
+  // The table options of the second file, read once the program folder is known. A window that
+  // does not fit the screen at its natural size starts scaled to it.
+  void loadTableOptions();
+  // The natural window, or, scaled, the largest of the board's shape that fits the screen.
+  QSize sizeHint() const override;
 
   QTimer Timer1;
   QTimer Timer2;
@@ -119,6 +128,10 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void showHintOf(const SolveResult& r);
   void planDemonstration();
   void demonstrationStep();
+  void applyTableOptions();
+  void saveTableOptions();
+  QSize naturalSize() const;
+  QRect availableClient() const;  // the screen's available area less the window frame
   QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Morvamain::*cmd)(),
                    QKeySequence shortcut = {}, bool checkable = false);
 
@@ -141,6 +154,8 @@ class Morvamain : public QMainWindow, public Table, public Options {
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;
   QAction* resumeAction_ = nullptr;
+  QAction* fitTable_ = nullptr;
+  QAction* statusLine_ = nullptr;
   bool shutDown_ = false;
   bool saveWarningPending_ = false;
 };

@@ -89,6 +89,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
     ShowStartUpError(QString::fromStdString(e.what()));
     return nullptr;
   }
+  w->loadTableOptions();
   // The generator seeded itself from the clock when the window made it.
   w->resize(w->sizeHint());
   CenterForm(w.get());

@@ -1,0 +1,50 @@
+#include "store/table_options.h"
+
+#include <array>
+
+#include "store/second_file.h"
+
+namespace morva {
+namespace {
+
+struct Key {
+  const char* name;
+  bool TableOptions::*value;
+};
+
+// Each key once; the defaults are TableOptions' own.
+constexpr std::array<Key, 2> kKeys = {{
+    {"Tisch_anpassen", &TableOptions::fitTable},
+    {"Statuszeile", &TableOptions::statusLine},
+}};
+
+std::optional<bool> Boolean(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  std::string lower = *text;
+  for (char& c : lower) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  if (lower == "true") return true;
+  if (lower == "false") return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
+TableOptions LoadTableOptions(const std::string& path) {
+  const ProfileFile file = ReadSecondFile(path);
+  TableOptions options;
+  for (const Key& k : kKeys) {
+    if (const auto value = Boolean(file.get(kOptionsSection, k.name))) options.*k.value = *value;
+  }
+  return options;
+}
+
+std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options) {
+  return UpdateSecondFile(path, [&](ProfileFile& file) {
+    for (const Key& k : kKeys)
+      file.set(kOptionsSection, k.name, options.*k.value ? "True" : "False");
+  });
+}
+
+}  // namespace morva

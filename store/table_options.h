@@ -1,0 +1,26 @@
+#pragma once
+// The table's view options in the second file ("Morva-Spiel.ini", section "Optionen"), never in
+// Morva.ini.
+
+#include <optional>
+#include <string>
+
+namespace morva {
+
+inline constexpr const char* kOptionsSection = "Optionen";
+
+struct TableOptions {
+  bool fitTable = false;   // "Tisch anpassen": the board scales to the window
+  bool statusLine = true;  // "Statuszeile"
+  bool operator==(const TableOptions&) const = default;
+};
+
+// The options of the second file at `path`; a missing file, key or unreadable value keeps the
+// default.
+TableOptions LoadTableOptions(const std::string& path);
+
+// Writes every option, atomically, leaving the file's other lines as they were; the error in
+// German on failure.
+std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options);
+
+}  // namespace morva

@@ -1,0 +1,68 @@
+#include "store/table_options.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "store/second_file.h"
+#include "support/fakes.h"
+
+namespace morva {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TableOptionsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("morva-table-options-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    path = (dir / kSecondFileName).string();
+  }
+  void TearDown() override { fs::remove_all(dir); }
+  void spit(const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+
+  fs::path dir;
+  std::string path;
+};
+
+TEST_F(TableOptionsFile, AMissingFileGivesTheDefaults) {
+  EXPECT_EQ(LoadTableOptions(path), (TableOptions{false, true}));
+  EXPECT_FALSE(fs::exists(path));
+}
+
+TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
+  spit("; kept\r\n[Statistik]\r\nGewonnen=3\r\n");
+  for (const TableOptions o : {TableOptions{true, false}, TableOptions{false, true},
+                               TableOptions{true, true}, TableOptions{false, false}}) {
+    ASSERT_EQ(SaveTableOptions(path, o), std::nullopt);
+    EXPECT_EQ(LoadTableOptions(path), o);
+  }
+  EXPECT_EQ(test::Slurp(path),
+            "; kept\r\n[Statistik]\r\nGewonnen=3\r\n[Optionen]\r\nTisch_anpassen=False\r\n"
+            "Statuszeile=False\r\n");
+}
+
+TEST_F(TableOptionsFile, ValuesThatAreNeitherTrueNorFalseKeepTheDefault) {
+  struct Case {
+    const char* text;
+    TableOptions expected;
+  };
+  const Case cases[] = {
+      {"[Optionen]\nTisch_anpassen=TRUE\nStatuszeile=false\n", {true, false}},
+      {"[optionen]\ntisch_anpassen=  True  \n", {true, true}},
+      {"[Optionen]\nTisch_anpassen=1\nStatuszeile=nein\n", {false, true}},
+      {"[Optionen]\nTisch_anpassen=\nStatuszeile\n", {false, true}},
+      {"[Morva]\nTisch_anpassen=True\nStatuszeile=False\n", {false, true}},
+      {"\x01\x02 garbage ]]==\n[Optionen]\nStatuszeile=False", {false, false}},
+  };
+  for (const Case& c : cases) {
+    spit(c.text);
+    EXPECT_EQ(LoadTableOptions(path), c.expected) << c.text;
+  }
+}
+
+}  // namespace
+}  // namespace morva
