@@ -41,6 +41,9 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
   settle_.setSingleShot(true);
   settle_.setInterval(150);
   connect(&settle_, &QTimer::timeout, this, &BoardWidget::endResize);
+  glideTimer_.setInterval(10);
+  connect(&glideTimer_, &QTimer::timeout, this, &BoardWidget::stepGlides);
+  glideClock_.start();
   rescale();
 }
 
@@ -232,7 +235,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
   for (int i : game_.board.stacking) {
     const Cell& c = game_.board[i];
     if (!c.visible) continue;
-    const QRect r = deviceRect(c);
+    const QRect r = paintRect(i);
     if (!r.intersects(dirty)) continue;
     const QPixmap* art =
         CardPictureAt(c.picture.number, c.picture.mode, c.picture.colour, crispSize_, scale_.dpr);
@@ -273,6 +276,7 @@ Buttons HeldButtons(Qt::MouseButtons b) {
 }  // namespace
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
+  finishGlides();
   const QPointF pos = event->position();
   if (captured_ < 0) {
     captured_ = cellAt(pos);

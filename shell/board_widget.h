@@ -5,6 +5,7 @@
 // status line. The table fills the widget; the board sits at its natural size in the top-left
 // corner, or, with "Tisch anpassen", as large as it fits, centred.
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QTimer>
 #include <QWidget>
@@ -23,6 +24,12 @@ class BoardWidget : public QWidget, public CellView {
   BoardWidget(Game& game, QWidget* parent);
 
   void cellChanged(int index) override;
+  void cellArrived(int index, Point from) override;
+  // "Animationen": refused and collected cards glide to their places.
+  void setAnimations(bool on);
+  bool gliding() const { return !glides_.empty(); }
+  // Every glide at its end at once: a new press or key does not wait for the eye.
+  void finishGlides();
   void setTableColour(std::uint32_t colour);
   void setFitTable(bool on);
   bool fitTable() const { return fit_; }
@@ -59,6 +66,9 @@ class BoardWidget : public QWidget, public CellView {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   bool event(QEvent* event) override;
@@ -77,6 +87,9 @@ class BoardWidget : public QWidget, public CellView {
   };
 
   QRect deviceRect(const Cell& c) const;
+  // Where a cell is painted now: its place, or on its way there.
+  QRect paintRect(int index) const;
+  void stepGlides();
   QPoint devicePoint(QPointF logical) const;
   void rescale();
   void endResize();
@@ -106,6 +119,16 @@ class BoardWidget : public QWidget, public CellView {
   QTimer hintTimer_;
   int shownFocus_ = -1;
   int shownPicked_ = -1;
+  struct Glide {
+    int cell;
+    QPoint from;  // device pixels
+    qint64 start;
+    QRect shown;  // last painted, device pixels
+  };
+  bool animations_ = false;
+  std::vector<Glide> glides_;
+  QElapsedTimer glideClock_;
+  QTimer glideTimer_;
 };
 
 }  // namespace morva

@@ -125,6 +125,8 @@ void Morvamain::buildMenu() {
                       &Morvamain::mnutischanpassen_Click, {}, true);
   statusLine_ = addItem(optik, "mnustatuszeile", QStringLiteral("&Statuszeile"),
                         &Morvamain::mnustatuszeile_Click, {}, true);
+  animations_ = addItem(optik, "mnuanimationen", QStringLiteral("A&nimationen"),
+                        &Morvamain::mnuanimationen_Click, {}, true);
   statusLine_->setChecked(TableOptions{}.statusLine);
   switches_[Switch::Sound] =
       addItem(optionen, "mnusound", QStringLiteral("&Sound"), &Morvamain::mnusound_Click, {}, true);
@@ -225,6 +227,7 @@ void Morvamain::mnuspielnr_Click() {
 }
 
 void Morvamain::gameChanged() {
+  board_->keyboardChanged();
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating_ && solver_->running() && !SameLayout(solver_->position(), game_->pos)) {
     solver_->cancel();
@@ -281,9 +284,15 @@ void Morvamain::mnustatuszeile_Click() {
   saveTableOptions();
 }
 
+void Morvamain::mnuanimationen_Click() {
+  applyTableOptions();
+  saveTableOptions();
+}
+
 void Morvamain::applyTableOptions() {
   board_->setFitTable(fitTable_->isChecked());
   board_->setStatusLine(statusLine_->isChecked());
+  board_->setAnimations(animations_->isChecked());
 }
 
 void Morvamain::saveTableOptions() {
@@ -291,7 +300,8 @@ void Morvamain::saveTableOptions() {
   // Told as every other failed save is.
   if (const auto error =
           SaveTableOptions(SecondFilePath(game_->IniPath),
-                           TableOptions{fitTable_->isChecked(), statusLine_->isChecked()})) {
+                           TableOptions{fitTable_->isChecked(), statusLine_->isChecked(),
+                                        animations_->isChecked()})) {
     saveFailed(*error);
   }
 }
@@ -300,6 +310,7 @@ void Morvamain::loadTableOptions() {
   const TableOptions o = LoadTableOptions(SecondFilePath(game_->IniPath));
   fitTable_->setChecked(o.fitTable);
   statusLine_->setChecked(o.statusLine);
+  animations_->setChecked(o.animations);
   // A board clipped by the screen is no table to play on: scale it for this session; the file
   // keeps what the player chose.
   const QSize natural = naturalSize();

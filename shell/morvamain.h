@@ -87,6 +87,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   void mnusammler_Click();
   void mnutischanpassen_Click();
   void mnustatuszeile_Click();
+  void mnuanimationen_Click();
   void mnuhighscore_Click();
   void mnustatistik_Click();
   void mnuspielhilfe_Click();
@@ -156,6 +157,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   QAction* resumeAction_ = nullptr;
   QAction* fitTable_ = nullptr;
   QAction* statusLine_ = nullptr;
+  QAction* animations_ = nullptr;
   bool shutDown_ = false;
   bool saveWarningPending_ = false;
 };

@@ -13,9 +13,10 @@ struct Key {
 };
 
 // Each key once; the defaults are TableOptions' own.
-constexpr std::array<Key, 2> kKeys = {{
+constexpr std::array<Key, 3> kKeys = {{
     {"Tisch_anpassen", &TableOptions::fitTable},
     {"Statuszeile", &TableOptions::statusLine},
+    {"Animationen", &TableOptions::animations},
 }};
 
 std::optional<bool> Boolean(const std::optional<std::string>& text) {

@@ -10,8 +10,9 @@ namespace morva {
 inline constexpr const char* kOptionsSection = "Optionen";
 
 struct TableOptions {
-  bool fitTable = false;   // "Tisch anpassen": the board scales to the window
-  bool statusLine = true;  // "Statuszeile"
+  bool fitTable = false;    // "Tisch anpassen": the board scales to the window
+  bool statusLine = true;   // "Statuszeile"
+  bool animations = false;  // "Animationen": refused and collected cards glide
   bool operator==(const TableOptions&) const = default;
 };
 

@@ -35,14 +35,14 @@ TEST_F(TableOptionsFile, AMissingFileGivesTheDefaults) {
 
 TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
   spit("; kept\r\n[Statistik]\r\nGewonnen=3\r\n");
-  for (const TableOptions o : {TableOptions{true, false}, TableOptions{false, true},
-                               TableOptions{true, true}, TableOptions{false, false}}) {
+  for (const TableOptions o : {TableOptions{true, false, true}, TableOptions{false, true, false},
+                               TableOptions{true, true, true}, TableOptions{false, false, false}}) {
     ASSERT_EQ(SaveTableOptions(path, o), std::nullopt);
     EXPECT_EQ(LoadTableOptions(path), o);
   }
   EXPECT_EQ(test::Slurp(path),
             "; kept\r\n[Statistik]\r\nGewonnen=3\r\n[Optionen]\r\nTisch_anpassen=False\r\n"
-            "Statuszeile=False\r\n");
+            "Statuszeile=False\r\nAnimationen=False\r\n");
 }
 
 TEST_F(TableOptionsFile, ValuesThatAreNeitherTrueNorFalseKeepTheDefault) {

@@ -23,13 +23,13 @@ std::string Read(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
 }
 
-TEST(TableMenu, BothItemsFollowTheOptikItemsWithTheirDefaultMarks) {
+TEST(TableMenu, TheNewItemsFollowTheOptikItemsWithTheirDefaultMarks) {
   GuiFixture f;
   f.start();
   auto* optik = f.window->findChild<QMenu*>(QStringLiteral("mnuoptik"));
   ASSERT_NE(optik, nullptr);
   const QList<QAction*> items = optik->actions();
-  ASSERT_EQ(items.size(), 5);
+  ASSERT_EQ(items.size(), 6);
   EXPECT_EQ(items[0]->objectName(), QStringLiteral("mnurndback"));
   EXPECT_EQ(items[2]->objectName(), QStringLiteral("mnuFarbe"));
   EXPECT_EQ(items[3], f.window->action("mnutischanpassen"));
@@ -39,6 +39,9 @@ TEST(TableMenu, BothItemsFollowTheOptikItemsWithTheirDefaultMarks) {
   EXPECT_TRUE(items[3]->isCheckable() && !items[3]->isChecked());
   EXPECT_TRUE(items[4]->isCheckable() && items[4]->isChecked());
   EXPECT_FALSE(f.window->board()->fitTable());
+  EXPECT_EQ(items[5], f.window->action("mnuanimationen"));
+  EXPECT_EQ(items[5]->text(), QStringLiteral("A&nimationen"));
+  EXPECT_TRUE(items[5]->isCheckable() && !items[5]->isChecked()) << "off by default";
 }
 
 TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {

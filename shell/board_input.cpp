@@ -1,0 +1,121 @@
+// The board's keys and double-clicks, and the glides of cards: other ways into the same moves
+// a drag makes, and what the eye sees of them.
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "shell/board_accessible.h"
+#include "shell/board_widget.h"
+
+namespace morva {
+
+namespace {
+
+constexpr qint64 kGlideMilliseconds = 160;
+
+}  // namespace
+
+void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  finishGlides();
+  const int cell = cellAt(event->position());
+  // The first click of the two has already been a press and release in place: nothing moved.
+  if (event->button() == Qt::LeftButton && captured_ < 0 && cell >= 0 &&
+      game_.board[cell].CanPickUp == 1 && !VictoryRunning(game_)) {
+    DoubleClick(game_, cell);
+    return;
+  }
+  // Anywhere else (the stock) the second click is a click like the first.
+  mousePressEvent(event);
+}
+
+void BoardWidget::keyPressEvent(QKeyEvent* event) {
+  finishGlides();
+  // While the cards bounce there is no board to play on; a drag owns the cards it holds.
+  if (VictoryRunning(game_) || game_.drag.Dragging) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  switch (event->key()) {
+    case Qt::Key_Space:
+      StockClick(game_);
+      break;
+    case Qt::Key_Left:
+      FocusMove(game_, Direction::Left);
+      break;
+    case Qt::Key_Right:
+      FocusMove(game_, Direction::Right);
+      break;
+    case Qt::Key_Up:
+      FocusMove(game_, Direction::Up);
+      break;
+    case Qt::Key_Down:
+      FocusMove(game_, Direction::Down);
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      FocusEnter(game_);
+      break;
+    case Qt::Key_Escape:
+      FocusCancel(game_);
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+      return;
+  }
+  keyboardChanged();
+  NotifyAccessibleFocus(this, game_.keyboard.focus);
+}
+
+void BoardWidget::focusInEvent(QFocusEvent* event) {
+  keyboardChanged();
+  QWidget::focusInEvent(event);
+}
+
+void BoardWidget::setAnimations(bool on) {
+  animations_ = on;
+  if (!on) finishGlides();
+}
+
+void BoardWidget::cellArrived(int index, Point from) {
+  if (!animations_) return;
+  std::erase_if(glides_, [index](const Glide& g) { return g.cell == index; });
+  const QPoint start(scale_.deviceX(from.x), scale_.deviceY(from.y));
+  glides_.push_back(Glide{index, start, glideClock_.elapsed(), QRect(start, cardSize_)});
+  update(scale_.logicalCover(QRect(start, cardSize_)));
+  glideTimer_.start();
+}
+
+QRect BoardWidget::paintRect(int index) const {
+  const QRect home = deviceRect(game_.board[index]);
+  for (const Glide& g : glides_) {
+    if (g.cell != index) continue;
+    const double t = std::clamp(
+        static_cast<double>(glideClock_.elapsed() - g.start) / kGlideMilliseconds, 0.0, 1.0);
+    const double ease = 1 - (1 - t) * (1 - t);  // fast away, gently in
+    const QPoint at = g.from + (home.topLeft() - g.from) * ease;
+    return QRect(at, home.size());
+  }
+  return home;
+}
+
+void BoardWidget::stepGlides() {
+  const qint64 now = glideClock_.elapsed();
+  for (Glide& g : glides_) {
+    const QRect next = paintRect(g.cell);
+    update(scale_.logicalCover(g.shown.united(next)));
+    g.shown = next;
+  }
+  std::erase_if(glides_, [now](const Glide& g) { return now - g.start >= kGlideMilliseconds; });
+  if (glides_.empty()) glideTimer_.stop();
+}
+
+void BoardWidget::finishGlides() {
+  for (const Glide& g : glides_) {
+    update(scale_.logicalCover(g.shown.united(deviceRect(game_.board[g.cell]))));
+  }
+  glides_.clear();
+  glideTimer_.stop();
+}
+
+}  // namespace morva
