@@ -1,13 +1,13 @@
 #include "dialogs/statistics_window.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "board/play.h"
+#include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 
 namespace morva {
@@ -49,6 +49,7 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* owner)
   layout->addWidget(ok, 1, 2);
   connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::reset);
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
+  AddDialogKeys(this, ok);
   fill();
 }
 
@@ -89,15 +90,6 @@ void StatisticsWindow::reset() {
   if (unfinished) game_.stats.played = 1;
   SaveStatistics(game_);
   fill();
-}
-
-void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return ||
-      event->key() == Qt::Key_Enter) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
 }
 
 void Morvamain::mnustatistik_Click() {

@@ -18,9 +18,6 @@ class StatisticsWindow : public QWidget {
   QString text() const;
   void reset();  // asks first
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void fill();
 

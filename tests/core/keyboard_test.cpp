@@ -3,41 +3,23 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <queue>
 #include <random>
 
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "support/deals.h"
+#include "support/focus_path.h"
 
 namespace morva {
 namespace {
 
 using namespace test;
 
-constexpr Direction kAll[] = {Direction::Left, Direction::Right, Direction::Up, Direction::Down};
-
-// The arrows that take the frame from one place to another, found by searching.
 std::vector<Direction> Path(const Game& g, int from, int to) {
-  std::map<int, std::vector<Direction>> seen{{from, {}}};
-  std::queue<int> todo;
-  todo.push(from);
-  while (!todo.empty()) {
-    const int at = todo.front();
-    todo.pop();
-    if (at == to) return seen[at];
-    for (const Direction d : kAll) {
-      const int next = NextFocus(g, at, d);
-      if (seen.count(next)) continue;
-      seen[next] = seen[at];
-      seen[next].push_back(d);
-      todo.push(next);
-    }
-  }
-  ADD_FAILURE() << "no way from " << from << " to " << to;
-  return {};
+  auto path = FocusPath(g, from, to);
+  if (path.empty() && from != to) ADD_FAILURE() << "no way from " << from << " to " << to;
+  return path;
 }
 
 void FrameOn(Game& g, int cell) {

@@ -6,12 +6,12 @@
 
 #include <QTest>
 #include <map>
-#include <queue>
 
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "solver/solver.h"
+#include "support/focus_path.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -54,26 +54,6 @@ TEST_F(BoardInput, DoubleClickFoundationFirstThenARowThenNothing) {
   EXPECT_TRUE(CanUndo(g()));
 }
 
-// The arrows that take the frame from one place to another.
-std::vector<Direction> Path(const Game& g, int from, int to) {
-  std::map<int, std::vector<Direction>> seen{{from, {}}};
-  std::queue<int> todo;
-  todo.push(from);
-  while (!todo.empty()) {
-    const int at = todo.front();
-    todo.pop();
-    if (at == to) return seen[at];
-    for (const Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
-      const int next = NextFocus(g, at, d);
-      if (seen.count(next)) continue;
-      seen[next] = seen[at];
-      seen[next].push_back(d);
-      todo.push(next);
-    }
-  }
-  return {};
-}
-
 TEST_F(BoardInput, AWholeGameByKeysAlone) {
   ClearForDeal(g());
   DealFromDeck(g(), DealDeck(5), 5);
@@ -87,7 +67,7 @@ TEST_F(BoardInput, AWholeGameByKeysAlone) {
                                                       {Direction::Right, Qt::Key_Right},
                                                       {Direction::Up, Qt::Key_Up},
                                                       {Direction::Down, Qt::Key_Down}};
-    for (const Direction d : Path(g(), focus, cell)) key(keys.at(d));
+    for (const Direction d : FocusPath(g(), focus, cell)) key(keys.at(d));
     ASSERT_EQ(g().keyboard.focus, cell);
   };
   int made = 0;

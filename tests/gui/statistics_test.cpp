@@ -24,15 +24,7 @@ class Stats : public ::testing::Test {
     f.dealInOrder();
   }
   Game& g() { return f.game(); }
-  void dragOnto(int from, int target) {
-    const QPoint grab = f.cellPoint(from);
-    const Cell& t = g().board[target];
-    const Cell& s = g().board[from];
-    const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
-    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
-    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
-    f.release(end);
-  }
+  void dragOnto(int from, int target) { f.dragOnto(from, target); }
   void win(bool helped) {
     DealInOrder(g());
     AlmostWon(g(), 7);

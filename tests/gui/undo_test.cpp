@@ -65,15 +65,7 @@ class Undo : public ::testing::Test {
   void key(int k, Qt::KeyboardModifiers mods) {
     QTest::keyClick(f.window.get(), static_cast<Qt::Key>(k), mods);
   }
-  void dragOnto(int from, int target) {
-    const QPoint grab = f.cellPoint(from);
-    const Cell& t = g().board[target];
-    const Cell& s = g().board[from];
-    const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
-    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
-    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
-    f.release(end);
-  }
+  void dragOnto(int from, int target) { f.dragOnto(from, target); }
   QAction* undo() { return f.window->action("mnurueckgaengig"); }
   QAction* redo() { return f.window->action("mnuwiederholen"); }
   GuiFixture f;

@@ -96,6 +96,16 @@ void GuiFixture::drag(int from, QPoint boardPos) {
   release(end);
 }
 
+void GuiFixture::dragOnto(int from, int target) {
+  const Cell& t = game().board[target];
+  const Cell& s = game().board[from];
+  const QPoint grab = cellPoint(from);
+  const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
+  QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, grab);
+  for (int step = 1; step <= 5; ++step) moveTo(grab + (end - grab) * step / 5);
+  release(end);
+}
+
 void GuiFixture::click(int cell) {
   const QPoint p = cellPoint(cell);
   QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, p);

@@ -69,6 +69,8 @@ struct GuiFixture {
   // Press on one cell, drag in steps to a point of the board, release there.
   void drag(int from, QPoint boardPos);
   void click(int cell);
+  // Drags a cell so that it comes to rest over another cell's place, in steps.
+  void dragOnto(int from, int target);
   QPoint toWindow(QPoint boardPos);
 
   QTemporaryDir dir;
