@@ -102,6 +102,8 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
   EXPECT_EQ(g().stats, Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
   EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
+  w->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(f.window->findChild<StatisticsWindow*>() == nullptr ||
               !f.window->findChild<StatisticsWindow*>()->isVisible());
