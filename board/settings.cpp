@@ -15,7 +15,14 @@ void LoadSettings(Game& g) {
 }
 
 void SaveStatistics(const Game& g) {
-  if (!g.IniPath.empty()) SaveStatistics(SecondFilePath(g.IniPath), g.stats);
+  if (g.IniPath.empty()) return;
+  // Told as a failed save of the settings is: the player's figures must not vanish unseen.
+  const std::string path = SecondFilePath(g.IniPath);
+  const auto error = SaveStatistics(path, g.stats);
+  if (error && g.seams.table) {
+    g.seams.table->saveFailed("Die Statistik in „" + path +
+                              "“ kann nicht gespeichert werden: " + *error);
+  }
 }
 
 std::optional<std::string> SaveSettings(const Game& g) {

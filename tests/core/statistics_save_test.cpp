@@ -1,0 +1,29 @@
+// A statistics save that fails is told to the player, as a failed save of the settings is.
+
+#include <gtest/gtest.h>
+
+#include "support/deals.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+TEST(StatisticsSave, AFailureIsToldAndPlayGoesOn) {
+  Fixture f;
+  f.options.set(Switch::Sound, false);
+  DealInOrder(f);
+  f.game.IniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
+  f.table.saveFailures.clear();
+  StockClick(f.game);  // the first move: the game counts as played, and is saved at once
+  EXPECT_EQ(f.game.stats.played, 1);
+  ASSERT_EQ(f.table.saveFailures.size(), 1u);
+  EXPECT_NE(f.table.saveFailures[0].find("Morva-Spiel.ini"), std::string::npos)
+      << f.table.saveFailures[0];
+  StockClick(f.game);
+  EXPECT_EQ(f.table.saveFailures.size(), 1u) << "counted once, told once";
+  EXPECT_EQ(f.game.pos.wasteCount, 2);
+}
+
+}  // namespace
+}  // namespace morva
