@@ -59,6 +59,7 @@ Morvamain::~Morvamain() {
   // The base class closes the window after our members are gone; the board's last events then
   // must not reach a game that no longer exists.
   stopDemonstration();
+  setBusy(false);
   delete board_;
   board_ = nullptr;
 }
@@ -231,7 +232,7 @@ void Morvamain::gameChanged() {
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating_ && solver_->running() && !SameLayout(solver_->position(), game_->pos)) {
     solver_->cancel();
-    QApplication::restoreOverrideCursor();
+    setBusy(false);
   }
   undoAction_->setEnabled(CanUndo(*game_));
   redoAction_->setEnabled(CanRedo(*game_));

@@ -127,6 +127,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
  private:
   void buildMenu();
   void showHintOf(const SolveResult& r);
+  void setBusy(bool on);
   void planDemonstration();
   void demonstrationStep();
   void applyTableOptions();
@@ -149,6 +150,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;
   bool demonstrating_ = false;
+  bool busy_ = false;
   QTimer demoTimer_;
   std::vector<Move> plan_;
   std::size_t planNext_ = 0;

@@ -33,12 +33,19 @@ void Morvamain::mnutipp_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->pos) || IsWon(game_->pos)) return;
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  setBusy(true);
   solver_->start(game_->pos, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds},
                  [this](const SolveResult& r) {
-                   QApplication::restoreOverrideCursor();
+                   setBusy(false);
                    showHintOf(r);
                  });
+}
+
+void Morvamain::setBusy(bool on) {
+  // One busy cursor however many searches replace each other.
+  if (on == busy_) return;
+  busy_ = on;
+  on ? QApplication::setOverrideCursor(Qt::BusyCursor) : QApplication::restoreOverrideCursor();
 }
 
 void Morvamain::showHintOf(const SolveResult& r) {
@@ -70,10 +77,10 @@ void Morvamain::mnuloesbar_Click() {
   stopDemonstration();
   if (NoCards(game_->pos)) return;
   const std::int32_t made = game_->pos.moves;
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  setBusy(true);
   solver_->start(game_->pos, SolveGoal::FewestMoves, SolveBudget{kVerdictMilliseconds},
                  [this, made](const SolveResult& r) {
-                   QApplication::restoreOverrideCursor();
+                   setBusy(false);
                    Tell(this, VerdictText(r, made));
                  });
 }
@@ -101,6 +108,7 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
 void Morvamain::mnuvorfuehren_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
+  setBusy(false);
   if (NoCards(game_->pos) || IsWon(game_->pos) || game_->recorded) return;
   CancelDrag(*game_);
   board_->clearHint();
