@@ -1,0 +1,159 @@
+// How long "&Tipp" takes at the positions a player meets: each deal is solved from its start,
+// then at every position along that solution (after every move, stock clicks included, up to the
+// last before the win) a fresh search runs as the hint runs it: any solution, 3 s. Each search
+// runs on one thread, as in the game; with --jobs J, J threads take whole deals in turn, each
+// with its searches one after the other.
+//
+//   tipp_latency [--jobs J] [LAST]          deals 1..LAST (default 300)
+//   tipp_latency [--jobs J] FIRST LAST
+//
+// Prints the figures over all positions and over those reached by a card move, and the slowest.
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "game/deal_number.h"
+#include "game/rules.h"
+#include "solver/solver.h"
+
+namespace {
+
+using namespace morva;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::int64_t kHintMilliseconds = 3000;
+constexpr double kTargetMs = 100.0;
+
+struct Sample {
+  double ms;
+  std::uint32_t deal;
+  int step;  // moves made from the deal's start
+  bool afterCard;
+  SolveVerdict verdict;
+};
+
+double Percentile(const std::vector<double>& sorted, double q) {
+  if (sorted.empty()) return 0.0;
+  const auto i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+  return sorted[i];
+}
+
+void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
+  std::vector<double> ms;
+  int notWinnable = 0;
+  for (const Sample& s : all) {
+    if (cardOnly && !s.afterCard) continue;
+    ms.push_back(s.ms);
+    if (s.verdict != SolveVerdict::Winnable) ++notWinnable;
+  }
+  std::sort(ms.begin(), ms.end());
+  const auto within = std::count_if(ms.begin(), ms.end(), [](double t) { return t <= kTargetMs; });
+  const double share = ms.empty() ? 0.0 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size());
+  std::printf("%s: positions %zu, within %.0f ms %.3f %%, median %.3f ms, 99th percentile %.3f ms, "
+              "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d\n",
+              title, ms.size(), kTargetMs, share, Percentile(ms, 0.5), Percentile(ms, 0.99),
+              Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), notWinnable);
+}
+
+const char* VerdictName(SolveVerdict v) {
+  switch (v) {
+    case SolveVerdict::Winnable:
+      return "winnable";
+    case SolveVerdict::Lost:
+      return "lost";
+    case SolveVerdict::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
+// One deal: the game a player wins here is one solution from the start, as the hint's own search
+// finds it; false when there is none within the hint's budget.
+bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {
+  Position p = DealPosition(DealDeck(deal));
+  const SolveResult game = Solve(p, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds});
+  if (game.verdict != SolveVerdict::Winnable) return false;
+  int step = 0;
+  bool afterCard = true;  // the start counts with the card moves: it is where a game begins
+  for (const Move& m : game.moves) {
+    const auto t0 = Clock::now();
+    const SolveResult hint = Solve(p, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds});
+    const std::chrono::duration<double, std::milli> took = Clock::now() - t0;
+    out.push_back(Sample{took.count(), deal, step, afterCard, hint.verdict});
+    afterCard = m.kind == MoveKind::Card;
+    ApplyInPlace(p, m);
+    ++step;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  unsigned jobs = 1;
+  int a = 1;
+  if (a + 1 < argc && std::strcmp(argv[a], "--jobs") == 0) {
+    jobs = static_cast<unsigned>(std::strtoul(argv[a + 1], nullptr, 10));
+    a += 2;
+  }
+  std::uint32_t first = 1;
+  std::uint32_t last = 300;
+  if (argc - a == 1) {
+    last = static_cast<std::uint32_t>(std::strtoul(argv[a], nullptr, 10));
+  } else if (argc - a == 2) {
+    first = static_cast<std::uint32_t>(std::strtoul(argv[a], nullptr, 10));
+    last = static_cast<std::uint32_t>(std::strtoul(argv[a + 1], nullptr, 10));
+  } else if (argc != a) {
+    std::fputs("usage: tipp_latency [--jobs J] [LAST] | tipp_latency [--jobs J] FIRST LAST\n",
+               stderr);
+    return 2;
+  }
+  if (first == 0 || last < first || jobs == 0) {
+    std::fputs("tipp_latency: deals are numbered from 1, and at least one job runs\n", stderr);
+    return 2;
+  }
+
+  std::vector<Sample> samples;
+  std::vector<std::uint32_t> unsolved;
+  std::mutex lock;
+  std::atomic<std::uint32_t> next{first};
+  {
+    std::vector<std::jthread> threads;
+    for (unsigned j = 0; j < jobs; ++j) {
+      threads.emplace_back([&] {
+        for (std::uint32_t deal = next++; deal <= last; deal = next++) {
+          std::vector<Sample> mine;
+          const bool solved = MeasureDeal(deal, mine);
+          const std::lock_guard<std::mutex> hold(lock);
+          if (!solved) unsolved.push_back(deal);
+          samples.insert(samples.end(), mine.begin(), mine.end());
+        }
+      });
+    }
+  }
+
+  std::sort(unsolved.begin(), unsolved.end());
+  std::printf("deals %u..%u, %u jobs: solved from the start %zu, not solved %zu", first, last, jobs,
+              last - first + 1 - unsolved.size(), unsolved.size());
+  for (const std::uint32_t d : unsolved) std::printf(" %u", d);
+  std::puts("");
+  Report("every move", samples, false);
+  Report("card moves", samples, true);
+
+  std::sort(samples.begin(), samples.end(),
+            [](const Sample& x, const Sample& y) { return x.ms > y.ms; });
+  std::puts("slowest (deal, moves made, ms, verdict):");
+  for (std::size_t i = 0; i < std::min<std::size_t>(10, samples.size()); ++i) {
+    const Sample& s = samples[i];
+    std::printf("  %u %d %.3f %s\n", s.deal, s.step, s.ms, VerdictName(s.verdict));
+  }
+  return 0;
+}
