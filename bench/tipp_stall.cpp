@@ -1,0 +1,260 @@
+// Does the event loop stall while the solver searches? A 1 ms precise QTimer on the user-interface
+// thread records the gap between each two of its ticks, while the real SolverTask runs searches
+// one after the other, each started from the last one's result as the game starts them:
+//   idle         no search, the bare timer;
+//   hard         "&Lösbar?"'s search (fewest moves, 10 s) on hard deals from their start;
+//   hints        "&Tipp"'s search (any solution, 3 s) at every position of solved games;
+//   busy idle    no search of ours, one of another SolverTask busy on every core;
+//   busy hints   the hints again with every core busy as well.
+// Each search runs on SolverTask's own thread.
+//
+//   tipp_stall [SECONDS]   the length of each phase, default 10 (hard: one search per deal, until
+//                          all are done)
+
+#include <time.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "game/deal_number.h"
+#include "game/rules.h"
+#include "shell/solver_task.h"
+
+namespace {
+
+using namespace morva;
+
+// Deals whose any-solution search from the start takes more than 1 s (found with morva-solve):
+// fewest moves spends the whole 10 s on them.
+constexpr std::uint32_t kHardDeals[] = {247, 294, 964, 1253, 1445, 1486, 2070, 2556, 2563};
+
+struct Job {
+  Position position;
+  SolveGoal goal;
+  SolveBudget budget;
+};
+
+// Runs its jobs one after another through one SolverTask, the next started from the result
+// callback of the one before; with `loop`, starts again from the first.
+class Chain {
+ public:
+  Chain(std::vector<Job> jobs, bool loop) : jobs_(std::move(jobs)), loop_(loop) {}
+  void start() { next(); }
+  void stop() {
+    stopped_ = true;
+    task_.cancel();
+  }
+  bool done() const { return done_; }
+  int finished() const { return finished_; }
+  // The longest the user-interface thread spent in one SolverTask::start, in ms.
+  double longestStart() const { return longestStart_; }
+
+ private:
+  void next() {
+    if (stopped_) return;
+    if (at_ == jobs_.size()) {
+      if (!loop_) {
+        done_ = true;
+        return;
+      }
+      at_ = 0;
+    }
+    const Job& j = jobs_[at_++];
+    QElapsedTimer t;
+    t.start();
+    task_.start(j.position, j.goal, j.budget, [this](const SolveResult&) {
+      ++finished_;
+      next();
+    });
+    longestStart_ = std::max(longestStart_, static_cast<double>(t.nsecsElapsed()) / 1e6);
+  }
+
+  SolverTask task_;
+  std::vector<Job> jobs_;
+  bool loop_;
+  std::size_t at_ = 0;
+  int finished_ = 0;
+  double longestStart_ = 0.0;
+  bool stopped_ = false;
+  bool done_ = false;
+};
+
+// The positions along a solution of each deal, as a player meets them.
+std::vector<Job> HintJobs(std::uint32_t deals) {
+  std::vector<Job> jobs;
+  const SolveBudget hint{3000};
+  for (std::uint32_t d = 1; d <= deals; ++d) {
+    Position p = DealPosition(DealDeck(d));
+    const SolveResult game = Solve(p, SolveGoal::AnySolution, hint);
+    for (const Move& m : game.moves) {
+      jobs.push_back(Job{p, SolveGoal::AnySolution, hint});
+      ApplyInPlace(p, m);
+    }
+  }
+  return jobs;
+}
+
+std::vector<Job> HardJobs(std::size_t count, std::size_t from) {
+  std::vector<Job> jobs;
+  constexpr std::size_t n = std::size(kHardDeals);
+  for (std::size_t i = 0; i < count; ++i) {
+    jobs.push_back(Job{DealPosition(DealDeck(kHardDeals[(from + i) % n])), SolveGoal::FewestMoves,
+                       SolveBudget{10000}});
+  }
+  return jobs;
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The gaps between ticks of a 1 ms timer, kept only while a phase is measured, each with the CPU
+// time this thread spent within it: a long gap with little CPU time is time the thread was not
+// running (the machine's other work), one with much is work done on this thread.
+class GapMeter {
+ public:
+  GapMeter() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      const double cpu = ThreadCpuMs();
+      // The first tick of a phase only marks its start: the work of setting the phase up on this
+      // thread is no part of it.
+      if (measuring_ && !fresh_) {
+        const double gap = static_cast<double>(now - last_) / 1e6;
+        gaps_.push_back(gap);
+        busiest_ = std::max(busiest_, cpu - lastCpu_);
+        if (gap > longest_) {
+          longest_ = gap;
+          longestCpu_ = cpu - lastCpu_;
+        }
+      }
+      fresh_ = false;
+      last_ = now;
+      lastCpu_ = cpu;
+    });
+    clock_.start();
+    timer_.start();
+  }
+  void begin() {
+    gaps_.clear();
+    longest_ = longestCpu_ = busiest_ = 0.0;
+    measuring_ = true;
+    fresh_ = true;
+  }
+  void report(const char* phase, const Chain* chain = nullptr) {
+    measuring_ = false;
+    std::sort(gaps_.begin(), gaps_.end());
+    const auto at = [this](double q) {
+      return gaps_[static_cast<std::size_t>(q * static_cast<double>(gaps_.size() - 1) + 0.5)];
+    };
+    const auto over = std::count_if(gaps_.begin(), gaps_.end(), [](double g) { return g > 16.0; });
+    std::printf("%-10s ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th %.3f ms, longest "
+                "%.3f ms (%.3f ms on this thread), over 16 ms %td, most on this thread in a gap "
+                "%.3f ms",
+                phase, gaps_.size(), at(0.5), at(0.99), at(0.999), longest_, longestCpu_, over,
+                busiest_);
+    if (chain) {
+      std::printf("; searches %d, longest start %.3f ms", chain->finished(), chain->longestStart());
+    }
+    std::puts("");
+    std::fflush(stdout);
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  double lastCpu_ = 0.0;
+  double longest_ = 0.0;
+  double longestCpu_ = 0.0;
+  double busiest_ = 0.0;
+  bool measuring_ = false;
+  bool fresh_ = false;
+  std::vector<double> gaps_;
+};
+
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Runs the event loop until the chain has done all its jobs.
+void WaitFor(const Chain& chain) {
+  QEventLoop loop;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (chain.done()) loop.quit();
+  });
+  poll.start(50);
+  loop.exec();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+  const int phaseMs = std::max(1, seconds) * 1000;
+  const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+  std::printf("cores %u, phases of %d s\n", cores, phaseMs / 1000);
+
+  // Prepared before any phase: the hint positions of deals 1..20 (some 20,000 of them).
+  const std::vector<Job> hints = HintJobs(20);
+  GapMeter meter;
+  Wait(200);
+
+  meter.begin();
+  Wait(phaseMs);
+  meter.report("idle");
+
+  {
+    Chain hard(HardJobs(3, 0), false);
+    meter.begin();
+    hard.start();
+    WaitFor(hard);
+    meter.report("hard", &hard);
+  }
+  {
+    Chain chain(hints, true);
+    meter.begin();
+    chain.start();
+    Wait(phaseMs);
+    chain.stop();
+    meter.report("hints", &chain);
+  }
+
+  // Every core busy with a search of its own, each in its own SolverTask.
+  std::vector<std::unique_ptr<Chain>> load;
+  for (unsigned c = 0; c < cores; ++c) {
+    load.push_back(std::make_unique<Chain>(HardJobs(4, c), true));
+    load.back()->start();
+  }
+  Wait(200);
+  meter.begin();
+  Wait(phaseMs);
+  meter.report("busy idle");
+  {
+    Chain chain(hints, true);
+    meter.begin();
+    chain.start();
+    Wait(phaseMs);
+    chain.stop();
+    meter.report("busy hints", &chain);
+  }
+  for (auto& c : load) c->stop();
+  return 0;
+}
