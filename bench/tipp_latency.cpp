@@ -133,6 +133,15 @@ int main(int argc, char** argv) {
           std::vector<Sample> mine;
           const bool solved = MeasureDeal(deal, mine);
           const std::lock_guard<std::mutex> hold(lock);
+          // Progress on the error stream: one line a deal, in the order they end.
+          double sum = 0.0;
+          double most = 0.0;
+          for (const Sample& s : mine) {
+            sum += s.ms;
+            most = std::max(most, s.ms);
+          }
+          std::fprintf(stderr, "deal %u: positions %zu, %.1f s, longest %.1f ms\n", deal,
+                       mine.size(), sum / 1e3, most);
           if (!solved) unsolved.push_back(deal);
           samples.insert(samples.end(), mine.begin(), mine.end());
         }
