@@ -56,11 +56,13 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
   }
   std::sort(ms.begin(), ms.end());
   const auto within = std::count_if(ms.begin(), ms.end(), [](double t) { return t <= kTargetMs; });
-  const double share = ms.empty() ? 0.0 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size());
-  std::printf("%s: positions %zu, within %.0f ms %.3f %%, median %.3f ms, 99th percentile %.3f ms, "
-              "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d\n",
-              title, ms.size(), kTargetMs, share, Percentile(ms, 0.5), Percentile(ms, 0.99),
-              Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), notWinnable);
+  const double share =
+      ms.empty() ? 0.0 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size());
+  std::printf(
+      "%s: positions %zu, within %.0f ms %.3f %%, median %.3f ms, 99th percentile %.3f ms, "
+      "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d\n",
+      title, ms.size(), kTargetMs, share, Percentile(ms, 0.5), Percentile(ms, 0.99),
+      Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), notWinnable);
 }
 
 const char* VerdictName(SolveVerdict v) {

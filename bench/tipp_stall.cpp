@@ -160,11 +160,11 @@ class GapMeter {
       return gaps_[static_cast<std::size_t>(q * static_cast<double>(gaps_.size() - 1) + 0.5)];
     };
     const auto over = std::count_if(gaps_.begin(), gaps_.end(), [](double g) { return g > 16.0; });
-    std::printf("%-10s ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th %.3f ms, longest "
-                "%.3f ms (%.3f ms on this thread), over 16 ms %td, most on this thread in a gap "
-                "%.3f ms",
-                phase, gaps_.size(), at(0.5), at(0.99), at(0.999), longest_, longestCpu_, over,
-                busiest_);
+    std::printf(
+        "%-10s ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th %.3f ms, longest "
+        "%.3f ms (%.3f ms on this thread), over 16 ms %td, most on this thread in a gap "
+        "%.3f ms",
+        phase, gaps_.size(), at(0.5), at(0.99), at(0.999), longest_, longestCpu_, over, busiest_);
     if (chain) {
       std::printf("; searches %d, longest start %.3f ms", chain->finished(), chain->longestStart());
     }
