@@ -48,11 +48,13 @@ double Percentile(const std::vector<double>& sorted, double q) {
 
 void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
   std::vector<double> ms;
-  int notWinnable = 0;
+  int unknown = 0;
+  int lost = 0;  // on the line of a solution: a fault of the solver
   for (const Sample& s : all) {
     if (cardOnly && !s.afterCard) continue;
     ms.push_back(s.ms);
-    if (s.verdict != SolveVerdict::Winnable) ++notWinnable;
+    if (s.verdict == SolveVerdict::Unknown) ++unknown;
+    if (s.verdict == SolveVerdict::Lost) ++lost;
   }
   std::sort(ms.begin(), ms.end());
   const auto within = std::count_if(ms.begin(), ms.end(), [](double t) { return t <= kTargetMs; });
@@ -60,9 +62,9 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
       ms.empty() ? 0.0 : 100.0 * static_cast<double>(within) / static_cast<double>(ms.size());
   std::printf(
       "%s: positions %zu, within %.0f ms %.3f %%, median %.3f ms, 99th percentile %.3f ms, "
-      "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d\n",
+      "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d (unknown %d, lost %d)\n",
       title, ms.size(), kTargetMs, share, Percentile(ms, 0.5), Percentile(ms, 0.99),
-      Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), notWinnable);
+      Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), unknown + lost, unknown, lost);
 }
 
 const char* VerdictName(SolveVerdict v) {
