@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "board/play.h"
 #include "shell/board_widget.h"
@@ -31,6 +32,14 @@ struct Platform {
   // Where the settings go when the program folder cannot hold them; empty: the user's
   // configuration folder (QStandardPaths::AppConfigLocation).
   QString configDir;
+};
+
+// A solution found earlier, from where it was found: while the game follows it, its next move
+// is known without searching again.
+struct KnownLine {
+  Position start;
+  std::vector<Move> moves;
+  std::optional<Move> nextFrom(const Position& now) const;
 };
 
 class Morvamain : public QMainWindow, public Table, public Options {
@@ -153,6 +162,7 @@ class Morvamain : public QMainWindow, public Table, public Options {
   bool busy_ = false;
   QTimer demoTimer_;
   std::vector<Move> plan_;
+  KnownLine knownLine_;
   std::size_t planNext_ = 0;
   QAction* undoAction_ = nullptr;
   QAction* redoAction_ = nullptr;

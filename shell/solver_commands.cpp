@@ -33,12 +33,32 @@ void Morvamain::mnutipp_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->pos) || IsWon(game_->pos)) return;
+  // The game still follows a solution found before: its next move is the hint, at once.
+  if (const auto next = knownLine_.nextFrom(game_->pos)) {
+    SolveResult r;
+    r.verdict = SolveVerdict::Winnable;
+    r.moves = {*next};
+    showHintOf(r);
+    return;
+  }
   setBusy(true);
-  solver_->start(game_->pos, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds},
-                 [this](const SolveResult& r) {
+  const Position from = game_->pos;
+  solver_->start(from, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds},
+                 [this, from](const SolveResult& r) {
                    setBusy(false);
+                   if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
                    showHintOf(r);
                  });
+}
+
+std::optional<Move> KnownLine::nextFrom(const Position& now) const {
+  Position p = start;
+  for (const Move& m : moves) {
+    if (SameLayout(p, now)) return m;
+    if (!IsLegal(p, m)) return std::nullopt;
+    ApplyInPlace(p, m);
+  }
+  return std::nullopt;
 }
 
 void Morvamain::setBusy(bool on) {
@@ -78,9 +98,11 @@ void Morvamain::mnuloesbar_Click() {
   if (NoCards(game_->pos)) return;
   const std::int32_t made = game_->pos.moves;
   setBusy(true);
-  solver_->start(game_->pos, SolveGoal::FewestMoves, SolveBudget{kVerdictMilliseconds},
-                 [this, made](const SolveResult& r) {
+  const Position from = game_->pos;
+  solver_->start(from, SolveGoal::FewestMoves, SolveBudget{kVerdictMilliseconds},
+                 [this, made, from](const SolveResult& r) {
                    setBusy(false);
+                   if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
                    Tell(this, VerdictText(r, made));
                  });
 }
@@ -125,8 +147,9 @@ void Morvamain::mnuvorfuehren_Click() {
 void Morvamain::planDemonstration() {
   plan_.clear();
   planNext_ = 0;
-  solver_->start(game_->pos, SolveGoal::AnySolution, SolveBudget{kVerdictMilliseconds},
-                 [this](const SolveResult& r) {
+  const Position from = game_->pos;
+  solver_->start(from, SolveGoal::AnySolution, SolveBudget{kVerdictMilliseconds},
+                 [this, from](const SolveResult& r) {
                    if (!demonstrating_) return;
                    if (r.verdict != SolveVerdict::Winnable) {
                      stopDemonstration();
@@ -136,6 +159,7 @@ void Morvamain::planDemonstration() {
                      return;
                    }
                    plan_ = r.moves;
+                   knownLine_ = {from, r.moves};
                  });
 }
 

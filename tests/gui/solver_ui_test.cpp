@@ -50,6 +50,11 @@ TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
   for (int round = 0; round < 3; ++round) {
     const Position before = g().pos;
     f.trigger("mnutipp");
+    if (round > 0) {
+      // The game follows the solution the first hint found: the next one needs no search.
+      EXPECT_FALSE(f.window->solver().running());
+      EXPECT_FALSE(f.window->board()->hint().empty());
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
     EXPECT_EQ(g().pos, before) << "a hint moves no card";
     const std::vector<int> cells = f.window->board()->hint();
