@@ -21,7 +21,6 @@ void ClearForDeal(Game& g) {
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
   if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->playShuffle();
-  BuildCardTable(g.cardTable);
 }
 
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {

@@ -63,7 +63,6 @@ struct Game : Settings {
   Position pos;
   std::uint32_t dealNumber = 0;  // 0 before the first deal
   History history;
-  CardTable cardTable{};
 
   // Board and play
   CellArray board = MakeBoard();

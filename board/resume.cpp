@@ -131,7 +131,6 @@ bool ResumeGame(Game& g) {
   // As a deal clears the table, without the shuffle: these cards were shuffled long ago.
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
-  BuildCardTable(g.cardTable);
   g.BackDesign = saved->back;
   g.dealNumber = saved->dealNumber;
   g.pos = resumed->pos;

@@ -11,6 +11,15 @@ void BuildCardTable(CardTable& table) {
   }
 }
 
+const CardTable& Cards() {
+  static const CardTable table = [] {
+    CardTable t{};
+    BuildCardTable(t);
+    return t;
+  }();
+  return table;
+}
+
 bool FitsOnRow(const CardTable& table, CardId moving, CardId target) {
   if (moving < 0 || moving > 51 || target < 0 || target > 51) return false;
   const CardInfo& m = table[moving];

@@ -29,6 +29,8 @@ struct CardInfo {
 using CardTable = std::array<CardInfo, 52>;
 
 void BuildCardTable(CardTable& table);
+// The table, built once: it never changes.
+const CardTable& Cards();
 
 // Moving card first, target second; both read the table only.
 bool FitsOnRow(const CardTable& table, CardId moving, CardId target);

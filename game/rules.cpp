@@ -4,21 +4,13 @@ namespace morva {
 
 namespace {
 
-// Suit order 0..3 by remainder; colour by remainder: diamonds and hearts are red.
-constexpr bool IsRed(CardId c) {
-  return c % 4 == 1 || c % 4 == 2;
-}
-constexpr int RankOf(CardId c) {
-  return c / 4 + 1;
-}
-
+// The placement rules of two cards are the card table's; positions only say where cards lie.
 bool FitsRow(CardId moving, CardId target) {
-  return IsRed(moving) != IsRed(target) && RankOf(target) - 1 == RankOf(moving);
+  return FitsOnRow(Cards(), moving, target);
 }
 
 bool FitsFoundation(CardId moving, CardId top) {
-  if (top == kNoCard) return RankOf(moving) == 1;
-  return top % 4 == moving % 4 && RankOf(top) + 1 == RankOf(moving);
+  return FitsOnFoundation(Cards(), moving, top);
 }
 
 bool RowTopOpen(const Row& r) {
@@ -157,7 +149,7 @@ bool NextCollectorMove(const Position& p, CollectorScan& scan, Move& m) {
 
 bool IsWon(const Position& p) {
   for (const PackedCard top : p.foundations) {
-    if (top == -1 || RankOf(top) != 13) return false;
+    if (top == -1 || Cards()[top].Rank != 13) return false;
   }
   return true;
 }

@@ -62,7 +62,7 @@ class ScriptedGame : public ::testing::Test {
   // The foundation the card fits on, -1 for none.
   int foundationFor(CardId card) {
     for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-      if (FitsOnFoundation(g().cardTable, card, g().board[fd].CardId)) return fd;
+      if (FitsOnFoundation(Cards(), card, g().board[fd].CardId)) return fd;
     }
     return -1;
   }
@@ -176,7 +176,7 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
 
   f.trigger("mnusammler");
   for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-    EXPECT_EQ(g().cardTable[g().board[fd].CardId].Rank, 13) << fd;
+    EXPECT_EQ(Cards()[g().board[fd].CardId].Rank, 13) << fd;
   }
   EXPECT_EQ(g().Highscores[0].Name, "Sammlerin           ");
   EXPECT_EQ(g().Highscores[0].Moves, 104);
