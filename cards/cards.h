@@ -32,8 +32,22 @@ void BuildCardTable(CardTable& table);
 // The table, built once: it never changes.
 const CardTable& Cards();
 
-// Moving card first, target second; both read the table only.
-bool FitsOnRow(const CardTable& table, CardId moving, CardId target);
-bool FitsOnFoundation(const CardTable& table, CardId moving, CardId foundationTop);
+// Moving card first, target second; both read the table only. Inline: the solver and the move
+// generator ask them millions of times.
+inline bool FitsOnRow(const CardTable& table, CardId moving, CardId target) {
+  if (moving < 0 || moving > 51 || target < 0 || target > 51) return false;
+  const CardInfo& m = table[moving];
+  const CardInfo& t = table[target];
+  return m.IsRed != t.IsRed && t.Rank - 1 == m.Rank;
+}
+
+inline bool FitsOnFoundation(const CardTable& table, CardId moving, CardId foundationTop) {
+  if (moving < 0 || moving > 51) return false;
+  const CardInfo& m = table[moving];
+  if (foundationTop == kNoCard) return m.Rank == 1;
+  if (foundationTop < 0 || foundationTop > 51) return false;
+  const CardInfo& t = table[foundationTop];
+  return t.Suit == m.Suit && t.Rank + 1 == m.Rank;
+}
 
 }  // namespace morva

@@ -5,12 +5,14 @@ namespace morva {
 namespace {
 
 // The placement rules of two cards are the card table's; positions only say where cards lie.
+const CardTable& kTable = Cards();
+
 bool FitsRow(CardId moving, CardId target) {
-  return FitsOnRow(Cards(), moving, target);
+  return FitsOnRow(kTable, moving, target);
 }
 
 bool FitsFoundation(CardId moving, CardId top) {
-  return FitsOnFoundation(Cards(), moving, top);
+  return FitsOnFoundation(kTable, moving, top);
 }
 
 bool RowTopOpen(const Row& r) {
@@ -149,7 +151,7 @@ bool NextCollectorMove(const Position& p, CollectorScan& scan, Move& m) {
 
 bool IsWon(const Position& p) {
   for (const PackedCard top : p.foundations) {
-    if (top == -1 || Cards()[top].Rank != 13) return false;
+    if (top == -1 || kTable[top].Rank != 13) return false;
   }
   return true;
 }
