@@ -67,7 +67,9 @@ ProfileFile ProfileFile::parse(std::string_view bytes) {
   const auto utf16 = DecodeUtf16(bytes);
   std::string_view text = utf16 ? std::string_view(*utf16) : bytes;
   // Kept apart, so that a first line in Windows-1252 does not turn the mark into "ï»¿".
-  f.utf8Bom_ = !utf16 && text.starts_with(kUtf8Bom);
+  // A mark left after the UTF-16 one (a file marked twice) is a mark too, or the first line's
+  // section would read differently once the file is written back in UTF-8.
+  f.utf8Bom_ = text.starts_with(kUtf8Bom);
   if (f.utf8Bom_) text.remove_prefix(kUtf8Bom.size());
   bool firstEnd = true;
   std::size_t start = 0;

@@ -201,6 +201,11 @@ TEST(Encoding, Utf16WithAByteOrderMarkIsRead) {
     g.set("Morva", "Sound", "True");
     EXPECT_EQ(g.serialize(), "[Morva]\r\nSpielername=Zoë 🂡\r\nRückseite=61\r\nSound=True\r\n");
   }
+  // Marked twice: the second mark is a mark as well, and stays one when written back in UTF-8.
+  ProfileFile twice = ProfileFile::parse(Utf16(u"\uFEFF[Morva]\r\nSound=\r\n", false));
+  twice.set("Morva", "Sound", "True");
+  EXPECT_EQ(twice.serialize(), "\xEF\xBB\xBF[Morva]\r\nSound=True\r\n");
+  EXPECT_EQ(ProfileFile::parse(twice.serialize()).get("Morva", "Sound"), "True");
   // A lone surrogate and a cut-off last byte lose only themselves.
   EXPECT_EQ(ProfileFile::parse(Utf16(u"[M]\nA=x\xD800y\n", false) + "\x41").get("M", "A"),
             "x\uFFFDy");
