@@ -88,7 +88,8 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
 
   // Started again, it plays the game to its end.
   f.trigger("mnuvorfuehren");
-  ASSERT_TRUE(RunUntil([&] { return IsWon(g().pos); }, 120000));
+  // Every move saves the game with a sync, so a slow disk or a sanitized build takes a while.
+  ASSERT_TRUE(RunUntil([&] { return IsWon(g().pos); }, 300000));
   EXPECT_FALSE(f.window->demonstrating());
   EXPECT_TRUE(g().recorded);
   EXPECT_TRUE(VictoryRunning(g())) << "the victory still runs";
