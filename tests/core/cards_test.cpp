@@ -4,6 +4,7 @@
 
 #include "cards/cards.h"
 #include "cards/deck.h"
+#include "support/fairness.h"
 #include "support/fakes.h"
 
 namespace morva {
@@ -107,26 +108,8 @@ TEST(Shuffle, DrawsBelowOneNeverReachPastTheEnd) {
 // Every position receives every one of the 104 deck entries equally often, position 103
 // included: a chi-square test per position against the uniform distribution.
 TEST(Shuffle, EveryPositionIsFair) {
-  constexpr int kRounds = 20800;  // 200 expected per cell
   test::SeededRandom random(12345);
-  std::vector<std::array<int, 104>> seen(104);
-  for (int round = 0; round < kRounds; ++round) {
-    // Track entries, not card numbers, so the twins are told apart.
-    DeckCards deck{};
-    for (int k = 0; k < 104; ++k) deck[k] = k;
-    ShuffleDeck(deck, random);
-    for (int pos = 0; pos < 104; ++pos) ++seen[pos][deck[pos]];
-  }
-  const double expected = kRounds / 104.0;
-  // 103 degrees of freedom: the 99.99th percentile is about 165.
-  for (int pos = 0; pos < 104; ++pos) {
-    double chi2 = 0;
-    for (int entry = 0; entry < 104; ++entry) {
-      const double d = seen[pos][entry] - expected;
-      chi2 += d * d / expected;
-    }
-    EXPECT_LT(chi2, 165.0) << "position " << pos;
-  }
+  const auto seen = test::ExpectEveryPositionFair([&](int) -> Random& { return random; });
   // The old shuffle never left the last entry at position 103.
   EXPECT_GT(seen[103][103], 0);
 }

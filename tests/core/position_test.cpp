@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "game/history.h"
 #include "game/notation.h"
 #include "game/rules.h"
+#include "support/fairness.h"
 #include "support/fakes.h"
 
 namespace morva {
@@ -229,24 +231,11 @@ TEST(DealNumbers, AlwaysTheSameCards) {
 }
 
 TEST(DealNumbers, EveryPositionIsFairOverNumbers) {
-  constexpr int kRounds = 20800;  // 200 expected per cell
-  std::vector<std::array<int, 104>> seen(104);
-  for (int round = 0; round < kRounds; ++round) {
-    DeckCards deck{};
-    for (int k = 0; k < 104; ++k) deck[k] = k;  // entries, so the twins are told apart
-    DealRandom random(static_cast<std::uint32_t>(round + 1));
-    ShuffleDeck(deck, random);
-    for (int pos = 0; pos < 104; ++pos) ++seen[pos][deck[pos]];
-  }
-  const double expected = kRounds / 104.0;
-  for (int pos = 0; pos < 104; ++pos) {
-    double chi2 = 0;
-    for (int entry = 0; entry < 104; ++entry) {
-      const double d = seen[pos][entry] - expected;
-      chi2 += d * d / expected;
-    }
-    EXPECT_LT(chi2, 165.0) << "position " << pos;  // 103 degrees of freedom, 99.99th percentile
-  }
+  std::unique_ptr<DealRandom> random;
+  test::ExpectEveryPositionFair([&](int round) -> Random& {
+    random = std::make_unique<DealRandom>(static_cast<std::uint32_t>(round + 1));
+    return *random;
+  });
 }
 
 TEST(DealNumbers, DrawnFromTheOneGenerator) {
