@@ -67,18 +67,6 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
       Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), unknown + lost, unknown, lost);
 }
 
-const char* VerdictName(SolveVerdict v) {
-  switch (v) {
-    case SolveVerdict::Winnable:
-      return "winnable";
-    case SolveVerdict::Lost:
-      return "lost";
-    case SolveVerdict::Unknown:
-      break;
-  }
-  return "unknown";
-}
-
 // One deal: the game a player wins here is one solution from the start, as the hint's own search
 // finds it; false when there is none within the hint's budget.
 bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {

@@ -107,4 +107,16 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   return result;
 }
 
+const char* VerdictName(SolveVerdict v) {
+  switch (v) {
+    case SolveVerdict::Winnable:
+      return "winnable";
+    case SolveVerdict::Lost:
+      return "lost";
+    case SolveVerdict::Unknown:
+      break;
+  }
+  return "unknown";
+}
+
 }  // namespace morva

@@ -50,6 +50,9 @@ struct SolveResult {
   std::size_t peakBytes = 0;  // the most memory the search held at once
 };
 
+// "winnable", "lost" or "unknown": how the tools print a verdict.
+const char* VerdictName(SolveVerdict v);
+
 SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget = {},
                   std::stop_token stop = {});
 

@@ -124,18 +124,6 @@ int PrintMoves(const Options& o) {
   return 0;
 }
 
-const char* VerdictName(SolveVerdict v) {
-  switch (v) {
-    case SolveVerdict::Winnable:
-      return "winnable";
-    case SolveVerdict::Lost:
-      return "lost";
-    case SolveVerdict::Unknown:
-      break;
-  }
-  return "unknown";
-}
-
 double Percentile(std::vector<double> times, double share) {
   std::sort(times.begin(), times.end());
   const auto i = static_cast<std::size_t>(share * static_cast<double>(times.size() - 1) + 0.5);
