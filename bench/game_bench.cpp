@@ -84,7 +84,7 @@ void BM_FindDropTargetFullBoard(benchmark::State& state) {
     full.rows[r].count = kRowCapacity;
   }
   for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
-  g.pos = full;
+  g.session.pos = full;
   ShowPosition(g);
   const int dragged = 12;
   MoveCell(g.board, dragged, 600, 2700);
@@ -132,12 +132,9 @@ void BM_SaveGameAfterAction(benchmark::State& state) {
   win.w->set(Switch::Sound, false);
   NewGame(g, 4242);
   std::mt19937 rng(7);
-  while (g.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
-    const MoveList legal = LegalMoves(g.pos);
-    const Position before = g.pos;
-    const Move m = legal.items[rng() % legal.size()];
-    MakeMove(g, m);
-    FinishAction(g, before, {m});
+  while (g.session.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.session.pos);
+    Act(g, g.session.play(legal.items[rng() % legal.size()], false));
   }
   for (auto _ : state) benchmark::DoNotOptimize(SaveGame(g));
 }
@@ -150,12 +147,9 @@ void BM_SaveGameTextOnly(benchmark::State& state) {
   win.w->set(Switch::Sound, false);
   NewGame(g, 4242);
   std::mt19937 rng(7);
-  while (g.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
-    const MoveList legal = LegalMoves(g.pos);
-    const Position before = g.pos;
-    const Move m = legal.items[rng() % legal.size()];
-    MakeMove(g, m);
-    FinishAction(g, before, {m});
+  while (g.session.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.session.pos);
+    Act(g, g.session.play(legal.items[rng() % legal.size()], false));
   }
   for (auto _ : state) {
     ProfileFile f;

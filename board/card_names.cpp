@@ -13,27 +13,28 @@ std::string CardName(CardId card) {
 }
 
 std::string CellName(const Game& g, int cell) {
-  const Cell& c = g.board[cell];
+  const Position& p = g.session.pos;
+  const CardId id = CellCard(p, cell);
   const auto card = [&](const std::string& where) {
-    if (c.CardId == kNoCard) return where;
-    if (!c.IsOpen) return "verdeckte Karte, " + where;
-    return CardName(c.CardId) + ", offen, " + where;
+    if (id == kNoCard) return where;
+    if (!CellOpen(p, cell)) return "verdeckte Karte, " + where;
+    return CardName(id) + ", offen, " + where;
   };
   if (IsRowCell(cell)) {
     const std::string row = "Reihe " + std::to_string(RowOf(cell) + 1);
-    return c.CardId == kNoCard ? "leere " + row : card(row);
+    return id == kNoCard ? "leere " + row : card(row);
   }
   if (IsFoundation(cell)) {
     const std::string place = "Ablage " + std::to_string(cell - kFirstFoundation + 1);
-    return c.CardId == kNoCard ? "leere " + place : card(place);
+    return id == kNoCard ? "leere " + place : card(place);
   }
   if (cell == kStockCell) {
-    const int n = g.pos.stockCount;
+    const int n = g.session.pos.stockCount;
     return n == 0 ? "leerer Stapel"
                   : "Stapel, " + std::to_string(n) + (n == 1 ? " Karte" : " Karten");
   }
   const std::string waste = cell == kWasteTopCell ? "Abwurf" : "Abwurf, darunter";
-  return c.CardId == kNoCard ? "leerer " + waste : card(waste);
+  return id == kNoCard ? "leerer " + waste : card(waste);
 }
 
 }  // namespace morva

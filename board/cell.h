@@ -28,10 +28,9 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
+// What the view keeps of a cell: its picture, whether it shows, and where. Which card it stands
+// for, and whether that card is open or may be picked up, is asked of the position.
 struct Cell {
-  std::int32_t CardId = kNoCard;
-  bool IsOpen = false;
-  std::int32_t CanPickUp = 0;
   bool visible = false;
   int left = 0;  // twips
   int top = 0;

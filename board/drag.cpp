@@ -19,16 +19,19 @@ long OverlapArea(const Rect& a, const Rect& b) {
 }
 
 // The row's top card, with the dragged card counted as already lifted off.
-bool IsRowTop(const Game& g, int index, int dragged) {
+bool IsRowTop(const Position& p, int index, int dragged) {
   if (index % kRowLength == kRowLength - 1) return true;
   const int next = index + 1;
-  return next == dragged || g.board[next].CardId == kNoCard;
+  return next == dragged || CellCard(p, next) == kNoCard;
 }
 
+// A place the dragged card could land on, as the position has it; whether it may is the rules'.
 bool IsCandidate(const Game& g, int i, int dragged) {
-  const Cell& c = g.board[i];
-  if (i == dragged || !c.visible) return false;
-  if (c.CardId != kNoCard) return c.IsOpen && (IsFoundation(i) || IsRowTop(g, i, dragged));
+  const Position& p = g.session.pos;
+  if (i == dragged || !g.board[i].visible) return false;
+  if (CellCard(p, i) != kNoCard) {
+    return CellOpen(p, i) && (IsFoundation(i) || IsRowTop(p, i, dragged));
+  }
   return IsRowStart(i) || IsFoundation(i);
 }
 
@@ -41,7 +44,8 @@ bool IsCardBeneath(int target, int dragged) {
 
 void Press(Game& g, int index, Button button, int x, int y) {
   // A second press during a drag must not take a new home from the moved card.
-  if (button == Button::Left && g.board[index].CanPickUp == 1 && !g.drag.Dragging) {
+  if (button == Button::Left && CanPickUp(g.session.pos, index) && !g.drag.Dragging &&
+      g.session.canPlay()) {
     g.drag.Dragging = true;
     BeginDrag(g, index, x, y);
     g.drag.DragIndex = index;
@@ -56,8 +60,7 @@ void MouseMove(Game& g, int index, Buttons held, int x, int y) {
 }
 
 void Release(Game& g, int /*index*/, int /*x*/, int /*y*/) {
-  const Position before = g.pos;
-  std::vector<Move> made;
+  const bool collector = g.option(Switch::Collector);
   if (g.drag.Dragging) {
     g.drag.Dragging = false;
     const int target = FindDropTarget(g, g.drag.DragIndex);
@@ -66,22 +69,17 @@ void Release(Game& g, int /*index*/, int /*x*/, int /*y*/) {
       SnapBack(g);
       return;
     }
-    if (target == -1) {
-      SnapBack(g);
-    } else {
+    if (target != -1) {
       const auto m = Move::Card(PlaceOfCell(g.drag.DragIndex), PlaceOfCell(target));
       // The geometry chose the place; the rules decide. A row's 13th card takes nothing.
-      if (IsLegal(g.pos, m)) {
-        MakeMove(g, m);
-        made.push_back(m);
-      } else {
-        SnapBack(g);
+      if (IsLegal(g.session.pos, m)) {
+        Act(g, g.session.play(m, collector));
+        return;
       }
     }
+    SnapBack(g);
   }
-  if (g.option(Switch::Collector)) AutoCollect(g, &made);
-  FinishAction(g, before, std::move(made));
-  CheckWin(g);
+  if (collector) Act(g, g.session.collect());
 }
 
 void CancelDrag(Game& g) {
@@ -122,25 +120,6 @@ int FindDropTarget(const Game& g, int dragged) {
     }
   }
   return result;
-}
-
-void CompleteMove(Game& g, int source) {
-  Cell& c = g.board[source];
-  c.CardId = kNoCard;
-  c.IsOpen = false;
-  ShowCell(g.board, source, false);
-  c.CanPickUp = 0;
-  const Point home = CellHome(source);
-  MoveCell(g.board, source, home.x, home.y);
-  if (source == kWasteTopCell) {
-    WasteStep(g);
-  } else if (IsRowStart(source)) {
-    DrawCell(g, source, kEmptyCellMarker, kFaceDown);
-    g.board[source].CanPickUp = 0;
-  } else {
-    DrawCell(g, source - 1, g.board[source - 1].CardId, kFaceUp);
-    g.board[source - 1].CanPickUp = 1;
-  }
 }
 
 }  // namespace morva

@@ -4,19 +4,11 @@ namespace morva {
 
 void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode) {
   Cell& c = cells[index];
-  if (number < 52) {
-    c.CardId = number;
-    if (mode == kFaceUp) {
-      c.CanPickUp = 1;
-      c.IsOpen = true;
+  if (number < 52 && mode != kFaceUp) {
+    if (g.option(Switch::ShowCards)) {
+      mode = kFaceUp;
     } else {
-      c.CanPickUp = 0;
-      c.IsOpen = false;
-      if (g.option(Switch::ShowCards)) {
-        mode = kFaceUp;
-      } else {
-        number = g.BackDesign;
-      }
+      number = g.BackDesign;
     }
   }
   c.picture = Picture{number, mode, g.EmptyColor};

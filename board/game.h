@@ -10,8 +10,7 @@
 #include "cards/cards.h"
 #include "cards/deck.h"
 #include "cards/random.h"
-#include "game/history.h"
-#include "game/position.h"
+#include "session/session.h"
 #include "store/highscores.h"
 #include "store/settings.h"
 #include "store/statistics.h"
@@ -45,7 +44,6 @@ struct Victory {
 };
 
 struct Seams {
-  Options* options = nullptr;
   Sound* sound = nullptr;
   Random* random = nullptr;
   Clock* clock = nullptr;
@@ -60,22 +58,15 @@ struct Game : Settings {
   Seams seams;
 
   // The game itself; the cells below are its picture.
-  Position pos;
-  std::uint32_t dealNumber = 0;  // 0 before the first deal
-  History history;
+  Session session{seams.clock};
 
   // Board and play
   CellArray board = MakeBoard();
   DragState drag;
   KeyboardState keyboard;
-  Date StartDate;
-  std::int64_t startSeconds = 0;  // StartTime, on the monotonic clock
-  bool recorded = false;          // the won game is in the list already
-  bool hinted = false;            // a hint or the demonstration helped: no entry in the list
   Victory victory;
-  Statistics stats;
 
-  bool option(Switch s) const { return seams.options && seams.options->isOn(s); }
+  bool option(Switch s) const { return switches.on(s); }
 };
 
 }  // namespace morva

@@ -7,7 +7,7 @@
 namespace morva {
 
 int RowFocusCell(const Game& g, int row) {
-  const int count = g.pos.rows[row].count;
+  const int count = g.session.pos.rows[row].count;
   return RowStart[row] + (count ? count - 1 : 0);
 }
 
@@ -82,7 +82,7 @@ void FocusEnter(Game& g) {
   if (k.picked < 0) {
     if (k.focus == kStockCell) {
       StockClick(g);
-    } else if (g.board[k.focus].CanPickUp == 1) {
+    } else if (CanPickUp(g.session.pos, k.focus)) {
       k.picked = k.focus;
     }
     return;

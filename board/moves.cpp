@@ -3,40 +3,37 @@
 
 namespace morva {
 
-void MakeMove(Game& g, const Move& m) {
-  const Position before = g.pos;
-  ApplyInPlace(g.pos, m);
-  if (m.kind == MoveKind::Card) {
-    ShowCardMove(g, before, m);
-  } else {
-    ShowStockMove(g, before, m);
-  }
-}
-
-void FinishAction(Game& g, const Position& before, std::vector<Move> made) {
-  if (made.empty()) return;
-  g.history.record(Step{std::move(made), before, g.pos});
-  if (!g.stats.unfinished) {
-    CountPlayed(g.stats);
-    SaveStatistics(g);
-  }
+void AfterAction(Game& g, const Outcome& o) {
+  if (!o.changed()) return;
+  if (o.firstAction || o.won) SaveStatistics(g);
+  if (g.seams.table) g.seams.table->gameChanged();
+  if (!o.won) return;
+  // A game won with help is a win, but it does not compete with the players' own.
+  if (!g.session.helped) RecordHighscore(g);
+  StartVictory(g);
+  if (g.session.helped && g.seams.table) g.seams.table->wonWithHelp();
   if (g.seams.table) g.seams.table->gameChanged();
 }
 
+void Act(Game& g, const Outcome& o) {
+  ShowOutcome(g, o);
+  AfterAction(g, o);
+}
+
 bool CanUndo(const Game& g) {
-  return !g.recorded && g.history.canUndo();
+  return g.session.canUndo();
 }
 
 bool CanRedo(const Game& g) {
-  return !g.recorded && g.history.canRedo();
+  return g.session.canRedo();
 }
 
 namespace {
 
-bool Travel(Game& g, bool (*step)(History&, Position&)) {
+bool Travel(Game& g, Outcome (Session::*step)()) {
   StopVictoryFirst(g);
   CancelDrag(g);
-  if (g.recorded || !step(g.history, g.pos)) return false;
+  if (!(g.session.*step)().changed()) return false;
   ShowPosition(g);
   if (g.option(Switch::Sound)) PlayWave(g, "turn.wav");
   if (g.seams.table) g.seams.table->gameChanged();
@@ -46,11 +43,11 @@ bool Travel(Game& g, bool (*step)(History&, Position&)) {
 }  // namespace
 
 bool UndoStep(Game& g) {
-  return Travel(g, &Undo);
+  return Travel(g, &Session::undo);
 }
 
 bool RedoStep(Game& g) {
-  return Travel(g, &Redo);
+  return Travel(g, &Session::redo);
 }
 
 }  // namespace morva

@@ -39,27 +39,34 @@ void ClearForDeal(Game& g);
 // The deal of a known deck, for a number already chosen (0: a deck of no number).
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number);
 void ResetBoard(Game& g);
+// Paints the deal of a deck card by card, as it is dealt.
 void DealGame(Game& g, const DeckCards& deck);
 
 // stock.cpp
 void StockClick(Game& g);
-void ShowStockMove(Game& g, const Position& before, const Move& m);
-// The waste's next card comes up after its top was played.
-void WasteStep(Game& g);
 
-// moves.cpp: every way of moving a card ends here.
-void MakeMove(Game& g, const Move& m);
-// A player's action and the collector's moves after it: one step of the history.
-void FinishAction(Game& g, const Position& before, std::vector<Move> made);
+// moves.cpp: every action of the player ends here, after the session has played it.
+// Shows what the session did, then saves, records a win and starts the victory.
+void Act(Game& g, const Outcome& o);
+void AfterAction(Game& g, const Outcome& o);
 bool CanUndo(const Game& g);
 bool CanRedo(const Game& g);
 bool UndoStep(Game& g);
 bool RedoStep(Game& g);
 
 // view.cpp: the cells are the picture of the position.
-// A card move as the player sees and hears it, after it was applied to g.pos.
-void ShowCardMove(Game& g, const Position& before, const Move& m);
-// Brings all 115 cells in line with g.pos at once (undo, redo, a restored game).
+// The card a board cell stands for in a position (kNoCard for none or a marker), whether it
+// lies open, and whether it may be picked up (a row's open top card, the waste's top).
+CardId CellCard(const Position& p, int cell);
+bool CellOpen(const Position& p, int cell);
+bool CanPickUp(const Position& p, int cell);
+// One move as the player sees and hears it, from the position before it.
+void ShowMove(Game& g, const Position& before, const Move& m);
+// The moves of an outcome one after the other; the collector's cards glide.
+void ShowOutcome(Game& g, const Outcome& o);
+// The waste's top two cards as the position has them.
+void WasteStep(Game& g, const Position& p);
+// Brings all 115 cells in line with the position at once (undo, redo, a restored game).
 void ShowPosition(Game& g);
 // Where the cells do not show the position; empty when they agree.
 std::string CellsDisagree(const Game& g);
@@ -78,9 +85,6 @@ void BeginDrag(Game& g, int index, int x, int y);
 void DragTo(Game& g, int index, int x, int y);
 void SnapBack(Game& g);
 int FindDropTarget(const Game& g, int dragged);
-// A card left its cell: the cell empties; the card beneath turns up, or the row start shows its
-// marker, or the waste's next card comes up.
-void CompleteMove(Game& g, int source);
 
 // quick_moves.cpp: moves made without dragging.
 // The place a board cell stands for: a row, a foundation or the waste.
@@ -110,11 +114,8 @@ std::string CardName(CardId card);  // "Herz Sieben"
 std::string CellName(const Game& g, int cell);
 
 // collect.cpp
-// Appends the moves it makes to `made` when given.
-void AutoCollect(Game& g, std::vector<Move>* made);
 // The collector switched on: one step, ending with the win check.
 void CollectNow(Game& g);
-void CheckWin(Game& g);
 
 // victory.cpp
 bool VictoryRunning(const Game& g);

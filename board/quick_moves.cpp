@@ -10,28 +10,23 @@ Place PlaceOfCell(int cell) {
 }
 
 std::optional<Move> QuickMove(const Game& g, int cell) {
-  if (cell < 0 || cell >= kCellCount || g.board[cell].CanPickUp != 1) return std::nullopt;
+  if (!CanPickUp(g.session.pos, cell)) return std::nullopt;
   const Place from = PlaceOfCell(cell);
   for (int f = 0; f < kFoundationCount; ++f) {
     const Move m = Move::Card(from, FoundationPlace(f));
-    if (IsLegal(g.pos, m)) return m;
+    if (IsLegal(g.session.pos, m)) return m;
   }
   for (int r = 0; r < kRowCount; ++r) {
     const Move m = Move::Card(from, RowPlace(r));
-    if (g.pos.rows[r].count > 0 && IsLegal(g.pos, m)) return m;
+    if (g.session.pos.rows[r].count > 0 && IsLegal(g.session.pos, m)) return m;
   }
   return std::nullopt;
 }
 
 bool PlayMove(Game& g, const Move& m) {
   CancelDrag(g);
-  if (!IsLegal(g.pos, m)) return false;
-  const Position before = g.pos;
-  std::vector<Move> made{m};
-  MakeMove(g, m);
-  if (g.option(Switch::Collector)) AutoCollect(g, &made);
-  FinishAction(g, before, std::move(made));
-  CheckWin(g);
+  if (!g.session.canPlay() || !IsLegal(g.session.pos, m)) return false;
+  Act(g, g.session.play(m, g.option(Switch::Collector)));
   return true;
 }
 

@@ -11,11 +11,6 @@ namespace morva {
 
 namespace {
 
-std::int64_t GameSeconds(const Game& g) {
-  if (!g.seams.clock) return 0;
-  return std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
-}
-
 std::vector<int> Pile(const std::array<PackedCard, kCardCount>& cards, int count) {
   return std::vector<int>(cards.begin(), cards.begin() + count);
 }
@@ -55,10 +50,11 @@ std::optional<Position> StartOf(const SavedGame& s) {
 
 SavedGame SavedGameOf(const Game& g) {
   SavedGame s;
-  s.dealNumber = g.dealNumber;
+  const Session& game = g.session;
+  s.dealNumber = game.dealNumber;
   s.back = g.BackDesign;
-  const auto& steps = g.history.steps;
-  PutStart(s, steps.empty() ? g.pos : steps.front().before);
+  const auto& steps = game.history.steps;
+  PutStart(s, steps.empty() ? game.pos : steps.front().before);
   for (const Step& step : steps) {
     SavedStep saved{step.before.moves, {}};
     Position p = step.before;
@@ -68,10 +64,10 @@ SavedGame SavedGameOf(const Game& g) {
     }
     s.steps.push_back(std::move(saved));
   }
-  s.done = g.history.done;
-  s.moves = g.pos.moves;
-  s.seconds = GameSeconds(g);
-  s.helped = g.hinted;
+  s.done = game.history.done;
+  s.moves = game.pos.moves;
+  s.seconds = game.seconds();
+  s.helped = game.helped;
   return s;
 }
 
@@ -111,9 +107,9 @@ std::optional<Resumed> Rebuild(const SavedGame& s) {
 }
 
 std::optional<std::string> SaveGame(const Game& g) {
-  if (g.IniPath.empty() || !IsWhole(g.pos)) return std::nullopt;
+  if (g.IniPath.empty() || !IsWhole(g.session.pos)) return std::nullopt;
   const std::string path = SecondFilePath(g.IniPath);
-  if (IsWon(g.pos)) return ClearSavedGame(path);
+  if (IsWon(g.session.pos)) return ClearSavedGame(path);
   return WriteSavedGame(path, SavedGameOf(g));
 }
 
@@ -132,16 +128,8 @@ bool ResumeGame(Game& g) {
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
   g.BackDesign = saved->back;
-  g.dealNumber = saved->dealNumber;
-  g.pos = resumed->pos;
-  g.history = resumed->history;
-  g.recorded = false;
-  // Help once taken stays taken: a resumed game does not compete in the list either.
-  g.hinted = saved->helped;
-  if (g.seams.clock) {
-    g.startSeconds = g.seams.clock->elapsedSeconds() - saved->seconds;
-    g.StartDate = g.seams.clock->today();
-  }
+  g.session.resume(resumed->pos, resumed->history, saved->dealNumber, saved->seconds,
+                   saved->helped);
   ShowPosition(g);
   if (g.seams.table) {
     g.seams.table->repaintNow();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/cell.h"
+#include "session/clock.h"
 #include "store/date.h"
 #include "store/switches.h"
 
@@ -16,14 +17,6 @@ class Sound {
   // Asynchronous; a missing file or device plays nothing.
   virtual void PlayWave(const std::string& fileName) = 0;
   virtual void playShuffle() = 0;
-};
-
-class Clock {
- public:
-  virtual ~Clock() = default;
-  virtual Date today() const = 0;
-  // A monotonic count of seconds: game times survive midnight and clock changes.
-  virtual std::int64_t elapsedSeconds() const = 0;
 };
 
 // The main window as the game sees it.

@@ -10,15 +10,15 @@ void WriteDefaultIni(const Game& g) {
 }
 
 void LoadSettings(Game& g) {
-  LoadSettings(g, g.seams.options, *g.seams.dates, g.seams.clock->today());
-  g.stats = LoadStatistics(SecondFilePath(g.IniPath));
+  LoadSettings(g, *g.seams.dates, g.seams.clock->today());
+  g.session.stats = LoadStatistics(SecondFilePath(g.IniPath));
 }
 
 void SaveStatistics(const Game& g) {
   if (g.IniPath.empty()) return;
   // Told as a failed save of the settings is: the player's figures must not vanish unseen.
   const std::string path = SecondFilePath(g.IniPath);
-  const auto error = SaveStatistics(path, g.stats);
+  const auto error = SaveStatistics(path, g.session.stats);
   if (error && g.seams.table) {
     g.seams.table->saveFailed("Die Statistik in „" + path +
                               "“ kann nicht gespeichert werden: " + *error);
@@ -26,7 +26,7 @@ void SaveStatistics(const Game& g) {
 }
 
 std::optional<std::string> SaveSettings(const Game& g) {
-  return SaveSettings(g, g.seams.options, *g.seams.dates);
+  return SaveSettings(g, *g.seams.dates);
 }
 
 void SaveNow(Game& g) {
@@ -36,10 +36,8 @@ void SaveNow(Game& g) {
 }
 
 void RecordHighscore(Game& g) {
-  // The monotonic clock: a game over midnight or across a clock change still counts right.
-  const std::int64_t elapsed =
-      std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds);
-  RecordHighscore(g.Highscores, g.PlayerName, g.pos.moves, elapsed, g.seams.clock->today());
+  RecordHighscore(g.Highscores, g.PlayerName, g.session.pos.moves, g.session.seconds(),
+                  g.seams.clock->today());
   SaveNow(g);
 }
 

@@ -6,20 +6,9 @@
 
 namespace morva {
 
-void ShowCardMove(Game& g, const Position& before, const Move& m) {
-  const CardId card = MovingCard(before, m);
-  const int landing = LandingCell(before, m);
-  if (m.to.kind == PlaceKind::Row && before.rows[m.to.index].count > 0) {
-    g.board[landing - 1].CanPickUp = 0;
-  }
-  DrawCell(g, landing, card, kFaceUp);
-  if (m.to.kind == PlaceKind::Foundation) g.board[landing].CanPickUp = 0;
-  CompleteMove(g, SourceCell(before, m));
-}
-
 namespace {
 
-// What a cell shows and holds for a position.
+// What a cell shows and stands for in a position.
 struct Expected {
   CardId card = kNoCard;
   bool open = false;
@@ -37,25 +26,26 @@ Expected Marker(CardId marker) {
   return Expected{kNoCard, false, false, true, marker, kFaceDown};
 }
 
-std::array<Expected, kCellCount> ExpectedCells(const Position& p) {
-  std::array<Expected, kCellCount> e{};
-  for (int r = 0; r < kRowCount; ++r) {
-    const Row& row = p.rows[r];
-    for (int k = 0; k < row.count; ++k) {
-      e[RowStart[r] + k] = Card(row.cards[k], k >= row.closed, k == row.count - 1);
-    }
+Expected ExpectedCell(const Position& p, int i) {
+  if (IsRowCell(i)) {
+    const Row& row = p.rows[RowOf(i)];
+    const int k = i - RowStart[RowOf(i)];
+    if (k < row.count) return Card(row.cards[k], k >= row.closed, k == row.count - 1);
     // An emptied row start shows its marker; a deal never leaves one empty.
-    if (row.count == 0) e[RowStart[r]] = Marker(kEmptyCellMarker);
+    return k == 0 ? Marker(kEmptyCellMarker) : Expected{};
   }
-  for (int f = 0; f < kFoundationCount; ++f) {
-    const CardId top = p.foundations[f];
-    e[kFirstFoundation + f] = top == kNoCard ? Marker(kEmptyCellMarker) : Card(top, true, false);
+  if (IsFoundation(i)) {
+    const CardId top = p.foundations[i - kFirstFoundation];
+    return top == kNoCard ? Marker(kEmptyCellMarker) : Card(top, true, false);
   }
-  e[kStockCell] = p.stockCount ? Card(p.stockTop(), false, false) : Marker(kEmptyPileMarker);
-  e[kWasteTopCell] = p.wasteCount ? Card(p.wasteTop(), true, true) : Marker(kEmptyPileMarker);
-  e[kWasteBelowCell] =
-      p.wasteCount >= 2 ? Card(p.waste[p.wasteCount - 2], true, false) : Marker(kEmptyPileMarker);
-  return e;
+  if (i == kStockCell) {
+    return p.stockCount ? Card(p.stockTop(), false, false) : Marker(kEmptyPileMarker);
+  }
+  if (i == kWasteTopCell) {
+    return p.wasteCount ? Card(p.wasteTop(), true, true) : Marker(kEmptyPileMarker);
+  }
+  return p.wasteCount >= 2 ? Card(p.waste[p.wasteCount - 2], true, false)
+                           : Marker(kEmptyPileMarker);
 }
 
 Picture PictureOf(const Game& g, const Expected& e) {
@@ -66,17 +56,99 @@ Picture PictureOf(const Game& g, const Expected& e) {
   return Picture{e.picture, e.picture < 52 ? kFaceUp : e.mode, g.EmptyColor};
 }
 
+// A card left its cell: the cell empties; the card beneath turns up, or the row start shows its
+// marker, or the waste's next card comes up.
+void CompleteMove(Game& g, const Position& before, const Position& after, int source) {
+  ShowCell(g.board, source, false);
+  const Point home = CellHome(source);
+  MoveCell(g.board, source, home.x, home.y);
+  if (source == kWasteTopCell) {
+    WasteStep(g, after);
+  } else if (IsRowStart(source)) {
+    DrawCell(g, source, kEmptyCellMarker, kFaceDown);
+  } else {
+    DrawCell(g, source - 1, CellCard(before, source - 1), kFaceUp);
+  }
+}
+
+void ShowCardMove(Game& g, const Position& before, const Position& after, const Move& m) {
+  DrawCell(g, LandingCell(before, m), MovingCard(before, m), kFaceUp);
+  CompleteMove(g, before, after, SourceCell(before, m));
+}
+
+void ShowStockMove(Game& g, const Position& before, const Position& p, const Move& m) {
+  if (m.kind == MoveKind::Turn) {
+    if (before.wasteCount != 0) {
+      DrawCell(g, kWasteBelowCell, before.wasteTop(), kFaceUp);
+    } else {
+      DrawCell(g, kWasteBelowCell, kEmptyPileMarker, kFaceDown);
+    }
+    DrawCell(g, kWasteTopCell, p.wasteTop(), kFaceUp);
+    DrawCell(g, kStockCell, p.stockCount > 0 ? p.stockTop() : kEmptyPileMarker, kFaceDown);
+    if (g.option(Switch::Sound)) PlayWave(g, "deal.wav");
+  } else {
+    DrawCell(g, kWasteBelowCell, kEmptyPileMarker, kFaceDown);
+    DrawCell(g, kWasteTopCell, kEmptyPileMarker, kFaceDown);
+    DrawCell(g, kStockCell, p.stockTop(), kFaceDown);
+  }
+}
+
 }  // namespace
 
+CardId CellCard(const Position& p, int cell) {
+  return ExpectedCell(p, cell).card;
+}
+
+bool CellOpen(const Position& p, int cell) {
+  return ExpectedCell(p, cell).open;
+}
+
+bool CanPickUp(const Position& p, int cell) {
+  if (cell < 0 || cell >= kCellCount) return false;
+  const Expected e = ExpectedCell(p, cell);
+  return e.pickable && e.open;
+}
+
+void WasteStep(Game& g, const Position& p) {
+  const int n = p.wasteCount;
+  if (n == 0) {
+    DrawCell(g, kWasteTopCell, kEmptyPileMarker, kFaceDown);
+    DrawCell(g, kWasteBelowCell, kEmptyPileMarker, kFaceDown);
+    return;
+  }
+  DrawCell(g, kWasteBelowCell, n >= 2 ? p.waste[n - 2] : kEmptyPileMarker,
+           n >= 2 ? kFaceUp : kFaceDown);
+  DrawCell(g, kWasteTopCell, p.waste[n - 1], kFaceUp);
+}
+
+void ShowMove(Game& g, const Position& before, const Move& m) {
+  const Position after = Apply(before, m);
+  if (m.kind == MoveKind::Card) {
+    ShowCardMove(g, before, after, m);
+  } else {
+    ShowStockMove(g, before, after, m);
+  }
+}
+
+void ShowOutcome(Game& g, const Outcome& o) {
+  Position p = o.before;
+  for (std::size_t i = 0; i < o.moves.size(); ++i) {
+    const Move& m = o.moves[i];
+    // The collector's cards glide from where they lay; the player's own lie where they were put.
+    const bool collected = i >= o.firstCollected;
+    const Point from = CellHome(SourceCell(p, m));
+    ShowMove(g, p, m);
+    if (collected && g.board.view) g.board.view->cellArrived(kFirstFoundation + m.to.index, from);
+    ApplyInPlace(p, m);
+  }
+}
+
 void ShowPosition(Game& g) {
-  const auto expected = ExpectedCells(g.pos);
+  const Position& p = g.session.pos;
   for (int i = 0; i < kCellCount; ++i) {
-    const Expected& e = expected[i];
+    const Expected e = ExpectedCell(p, i);
     Cell& c = g.board[i];
     const Cell old = c;
-    c.CardId = e.card;
-    c.IsOpen = e.open;
-    c.CanPickUp = e.pickable ? 1 : 0;
     if (e.visible) c.picture = PictureOf(g, e);
     c.visible = e.visible;
     const Point home = CellHome(i);
@@ -95,24 +167,15 @@ void ShowPosition(Game& g) {
 }
 
 std::string CellsDisagree(const Game& g) {
-  const auto expected = ExpectedCells(g.pos);
   const bool victory = VictoryRunning(g);
   for (int i = 0; i < kCellCount; ++i) {
-    const Expected& e = expected[i];
+    const Expected e = ExpectedCell(g.session.pos, i);
     const Cell& c = g.board[i];
     const std::string where = "cell " + std::to_string(i) + ": ";
     if (!victory && c.visible != e.visible) return where + "shown " + std::to_string(c.visible);
-    if (e.card != kNoCard) {
-      if (c.CardId != e.card) return where + "holds " + std::to_string(c.CardId);
-      if (c.IsOpen != e.open) return where + "open " + std::to_string(c.IsOpen);
-    } else if (c.CardId != kNoCard) {
-      return where + "holds " + std::to_string(c.CardId) + " for none";
-    }
-    if ((c.CanPickUp == 1) != e.pickable) return where + "pickable " + std::to_string(c.CanPickUp);
-    if (e.visible) {
-      if (!(c.picture == PictureOf(g, e))) {
-        return where + "shows " + std::to_string(c.picture.number);
-      }
+    if (e.visible && !(c.picture == PictureOf(g, e))) {
+      return where + "shows " + std::to_string(c.picture.number) + " mode " +
+             std::to_string(c.picture.mode);
     }
   }
   return {};

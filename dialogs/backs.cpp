@@ -65,18 +65,17 @@ void frmBacks::cmdOK_Click() {
   }
   Game& g = owner_.game();
   g.BackDesign = kFirstBack + k;
+  const Position& p = g.session.pos;
   for (int j = 0; j < 104; ++j) {
-    Cell& c = g.board[j];
-    if (c.CardId == kNoCard) continue;
-    if (c.IsOpen) {
-      const std::int32_t canPickUp = c.CanPickUp;
-      DrawCell(g, j, c.CardId, kFaceUp);
-      c.CanPickUp = canPickUp;
+    const CardId card = CellCard(p, j);
+    if (card == kNoCard) continue;
+    if (CellOpen(p, j)) {
+      DrawCell(g, j, card, kFaceUp);
     } else {
       DrawCell(g, j, g.BackDesign, kFaceDown);
     }
   }
-  if (g.pos.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
+  if (g.session.pos.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
   owner_.repaint();
   SaveNow(g);
   close();

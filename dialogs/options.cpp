@@ -43,7 +43,8 @@ void Morvamain::mnuleefeld_Click() {
   if (!colour) return;
   game().EmptyColor = *colour;
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
-    if (game().board[i].CardId == kNoCard) DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
+    if (CellCard(game().session.pos, i) == kNoCard)
+      DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
   }
   SaveNow(game());
 }

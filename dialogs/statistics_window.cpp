@@ -54,7 +54,7 @@ StatisticsWindow::StatisticsWindow(Game& game, QWidget* owner)
 }
 
 void StatisticsWindow::fill() {
-  const Statistics& s = game_.stats;
+  const Statistics& s = game_.session.stats;
   QStringList lines;
   lines << QStringLiteral("Gespielte Spiele: %1").arg(s.played)
         << QStringLiteral("Gewonnen: %1 (davon mit Hilfe: %2)").arg(s.won).arg(s.wonHelped)
@@ -84,10 +84,10 @@ void StatisticsWindow::reset() {
   ask.exec();
   if (ask.clickedButton() != yes) return;
   // A game under way stays under way; it is counted again from nothing.
-  const bool unfinished = game_.stats.unfinished;
-  game_.stats = Statistics{};
-  game_.stats.unfinished = unfinished;
-  if (unfinished) game_.stats.played = 1;
+  const bool unfinished = game_.session.stats.unfinished;
+  game_.session.stats = Statistics{};
+  game_.session.stats.unfinished = unfinished;
+  if (unfinished) game_.session.stats.played = 1;
   SaveStatistics(game_);
   fill();
 }

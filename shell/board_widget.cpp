@@ -130,7 +130,8 @@ bool BoardWidget::statusLineShown() const {
 
 BoardWidget::StatusValues BoardWidget::statusValues() const {
   if (!statusLineShown()) return {};
-  return {true, game_.pos.moves, StockCardsLeft(game_), GameSeconds(game_), game_.dealNumber};
+  return {true, game_.session.pos.moves, StockCardsLeft(game_), GameSeconds(game_),
+          game_.session.dealNumber};
 }
 
 void BoardWidget::refreshStatus() {

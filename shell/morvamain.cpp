@@ -32,7 +32,6 @@ Morvamain::Morvamain(const Platform& platform) {
   seams.dates =
       platform.dates ? platform.dates : (ownDates_ = std::make_unique<QtDateFormat>()).get();
   seams.table = this;
-  seams.options = this;
   desktop_ =
       platform.desktop ? platform.desktop : (ownDesktop_ = std::make_unique<QtDesktop>()).get();
   registry_ = platform.registry ? platform.registry
@@ -131,7 +130,6 @@ void Morvamain::buildMenu() {
   statusLine_->setChecked(TableOptions{}.statusLine);
   switches_[Switch::Sound] =
       addItem(optionen, "mnusound", QStringLiteral("&Sound"), &Morvamain::mnusound_Click, {}, true);
-  switches_[Switch::Sound]->setChecked(true);
   switches_[Switch::ShowCards] = addItem(optionen, "mnushwcrd", QStringLiteral("&Zeige Karte"),
                                          &Morvamain::mnushwcrd_Click, {}, true);
   switches_[Switch::Collector] = addItem(optionen, "mnusammler", QStringLiteral("Auto. Sammler"),
@@ -146,6 +144,12 @@ void Morvamain::buildMenu() {
           &Morvamain::mnuspielhilfe_Click, QKeySequence(Qt::Key_F1));
   separator(hilfe, "mnutr1");
   addItem(hilfe, "mnuüber", QString::fromUtf8("&Über"), &Morvamain::mnuüber_Click);
+  // The value follows a click on the check mark; toggled comes before the item's command runs.
+  for (const auto& [s, action] : switches_) {
+    connect(action, &QAction::toggled, this,
+            [this, which = s](bool on) { game_->switches.set(which, on); });
+  }
+  showSwitches();
 }
 
 QString Morvamain::appDir() const {
@@ -198,10 +202,14 @@ void Morvamain::saveFailed(const std::string& description) {
 }
 
 bool Morvamain::isOn(Switch s) const {
-  return switches_.at(s)->isChecked();
+  return game_->switches.on(s);
 }
 void Morvamain::set(Switch s, bool on) {
+  game_->switches.set(s, on);
   switches_.at(s)->setChecked(on);
+}
+void Morvamain::showSwitches() {
+  for (const auto& [s, action] : switches_) action->setChecked(game_->switches.on(s));
 }
 
 void Morvamain::mnuneuesspiel_Click() {
@@ -224,13 +232,14 @@ void Morvamain::mnufortsetzen_Click() {
 
 void Morvamain::mnuspielnr_Click() {
   StopVictoryFirst(*game_);
-  if (const auto number = AskDealNumber(this, game_->dealNumber)) NewGame(*game_, *number);
+  if (const auto number = AskDealNumber(this, game_->session.dealNumber)) NewGame(*game_, *number);
 }
 
 void Morvamain::gameChanged() {
   board_->keyboardChanged();
   // A hint or verdict for a position the game has left answers nothing any more.
-  if (!demonstrating_ && solver_->running() && !SameLayout(solver_->position(), game_->pos)) {
+  if (!demonstrating_ && solver_->running() &&
+      !SameLayout(solver_->position(), game_->session.pos)) {
     solver_->cancel();
     setBusy(false);
   }
@@ -238,14 +247,14 @@ void Morvamain::gameChanged() {
   redoAction_->setEnabled(CanRedo(*game_));
   // Saved after every action, so that closing or a crash loses at most the action under way.
   // A failed save is not worth interrupting the game for: the next action tries again.
-  if (IsWhole(game_->pos)) {
+  if (IsWhole(game_->session.pos)) {
     SaveGame(*game_);
     resumeAction_->setEnabled(false);
   }
 }
 
 void Morvamain::lookForSavedGame() {
-  resumeAction_->setEnabled(!IsWhole(game_->pos) && CanResume(*game_));
+  resumeAction_->setEnabled(!IsWhole(game_->session.pos) && CanResume(*game_));
 }
 
 void Morvamain::mnuexit_Click() {

@@ -1,5 +1,5 @@
 #pragma once
-// The main window: the menu, the board, the two victory timers, and the core's Table and Options.
+// The main window: the menu, the board, the two victory timers, and the core's Table.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -42,7 +42,7 @@ struct KnownLine {
   std::optional<Move> nextFrom(const Position& now) const;
 };
 
-class Morvamain : public QMainWindow, public Table, public Options {
+class Morvamain : public QMainWindow, public Table {
   Q_OBJECT
 
  public:
@@ -72,9 +72,11 @@ class Morvamain : public QMainWindow, public Table, public Options {
   // "&Fortsetzen" is offered while the table is empty and the second file holds a game.
   void lookForSavedGame();
 
-  // Options: the check marks are the switches.
-  bool isOn(Switch s) const override;
-  void set(Switch s, bool on) override;
+  // The switches are values of the settings; the check marks show them.
+  bool isOn(Switch s) const;
+  void set(Switch s, bool on);
+  // The check marks brought in line with the settings, once they are loaded.
+  void showSwitches();
 
   // Menu commands; each lives with the window it opens.
   void mnuneuesspiel_Click();

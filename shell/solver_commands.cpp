@@ -32,9 +32,9 @@ const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")
 void Morvamain::mnutipp_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
-  if (NoCards(game_->pos) || IsWon(game_->pos)) return;
+  if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
   // The game still follows a solution found before: its next move is the hint, at once.
-  if (const auto next = knownLine_.nextFrom(game_->pos)) {
+  if (const auto next = knownLine_.nextFrom(game_->session.pos)) {
     SolveResult r;
     r.verdict = SolveVerdict::Winnable;
     r.moves = {*next};
@@ -42,7 +42,7 @@ void Morvamain::mnutipp_Click() {
     return;
   }
   setBusy(true);
-  const Position from = game_->pos;
+  const Position from = game_->session.pos;
   solver_->start(from, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds},
                  [this, from](const SolveResult& r) {
                    setBusy(false);
@@ -85,20 +85,20 @@ void Morvamain::showHintOf(const SolveResult& r) {
   } else {
     const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
                                                           : RowFocusCell(*game_, m.to.index);
-    cells = {SourceCell(game_->pos, m), target};
+    cells = {SourceCell(game_->session.pos, m), target};
   }
   // A game played with help does not compete in the list.
-  game_->hinted = true;
+  game_->session.markHelped();
   board_->showHint(cells);
 }
 
 void Morvamain::mnuloesbar_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
-  if (NoCards(game_->pos)) return;
-  const std::int32_t made = game_->pos.moves;
+  if (NoCards(game_->session.pos)) return;
+  const std::int32_t made = game_->session.pos.moves;
   setBusy(true);
-  const Position from = game_->pos;
+  const Position from = game_->session.pos;
   solver_->start(from, SolveGoal::FewestMoves, SolveBudget{kVerdictMilliseconds},
                  [this, made, from](const SolveResult& r) {
                    setBusy(false);
@@ -131,11 +131,11 @@ void Morvamain::mnuvorfuehren_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   setBusy(false);
-  if (NoCards(game_->pos) || IsWon(game_->pos) || game_->recorded) return;
+  if (NoCards(game_->session.pos) || IsWon(game_->session.pos) || game_->session.recorded) return;
   CancelDrag(*game_);
   board_->clearHint();
   demonstrating_ = true;
-  game_->hinted = true;
+  game_->session.markHelped();
   plan_.clear();
   planNext_ = 0;
   // Any key or click stops it; the event goes on to do what it does.
@@ -147,7 +147,7 @@ void Morvamain::mnuvorfuehren_Click() {
 void Morvamain::planDemonstration() {
   plan_.clear();
   planNext_ = 0;
-  const Position from = game_->pos;
+  const Position from = game_->session.pos;
   solver_->start(from, SolveGoal::AnySolution, SolveBudget{kVerdictMilliseconds},
                  [this, from](const SolveResult& r) {
                    if (!demonstrating_) return;
@@ -165,24 +165,24 @@ void Morvamain::planDemonstration() {
 
 void Morvamain::demonstrationStep() {
   if (!demonstrating_ || solver_->running()) return;
-  if (planNext_ >= plan_.size() || !IsLegal(game_->pos, plan_[planNext_])) {
+  if (planNext_ >= plan_.size() || !IsLegal(game_->session.pos, plan_[planNext_])) {
     planDemonstration();
     return;
   }
   const Move m = plan_[planNext_++];
-  const Position expected = Apply(game_->pos, m);
+  const Position expected = Apply(game_->session.pos, m);
   // The same moves a player makes: a click on the stock, or a card put down.
   if (m.kind == MoveKind::Card) {
     PlayMove(*game_, m);
   } else {
     StockClick(*game_);
   }
-  if (game_->recorded || IsWon(game_->pos)) {
+  if (game_->session.recorded || IsWon(game_->session.pos)) {
     stopDemonstration();
     return;
   }
   // The collector took cards the plan still counts on: plan again from here.
-  if (!SameLayout(game_->pos, expected)) planDemonstration();
+  if (!SameLayout(game_->session.pos, expected)) planDemonstration();
 }
 
 void Morvamain::stopDemonstration() {

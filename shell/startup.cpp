@@ -94,6 +94,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   w->resize(w->sizeHint());
   CenterForm(w.get());
   LoadSettings(g);
+  w->showSwitches();
   w->setBackground(g.BackgroundColor);
   for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, false);
   how = StartUpEnd::Ready;

@@ -20,22 +20,22 @@ QString Duration(std::int64_t seconds) {
 
 // The deal's number has its own part of the line, once the game was dealt from a number.
 QString DealPart(const Game& g) {
-  return g.dealNumber != 0 ? QStringLiteral("Spiel Nr. %1").arg(g.dealNumber) : QString();
+  return g.session.dealNumber != 0 ? QStringLiteral("Spiel Nr. %1").arg(g.session.dealNumber)
+                                   : QString();
 }
 
 }  // namespace
 
 int StockCardsLeft(const Game& g) {
-  return g.pos.stockCount;
+  return g.session.pos.stockCount;
 }
 
 std::int64_t GameSeconds(const Game& g) {
-  return g.seams.clock ? std::max<std::int64_t>(0, g.seams.clock->elapsedSeconds() - g.startSeconds)
-                       : 0;
+  return g.session.seconds();
 }
 
 QString StatusText(const Game& g) {
-  QStringList parts = {QString::fromUtf8("Züge: %1").arg(g.pos.moves),
+  QStringList parts = {QString::fromUtf8("Züge: %1").arg(g.session.pos.moves),
                        QStringLiteral("Zeit: %1").arg(Duration(GameSeconds(g))),
                        QStringLiteral("Stapel: %1").arg(StockCardsLeft(g))};
   if (const QString deal = DealPart(g); !deal.isEmpty()) parts << deal;

@@ -51,8 +51,8 @@ bool IsTrue(const std::optional<std::string>& text) {
   return true;
 }
 
-const char* SwitchText(const Options* options, Switch s) {
-  return options && options->isOn(s) ? "True" : "False";
+const char* SwitchText(const Switches& switches, Switch s) {
+  return switches.on(s) ? "True" : "False";
 }
 
 }  // namespace
@@ -113,31 +113,24 @@ void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
   }
 }
 
-void LoadSettings(Settings& g, Options* options, const DateFormat& dates, const Date& today) {
+void LoadSettings(Settings& g, const DateFormat& dates, const Date& today) {
   const ProfileFile f = ReadProfile(g.IniPath);
   const auto get = [&](const std::string& key) { return f.get(kSection, key); };
   g.PlayerName = get(kName).value_or("");
   g.BackgroundColor = Colour(get(kBackground));
   g.EmptyColor = Colour(get(kEmpty));
-  const bool showCards = IsTrue(get(kShowCards));
+  g.switches.showCards = IsTrue(get(kShowCards));
   const std::int32_t back = Number(get(kBack));
   g.BackDesign = back >= kFirstBack && back <= kLastBack ? back : kFirstBack;
-  const bool collector = IsTrue(get(kCollector));
-  const bool sound = IsTrue(get(kSound));
-  const bool randomBack = IsTrue(get(kRandomBack));
-  if (options) {
-    options->set(Switch::ShowCards, showCards);
-    options->set(Switch::Collector, collector);
-    options->set(Switch::Sound, sound);
-    options->set(Switch::RandomBack, randomBack);
-  }
+  g.switches.collector = IsTrue(get(kCollector));
+  g.switches.sound = IsTrue(get(kSound));
+  g.switches.randomBack = IsTrue(get(kRandomBack));
   for (int i = 0; i < 10; ++i) {
     g.Highscores[i] = ParseHighscore(get(ScoreKey(i)), dates, today);
   }
 }
 
-std::optional<std::string> SaveSettings(const Settings& g, const Options* options,
-                                        const DateFormat& dates) {
+std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {
   const std::string failed = "Die Einstellungsdatei " + Quoted(g.IniPath);
   int error = 0;
   const auto bytes = ReadFileBytes(g.IniPath, error);
@@ -149,11 +142,11 @@ std::optional<std::string> SaveSettings(const Settings& g, const Options* option
   f.set(kSection, kName, g.PlayerName);
   f.set(kSection, kBackground, std::to_string(g.BackgroundColor));
   f.set(kSection, kEmpty, std::to_string(g.EmptyColor));
-  f.set(kSection, kShowCards, SwitchText(options, Switch::ShowCards));
+  f.set(kSection, kShowCards, SwitchText(g.switches, Switch::ShowCards));
   f.set(kSection, kBack, std::to_string(g.BackDesign));
-  f.set(kSection, kCollector, SwitchText(options, Switch::Collector));
-  f.set(kSection, kSound, SwitchText(options, Switch::Sound));
-  f.set(kSection, kRandomBack, SwitchText(options, Switch::RandomBack));
+  f.set(kSection, kCollector, SwitchText(g.switches, Switch::Collector));
+  f.set(kSection, kSound, SwitchText(g.switches, Switch::Sound));
+  f.set(kSection, kRandomBack, SwitchText(g.switches, Switch::RandomBack));
   for (int i = 0; i < 10; ++i) {
     f.set(kSection, ScoreKey(i), HighscoreText(g.Highscores[i], dates));
   }

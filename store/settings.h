@@ -16,7 +16,7 @@ namespace morva {
 inline constexpr const char* kSection = "Morva";
 inline constexpr std::uint32_t kDefaultColour = 32768;  // dark green, 0x00BBGGRR
 
-// The values Morva.ini holds besides the four switches, and where the file lives.
+// The values Morva.ini holds, and where the file lives.
 struct Settings {
   std::string AppDir;   // ends in exactly one slash
   std::string IniPath;  // AppDir + "Morva.ini"
@@ -25,6 +25,7 @@ struct Settings {
   std::uint32_t EmptyColor = kDefaultColour;
   std::int32_t BackDesign = kFirstBack;
   HighscoreList Highscores{};
+  Switches switches;
 };
 
 // The key's value as text, or nothing (missing or empty).
@@ -36,13 +37,11 @@ std::optional<std::string> ReadIni(const Settings& s, const std::string& section
 void WriteDefaultIni(const Settings& s, const DateFormat& dates, const Date& today);
 
 // Never throws and never crashes on a damaged file; keeps what it can.
-// The switches are set when options is given.
-void LoadSettings(Settings& s, Options* options, const DateFormat& dates, const Date& today);
+void LoadSettings(Settings& s, const DateFormat& dates, const Date& today);
 
 // All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
 // leaving the file as it was.
-std::optional<std::string> SaveSettings(const Settings& s, const Options* options,
-                                        const DateFormat& dates);
+std::optional<std::string> SaveSettings(const Settings& s, const DateFormat& dates);
 
 // The leading decimal number of a text (spaces, optional sign, digits, anything after); nothing
 // when there is none or it lies outside 32 bits.

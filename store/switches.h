@@ -1,15 +1,46 @@
 #pragma once
-// The four option switches. They are the menu's check marks; the core keeps no copy.
+// The four option switches: a plain value of the settings; the menu's check marks show it.
 
 namespace morva {
 
 enum class Switch { Sound, ShowCards, Collector, RandomBack };
 
-class Options {
- public:
-  virtual ~Options() = default;
-  virtual bool isOn(Switch s) const = 0;
-  virtual void set(Switch s, bool on) = 0;
+struct Switches {
+  bool sound = true;
+  bool showCards = false;
+  bool collector = false;
+  bool randomBack = false;
+
+  bool on(Switch s) const {
+    switch (s) {
+      case Switch::Sound:
+        return sound;
+      case Switch::ShowCards:
+        return showCards;
+      case Switch::Collector:
+        return collector;
+      case Switch::RandomBack:
+        break;
+    }
+    return randomBack;
+  }
+  void set(Switch s, bool value) {
+    switch (s) {
+      case Switch::Sound:
+        sound = value;
+        return;
+      case Switch::ShowCards:
+        showCards = value;
+        return;
+      case Switch::Collector:
+        collector = value;
+        return;
+      case Switch::RandomBack:
+        randomBack = value;
+        return;
+    }
+  }
+  bool operator==(const Switches&) const = default;
 };
 
 }  // namespace morva

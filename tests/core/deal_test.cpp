@@ -26,7 +26,7 @@ constexpr Dealt kDealOrder[28] = {
 
 TEST(Deal, CardsGoToTheirCellsInOrder) {
   Fixture f;
-  f.options.set(Switch::Sound, false);
+  f.game.switches.set(Switch::Sound, false);
   // A generator replayed from the same seed gives the deal number, and so the deck.
   SeededRandom first(99);
   const std::uint32_t number = DrawDealNumber(first);
@@ -34,62 +34,64 @@ TEST(Deal, CardsGoToTheirCellsInOrder) {
   SeededRandom again(99);
   f.game.seams.random = &again;
   NewGame(f.game);
-  EXPECT_EQ(f.game.dealNumber, number);
+  EXPECT_EQ(f.game.session.dealNumber, number);
 
   std::vector<int> rowCells;
   for (const Dealt& d : kDealOrder) {
     const Cell& c = f.game.board[d.cell];
-    EXPECT_EQ(c.CardId, expected[d.deckIndex]) << "cell " << d.cell;
-    EXPECT_EQ(c.IsOpen, d.up) << "cell " << d.cell;
-    EXPECT_EQ(c.CanPickUp, d.up ? 1 : 0) << "cell " << d.cell;
+    const Position& p = f.game.session.pos;
+    EXPECT_EQ(CellCard(p, d.cell), expected[d.deckIndex]) << "cell " << d.cell;
+    EXPECT_EQ(CellOpen(p, d.cell), d.up) << "cell " << d.cell;
+    EXPECT_EQ(CanPickUp(p, d.cell), d.up) << "cell " << d.cell;
     EXPECT_TRUE(c.visible);
-    EXPECT_EQ(c.picture, (d.up ? Picture{c.CardId, kFaceUp, kDefaultColour}
+    EXPECT_EQ(c.picture, (d.up ? Picture{CellCard(p, d.cell), kFaceUp, kDefaultColour}
                                : Picture{kFirstBack, kFaceDown, kDefaultColour}));
     rowCells.push_back(d.cell);
   }
   for (int i = 0; i < 104; ++i) {
     if (std::find(rowCells.begin(), rowCells.end(), i) != rowCells.end()) continue;
     EXPECT_FALSE(f.game.board[i].visible) << i;
-    EXPECT_EQ(f.game.board[i].CardId, kNoCard) << i;
+    EXPECT_EQ(CellCard(f.game.session.pos, i), kNoCard) << i;
   }
-  EXPECT_EQ(f.game.pos.stockCount, 76);
-  EXPECT_EQ(f.game.pos.wasteCount, 0);
-  EXPECT_EQ(f.game.board[kStockCell].CardId, expected[75]);
+  EXPECT_EQ(f.game.session.pos.stockCount, 76);
+  EXPECT_EQ(f.game.session.pos.wasteCount, 0);
+  EXPECT_EQ(CellCard(f.game.session.pos, kStockCell), expected[75]);
   EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
-  EXPECT_EQ(f.game.board[kStockCell].CanPickUp, 0);
+  EXPECT_FALSE(CanPickUp(f.game.session.pos, kStockCell));
   for (int cell = kFirstFoundation; cell <= kLastFoundation; ++cell) {
     EXPECT_EQ(f.game.board[cell].picture.number, kEmptyCellMarker);
-    EXPECT_EQ(f.game.board[cell].CardId, kNoCard);
+    EXPECT_EQ(CellCard(f.game.session.pos, cell), kNoCard);
     EXPECT_TRUE(f.game.board[cell].visible);
   }
   for (int cell : {kWasteTopCell, kWasteBelowCell}) {
     EXPECT_EQ(f.game.board[cell].picture.number, kEmptyPileMarker);
-    EXPECT_EQ(f.game.board[cell].CanPickUp, 0);
+    EXPECT_FALSE(CanPickUp(f.game.session.pos, cell));
   }
-  EXPECT_EQ(f.game.pos.moves, 0);
+  EXPECT_EQ(f.game.session.pos.moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(f.game), "");
 }
 
 TEST(Deal, ShowCardsPaintsFacesButKeepsThemClosed) {
   Fixture f;
-  f.options.set(Switch::ShowCards, true);
+  f.game.switches.set(Switch::ShowCards, true);
   DealInOrder(f);
   int open = 0;
   for (const Dealt& d : kDealOrder) {
     const Cell& c = f.game.board[d.cell];
-    EXPECT_EQ(c.picture, (Picture{c.CardId, kFaceUp, kDefaultColour})) << d.cell;
-    EXPECT_EQ(c.IsOpen, d.up);
-    open += c.CanPickUp;
+    const Position& p = f.game.session.pos;
+    EXPECT_EQ(c.picture, (Picture{CellCard(p, d.cell), kFaceUp, kDefaultColour})) << d.cell;
+    EXPECT_EQ(CellOpen(p, d.cell), d.up);
+    open += CanPickUp(p, d.cell) ? 1 : 0;
   }
   EXPECT_EQ(open, 8);
   EXPECT_EQ(f.game.board[kStockCell].picture,
-            (Picture{f.game.pos.stock[75], kFaceUp, kDefaultColour}));
-  EXPECT_FALSE(f.game.board[kStockCell].IsOpen);
+            (Picture{f.game.session.pos.stock[75], kFaceUp, kDefaultColour}));
+  EXPECT_FALSE(CellOpen(f.game.session.pos, kStockCell));
 }
 
 TEST(Deal, RandomBackIsPickedBeforeTheFirstCardIsPainted) {
   Fixture f;
-  f.options.set(Switch::RandomBack, true);
+  f.game.switches.set(Switch::RandomBack, true);
   // Two draws make the deal number; the third picks the back: 54 + floor(12 * 0.99) = 65.
   for (const float r : {0.5f, 0.5f, 0.99f}) f.random.push(r);
   f.random.after = 0.0f;
@@ -116,17 +118,17 @@ TEST(Deal, SoundsAndSaving) {
 
 TEST(Deal, CollectorTakesAcesAfterTheDealAndCountsThem) {
   Fixture f;
-  f.options.set(Switch::Collector, true);
+  f.game.switches.set(Switch::Collector, true);
   // Deck in order, but put two aces where row 0 and row 7 get their open cards.
   DealInOrder(f);
-  EXPECT_EQ(f.game.pos.moves, 0);  // no ace on top of a row in this deal
+  EXPECT_EQ(f.game.session.pos.moves, 0);  // no ace on top of a row in this deal
 
   PutCard(f.game, 1, Card(1, kHearts));
   PutCard(f.game, 92, Card(1, kSpades));
-  AutoCollect(f.game, nullptr);
-  EXPECT_EQ(f.game.pos.moves, 2);
-  EXPECT_EQ(f.game.board[104].CardId, Card(1, kHearts));
-  EXPECT_EQ(f.game.board[105].CardId, Card(1, kSpades));
+  CollectNow(f.game);
+  EXPECT_EQ(f.game.session.pos.moves, 2);
+  EXPECT_EQ(CellCard(f.game.session.pos, 104), Card(1, kHearts));
+  EXPECT_EQ(CellCard(f.game.session.pos, 105), Card(1, kSpades));
 }
 
 }  // namespace

@@ -12,32 +12,26 @@ struct Painting {
   int mode;
   bool showCards;
   Picture stored;  // with colour kDefaultColour unless changed
-  bool setsState;
-  bool open;
 };
 
-// Every face, back and marker into every kind of cell: the stored picture and the state rules.
-TEST(DrawCell, StoredPictureAndCellState) {
+// Every face, back and marker into every kind of cell: the stored picture.
+TEST(DrawCell, StoredPicture) {
   std::vector<Painting> cases;
   for (CardId face = 0; face < 52; ++face) {
-    cases.push_back({face, kFaceUp, false, {face, kFaceUp, kDefaultColour}, true, true});
-    cases.push_back({face, kFaceDown, false, {kFirstBack, kFaceDown, kDefaultColour}, true, false});
-    cases.push_back({face, kFaceDown, true, {face, kFaceUp, kDefaultColour}, true, false});
+    cases.push_back({face, kFaceUp, false, {face, kFaceUp, kDefaultColour}});
+    cases.push_back({face, kFaceDown, false, {kFirstBack, kFaceDown, kDefaultColour}});
+    cases.push_back({face, kFaceDown, true, {face, kFaceUp, kDefaultColour}});
   }
   for (CardId marker = 52; marker <= 68; ++marker) {
-    cases.push_back({marker, kFaceDown, false, {marker, kFaceDown, kDefaultColour}, false, false});
-    cases.push_back({marker, kFaceDown, true, {marker, kFaceDown, kDefaultColour}, false, false});
+    cases.push_back({marker, kFaceDown, false, {marker, kFaceDown, kDefaultColour}});
+    cases.push_back({marker, kFaceDown, true, {marker, kFaceDown, kDefaultColour}});
   }
   int cell = 0;
   for (const Painting& c : cases) {
     Fixture f;
-    f.options.set(Switch::ShowCards, c.showCards);
+    f.game.switches.set(Switch::ShowCards, c.showCards);
     Game& g = f.game;
     cell = (cell + 7) % kCellCount;
-    // A cell holding another card, so that "state left alone" can be seen.
-    g.board[cell].CardId = 9;
-    g.board[cell].IsOpen = true;
-    g.board[cell].CanPickUp = 1;
     DrawCell(g, cell, c.number, c.mode);
     SCOPED_TRACE(testing::Message()
                  << "number " << c.number << " mode " << c.mode << " show " << c.showCards);
@@ -46,29 +40,19 @@ TEST(DrawCell, StoredPictureAndCellState) {
     EXPECT_TRUE(d.visible);
     EXPECT_EQ(g.board.stacking.back(), cell);
     EXPECT_EQ(f.sound.count("turn.wav"), 1);
-    if (c.setsState) {
-      EXPECT_EQ(d.CardId, c.number);
-      EXPECT_EQ(d.IsOpen, c.open);
-      EXPECT_EQ(d.CanPickUp, c.open ? 1 : 0);
-    } else {
-      EXPECT_EQ(d.CardId, 9);
-      EXPECT_TRUE(d.IsOpen);
-      EXPECT_EQ(d.CanPickUp, 1);
-    }
   }
 }
 
 TEST(DrawCell, ColourAndSoundFollowTheSettings) {
   Fixture f;
   f.game.EmptyColor = 0x123456;
-  f.options.set(Switch::Sound, false);
+  f.game.switches.set(Switch::Sound, false);
   DrawCell(f.game, 104, kEmptyCellMarker, kFaceDown);
   EXPECT_EQ(f.game.board[104].picture, (Picture{kEmptyCellMarker, kFaceDown, 0x123456u}));
   EXPECT_TRUE(f.sound.played.empty());
   f.game.BackDesign = 60;
   DrawCell(f.game, 5, 17, kFaceDown);
   EXPECT_EQ(f.game.board[5].picture.number, 60);
-  EXPECT_EQ(f.game.board[5].CardId, 17);
 }
 
 TEST(DrawCell, AHiddenCellComesToTheFront) {

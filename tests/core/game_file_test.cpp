@@ -33,7 +33,7 @@ std::string WithoutLine(const std::string& text, const std::string& start) {
 struct Saving : ::testing::Test {
   Saving() {
     f.game.IniPath = temp.file("Morva.ini");
-    f.options.set(Switch::Sound, false);
+    f.game.switches.set(Switch::Sound, false);
   }
   std::string second() const { return SecondFilePath(f.game.IniPath); }
   void write(const std::string& text) const { std::ofstream(second(), std::ios::binary) << text; }
@@ -59,12 +59,12 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
   int rebuilt = 0, resumed = 0;
   for (std::uint32_t deal = 1; deal <= 16; ++deal) {
     SCOPED_TRACE("deal " + std::to_string(deal));
-    f.options.set(Switch::Collector, deal % 2 == 0);
+    f.game.switches.set(Switch::Collector, deal % 2 == 0);
     NewGame(f.game, deal * 104729u);
     for (int action = 0; action < 60; ++action) {
       RandomAction(f.game, rng);
       f.clock.seconds += 3;
-      if (IsWon(f.game.pos)) break;
+      if (IsWon(f.game.session.pos)) break;
       if (rng() % 3 != 0) continue;
       // Through the text of the section after many actions...
       ProfileFile text;
@@ -73,8 +73,8 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       ASSERT_EQ(saved, SavedGameOf(f.game));
       const auto game = Rebuild(*saved);
       ASSERT_TRUE(game);
-      ASSERT_EQ(game->pos, f.game.pos);
-      ExpectSameHistory(game->history, f.game.history);
+      ASSERT_EQ(game->pos, f.game.session.pos);
+      ExpectSameHistory(game->history, f.game.session.history);
       ++rebuilt;
       if (rng() % 10 != 0) continue;
 
@@ -82,17 +82,17 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       ASSERT_EQ(SaveGame(f.game), std::nullopt);
       Fixture back;
       back.game.IniPath = f.game.IniPath;
-      back.options.set(Switch::Sound, false);
+      back.game.switches.set(Switch::Sound, false);
       back.clock.seconds = 50000;
       ASSERT_TRUE(CanResume(back.game));
       ASSERT_TRUE(ResumeGame(back.game));
-      EXPECT_EQ(back.game.pos, f.game.pos);
-      ExpectSameHistory(back.game.history, f.game.history);
-      EXPECT_EQ(back.game.dealNumber, f.game.dealNumber);
+      EXPECT_EQ(back.game.session.pos, f.game.session.pos);
+      ExpectSameHistory(back.game.session.history, f.game.session.history);
+      EXPECT_EQ(back.game.session.dealNumber, f.game.session.dealNumber);
       EXPECT_EQ(back.game.BackDesign, f.game.BackDesign);
       EXPECT_EQ(CellsDisagree(back.game), "");
       // The game time goes on from where it was.
-      EXPECT_EQ(50000 - back.game.startSeconds, f.clock.seconds - f.game.startSeconds);
+      EXPECT_EQ(back.game.session.seconds(), f.game.session.seconds());
       ++resumed;
     }
   }
@@ -123,13 +123,13 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, 1234u);
   EXPECT_TRUE(saved->steps.empty());
-  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.game.pos));
+  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.game.session.pos));
 
   AlmostWon(f.game, 2);
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   ASSERT_TRUE(CanResume(f.game));
   PlayAction(f.game, Move::Card(RowPlace(2), FoundationPlace(0)));
-  ASSERT_TRUE(IsWon(f.game.pos));
+  ASSERT_TRUE(IsWon(f.game.session.pos));
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   EXPECT_FALSE(CanResume(f.game));
   EXPECT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), std::nullopt);
@@ -138,16 +138,16 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
 TEST_F(Saving, HelpOnceTakenStaysWithTheGame) {
   NewGame(f.game, 77);
   StockClick(f.game);
-  f.game.hinted = true;  // as Tipp leaves it
+  f.game.session.helped = true;  // as Tipp leaves it
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   Fixture back;
   back.game.IniPath = f.game.IniPath;
   ASSERT_TRUE(ResumeGame(back.game));
-  EXPECT_TRUE(back.game.hinted) << "a resumed game with help still makes no entry";
+  EXPECT_TRUE(back.game.session.helped) << "a resumed game with help still makes no entry";
   // Files from before the key read as games without help.
   write(WithoutLine(Slurp(second()), "Hilfe="));
   ASSERT_TRUE(ResumeGame(back.game));
-  EXPECT_FALSE(back.game.hinted);
+  EXPECT_FALSE(back.game.session.helped);
 }
 
 TEST_F(Saving, NothingIsWrittenBeforeTheFirstDeal) {
@@ -226,7 +226,7 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
   for (std::size_t cut = 0; cut < lastLine; cut += 1 + cut / 7) {
     cases.push_back({"truncated", valid.substr(0, cut)});
   }
-  const Position table = f.game.pos;
+  const Position table = f.game.session.pos;
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.text.size()) + " bytes)");
     write(c.text);
@@ -234,7 +234,7 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
     EXPECT_FALSE(saved && Rebuild(*saved));
     EXPECT_FALSE(CanResume(f.game));
     EXPECT_FALSE(ResumeGame(f.game));
-    EXPECT_EQ(f.game.pos, table);
+    EXPECT_EQ(f.game.session.pos, table);
   }
   write(valid);
   EXPECT_TRUE(CanResume(f.game));

@@ -26,7 +26,7 @@ TEST(GameKill, EveryKillLeavesTheLastActionOrTheOneBefore) {
 
   // The same game played here: the saved game after each of its actions.
   Fixture model;
-  model.options.set(Switch::Sound, false);
+  model.game.switches.set(Switch::Sound, false);
   NewGame(model.game, kDeal);
   std::vector<SavedGame> chain{SavedGameOf(model.game)};
   const auto grow = [&](std::size_t to) {

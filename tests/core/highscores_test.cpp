@@ -62,8 +62,9 @@ TEST(RecordHighscore, RanksTheWonGame) {
                          Date{2020, 1, i + 1}, i % 2 ? "" : "früher"};
     }
     g.PlayerName = "Gewinnerin";
-    g.pos.moves = c.moveCount;
-    g.startSeconds = 400;
+    g.session.pos.moves = c.moveCount;
+    f.clock.seconds = 400;  // the game began here
+    g.session.resume(g.session.pos, {}, 0, 0, false);
     f.clock.seconds = 1000;
     RecordHighscore(g);
 
@@ -102,8 +103,9 @@ TEST(RecordHighscore, ElapsedTimeComesFromTheMonotonicClock) {
   for (const auto& c : cases) {
     test::Fixture f;
     for (int i = 0; i < 10; ++i) f.game.Highscores[i] = DefaultEntry(f.clock.date);
-    f.game.pos.moves = 120;
-    f.game.startSeconds = c.start;
+    f.game.session.pos.moves = 120;
+    f.clock.seconds = c.start;  // the game began here
+    f.game.session.resume(f.game.session.pos, {}, 0, 0, false);
     f.clock.seconds = c.now;
     RecordHighscore(f.game);
     EXPECT_EQ(f.game.Highscores[0].Time, c.time) << c.name;
@@ -136,8 +138,9 @@ TEST(RecordHighscore, LongNameIsCutTo20AndSavedSo) {
   WriteDefaultIni(g);
   LoadSettings(g);
   g.PlayerName = "Maximilian Müller-Lüdenscheidt";
-  g.pos.moves = 321;
-  g.startSeconds = 0;
+  g.session.pos.moves = 321;
+  f.clock.seconds = 0;
+  g.session.resume(g.session.pos, {}, 0, 0, false);
   f.clock.seconds = 95;
   RecordHighscore(g);
   EXPECT_EQ(g.Highscores[0].Name, "Maximilian Müller-Lü");

@@ -45,31 +45,31 @@ TEST(Keyboard, WholeGamesByKeysAlone) {
   int made = 0;
   for (std::uint32_t deal = 1; deal <= 6; ++deal) {
     Fixture f;
-    f.options.set(Switch::Sound, false);
-    f.options.set(Switch::Collector, deal % 2 == 0);
+    f.game.switches.set(Switch::Sound, false);
+    f.game.switches.set(Switch::Collector, deal % 2 == 0);
     ClearForDeal(f.game);
     DealFromDeck(f.game, DealDeck(deal), deal);
     Game& g = f.game;
     FocusEnter(g);  // the first Enter shows the frame
     for (int i = 0; i < 150; ++i) {
-      const MoveList legal = LegalMoves(g.pos);
+      const MoveList legal = LegalMoves(g.session.pos);
       const Move m =
           legal.items[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
-      const Position before = g.pos;
+      const Position before = g.session.pos;
       if (m.kind != MoveKind::Card) {
         FrameOn(g, kStockCell);
         FocusEnter(g);
       } else {
-        FrameOn(g, SourceCell(g.pos, m));
+        FrameOn(g, SourceCell(g.session.pos, m));
         FocusEnter(g);
-        ASSERT_EQ(g.keyboard.picked, SourceCell(g.pos, m));
+        ASSERT_EQ(g.keyboard.picked, SourceCell(g.session.pos, m));
         const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
                                                               : RowFocusCell(g, m.to.index);
         FrameOn(g, target);
         FocusEnter(g);
       }
       ASSERT_EQ(g.keyboard.picked, -1);
-      ASSERT_FALSE(SameLayout(g.pos, before)) << "deal " << deal << " move " << i;
+      ASSERT_FALSE(SameLayout(g.session.pos, before)) << "deal " << deal << " move " << i;
       ASSERT_EQ(CheckCardsAccountedFor(g), "") << "deal " << deal << " move " << i;
       ++made;
     }
@@ -86,10 +86,10 @@ TEST(Keyboard, UnfitTargetSendsTheCardHomeAndEscapeCancels) {
   FocusEnter(g);
   EXPECT_EQ(g.keyboard.picked, 1);
   FrameOn(g, 15);
-  const Position before = g.pos;
+  const Position before = g.session.pos;
   FocusEnter(g);  // a king on a jack: refused
   EXPECT_EQ(g.keyboard.picked, -1);
-  EXPECT_EQ(g.pos, before);
+  EXPECT_EQ(g.session.pos, before);
   FrameOn(g, 80);
   FocusEnter(g);
   FocusCancel(g);
@@ -97,7 +97,7 @@ TEST(Keyboard, UnfitTargetSendsTheCardHomeAndEscapeCancels) {
   FrameOn(g, 68);
   FocusEnter(g);  // nothing picked: Enter on a card picks it up, it does not move
   EXPECT_EQ(g.keyboard.picked, 68);
-  EXPECT_EQ(g.pos, before);
+  EXPECT_EQ(g.session.pos, before);
 }
 
 }  // namespace

@@ -16,12 +16,12 @@ using namespace test;
 class Quick : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.options.set(Switch::Sound, false);
+    f.game.switches.set(Switch::Sound, false);
     DealInOrder(f);
   }
   std::string target(int cell) {
     const auto m = QuickMove(g, cell);
-    return m ? std::to_string(LandingCell(g.pos, *m)) : "none";
+    return m ? std::to_string(LandingCell(g.session.pos, *m)) : "none";
   }
   Fixture f;
   Game& g = f.game;
@@ -49,15 +49,15 @@ TEST_F(Quick, TheWasteTopAndOneOrdinaryMove) {
   StockClick(g);
   PutCard(g, kWasteTopCell, Card(6, kClubs));
   ASSERT_EQ(target(kWasteTopCell), "81") << "6 of clubs on the 7 of hearts";
-  f.options.set(Switch::Collector, true);
-  const int moves = g.pos.moves;
+  f.game.switches.set(Switch::Collector, true);
+  const int moves = g.session.pos.moves;
   ASSERT_TRUE(DoubleClick(g, kWasteTopCell));
-  EXPECT_EQ(g.pos.moves, moves + 1);
-  EXPECT_EQ(g.board[81].CardId, Card(6, kClubs));
+  EXPECT_EQ(g.session.pos.moves, moves + 1);
+  EXPECT_EQ(CellCard(g.session.pos, 81), Card(6, kClubs));
   EXPECT_TRUE(CanUndo(g));
   EXPECT_EQ(CellsDisagree(g), "");
   EXPECT_FALSE(DoubleClick(g, 1)) << "nowhere to go: nothing happens";
-  EXPECT_EQ(g.pos.moves, moves + 1);
+  EXPECT_EQ(g.session.pos.moves, moves + 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "board/play.h"
 #include "store/second_file.h"
 #include "store/settings.h"
+#include "support/deals.h"
 #include "support/fakes.h"
 
 namespace morva {
@@ -29,11 +30,12 @@ class SaveNowTest : public testing::Test {
   }
   ~SaveNowTest() override { fs::remove_all(dir_); }
 
-  // Eight kings on the foundations: the next win check records the game.
+  // The last king played onto its foundation: the game is won with the moves made so far.
   void winAll() {
-    for (int i = 0; i < kFoundationCount; ++i) {
-      g.pos.foundations[i] = static_cast<PackedCard>(48 + i % 4);
-    }
+    const std::int32_t made = g.session.pos.moves;
+    test::AlmostWon(g, 0);
+    g.session.pos.moves = made > 0 ? made - 1 : 0;
+    ASSERT_TRUE(PlayMove(g, Move::Card(RowPlace(0), FoundationPlace(0))));
   }
   std::optional<std::string> onDisk(const std::string& key) const {
     return ReadIni(g, kSection, key);
@@ -45,12 +47,11 @@ class SaveNowTest : public testing::Test {
 };
 
 TEST_F(SaveNowTest, AWonGameIsInTheFileAtOnce) {
-  f.options.set(Switch::Sound, false);
+  f.game.switches.set(Switch::Sound, false);
   g.PlayerName = "Siegerin";
-  g.pos.moves = 123;
+  g.session.pos.moves = 123;
   winAll();
-  CheckWin(g);
-  ASSERT_TRUE(g.recorded);
+  ASSERT_TRUE(g.session.recorded);
   EXPECT_EQ(onDisk("Hs0").value_or("").substr(0, 25), "Siegerin            #123#");
   EXPECT_EQ(onDisk("Sound"), "False");
   EXPECT_TRUE(f.table.saveFailures.empty());
@@ -61,13 +62,12 @@ TEST_F(SaveNowTest, AFailedSaveIsToldAndPlayGoesOn) {
   const std::string before = test::Slurp(g.IniPath);
 
   NewGame(g);
-  EXPECT_EQ(g.pos.stockCount, 76) << "the deal went on";
+  EXPECT_EQ(g.session.pos.stockCount, 76) << "the deal went on";
   ASSERT_EQ(f.table.saveFailures.size(), 1u);
   EXPECT_NE(f.table.saveFailures[0].find("schreibgeschützt"), std::string::npos);
 
   winAll();
-  CheckWin(g);
-  EXPECT_TRUE(g.recorded);
+  EXPECT_TRUE(g.session.recorded);
   EXPECT_TRUE(f.table.timer1) << "the victory runs";
   EXPECT_EQ(f.table.saveFailures.size(), 2u);
   EXPECT_EQ(test::Slurp(g.IniPath), before);

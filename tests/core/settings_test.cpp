@@ -58,11 +58,11 @@ class SettingsTest : public testing::Test {
   std::string file() const { return test::Slurp(g.IniPath); }
   void write(const std::string& bytes) const { Spit(g.IniPath, bytes); }
   void makeReadOnly() const { chmod(dir_.c_str(), 0555); }
-  bool on(Switch s) const { return f.options.isOn(s); }
+  bool on(Switch s) const { return f.game.switches.on(s); }
   // The check marks the opposite of what a load should give, so a load must set each one.
   void presetSwitches(bool value) {
     for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-      f.options.set(s, value);
+      f.game.switches.set(s, value);
     }
   }
 
@@ -138,10 +138,10 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
   g.BackgroundColor = 0x123456;
   g.EmptyColor = 0xFEDCBA;
   g.BackDesign = 65;
-  f.options.set(Switch::ShowCards, true);
-  f.options.set(Switch::Collector, false);
-  f.options.set(Switch::Sound, false);
-  f.options.set(Switch::RandomBack, true);
+  f.game.switches.set(Switch::ShowCards, true);
+  f.game.switches.set(Switch::Collector, false);
+  f.game.switches.set(Switch::Sound, false);
+  f.game.switches.set(Switch::RandomBack, true);
   for (int i = 0; i < 10; ++i) {
     auto& e = g.Highscores[i];
     e.Name = FixName("Spielerin ä" + std::to_string(i));
@@ -163,7 +163,7 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
   EXPECT_EQ(h.EmptyColor, g.EmptyColor);
   EXPECT_EQ(h.BackDesign, 65);
   for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-    EXPECT_EQ(other.options.isOn(s), f.options.isOn(s));
+    EXPECT_EQ(other.game.switches.on(s), f.game.switches.on(s));
   }
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(h.Highscores[i].Name, g.Highscores[i].Name) << i;
@@ -229,10 +229,10 @@ std::int64_t Observed(const test::Fixture& fx, const std::string& key) {
   if (key == "Hintergrund") return g.BackgroundColor;
   if (key == "Leerfeld") return g.EmptyColor;
   if (SameName(key, "Rückseite")) return g.BackDesign;
-  if (key == "Sound") return fx.options.isOn(Switch::Sound);
-  if (key == "Zeige Karten") return fx.options.isOn(Switch::ShowCards);
-  if (key == "Sammler") return fx.options.isOn(Switch::Collector);
-  return fx.options.isOn(Switch::RandomBack);
+  if (key == "Sound") return fx.game.switches.on(Switch::Sound);
+  if (key == "Zeige Karten") return fx.game.switches.on(Switch::ShowCards);
+  if (key == "Sammler") return fx.game.switches.on(Switch::Collector);
+  return fx.game.switches.on(Switch::RandomBack);
 }
 
 TEST_F(SettingsTest, ValuesConvert) {
@@ -287,7 +287,7 @@ TEST_F(SettingsTest, ValuesConvert) {
     fx.game.IniPath = g.IniPath;
     write(std::string("[MORVA]\n") + c.key + "=" + c.text + "\n");
     for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-      fx.options.set(s, c.expected == 0);
+      fx.game.switches.set(s, c.expected == 0);
     }
     LoadSettings(fx.game);
     EXPECT_EQ(Observed(fx, c.key), c.expected) << c.key << "=" << c.text;
@@ -317,7 +317,7 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
        [&](const test::Fixture& fx) {
          EXPECT_EQ(fx.game.PlayerName, "");
          EXPECT_EQ(fx.game.BackDesign, 54);
-         EXPECT_FALSE(fx.options.isOn(Switch::Sound));
+         EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
          for (int i = 0; i < 10; ++i) EXPECT_TRUE(isDefault(fx.game.Highscores[i])) << i;
        }},
       {"truncated.ini",
@@ -343,10 +343,10 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
          EXPECT_EQ(fx.game.BackgroundColor, 8421504u);
          EXPECT_EQ(fx.game.EmptyColor, 255u);
          EXPECT_EQ(fx.game.BackDesign, 62);
-         EXPECT_TRUE(fx.options.isOn(Switch::ShowCards));
-         EXPECT_TRUE(fx.options.isOn(Switch::Collector));
-         EXPECT_FALSE(fx.options.isOn(Switch::Sound));
-         EXPECT_TRUE(fx.options.isOn(Switch::RandomBack));
+         EXPECT_TRUE(fx.game.switches.on(Switch::ShowCards));
+         EXPECT_TRUE(fx.game.switches.on(Switch::Collector));
+         EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
+         EXPECT_TRUE(fx.game.switches.on(Switch::RandomBack));
          const auto& e = fx.game.Highscores[0];
          EXPECT_EQ(e.Name, FixName("Gräfin € Ÿ"));
          EXPECT_EQ(e.Moves, 77);
@@ -356,7 +356,7 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
       {"crlf.ini",
        [&](const test::Fixture& fx) {
          EXPECT_EQ(fx.game.PlayerName, "Zoë");
-         EXPECT_TRUE(fx.options.isOn(Switch::Sound));
+         EXPECT_TRUE(fx.game.switches.on(Switch::Sound));
          EXPECT_EQ(fx.game.Highscores[0].Name, FixName("Anna"));
          EXPECT_EQ(fx.game.Highscores[0].Moves, 30);
          EXPECT_EQ(fx.game.Highscores[0].Date, (Date{2024, 2, 1}));
@@ -438,8 +438,8 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
     EXPECT_EQ(fx.game.PlayerName, "Anna Ärger");
     EXPECT_EQ(fx.game.BackDesign, 60);
     EXPECT_EQ(fx.game.BackgroundColor, 255u);
-    EXPECT_TRUE(fx.options.isOn(Switch::RandomBack));
-    EXPECT_FALSE(fx.options.isOn(Switch::Sound));
+    EXPECT_TRUE(fx.game.switches.on(Switch::RandomBack));
+    EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
     EXPECT_EQ(fx.game.Highscores[0].Name, FixName("Jörg"));
     EXPECT_EQ(fx.game.Highscores[0].Moves, 88);
     ASSERT_EQ(SaveSettings(fx.game), std::nullopt);

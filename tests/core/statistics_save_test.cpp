@@ -11,18 +11,18 @@ using namespace test;
 
 TEST(StatisticsSave, AFailureIsToldAndPlayGoesOn) {
   Fixture f;
-  f.options.set(Switch::Sound, false);
+  f.game.switches.set(Switch::Sound, false);
   DealInOrder(f);
   f.game.IniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
   f.table.saveFailures.clear();
   StockClick(f.game);  // the first move: the game counts as played, and is saved at once
-  EXPECT_EQ(f.game.stats.played, 1);
+  EXPECT_EQ(f.game.session.stats.played, 1);
   ASSERT_EQ(f.table.saveFailures.size(), 1u);
   EXPECT_NE(f.table.saveFailures[0].find("Morva-Spiel.ini"), std::string::npos)
       << f.table.saveFailures[0];
   StockClick(f.game);
   EXPECT_EQ(f.table.saveFailures.size(), 1u) << "counted once, told once";
-  EXPECT_EQ(f.game.pos.wasteCount, 2);
+  EXPECT_EQ(f.game.session.pos.wasteCount, 2);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ using namespace test;
 class Bounce : public ::testing::Test {
  protected:
   void SetUp() override {
-    f.options.set(Switch::Sound, false);
+    f.game.switches.set(Switch::Sound, false);
     DealInOrder(f);
     f.random.after = 0.5f;
   }
@@ -112,10 +112,7 @@ TEST_F(Bounce, MinimisingStopsAndBringsTheBoardBackAsItWas) {
 }
 
 TEST_F(Bounce, StopShowsExactlyTheCellsShownAtTheStart) {
-  g.board[92].CardId = kNoCard;  // row 7 emptied: its start shows the marker
-  ShowCell(g.board, 92, false);
-  g.board[91].CardId = kNoCard;
-  DrawCell(g, 91, kEmptyCellMarker, kFaceDown);
+  ClearRow(g, 91);  // row 7 emptied: its start shows the marker
   ShowCell(g.board, kWasteBelowCell, false);
   std::vector<bool> before;
   for (const Cell& c : g.board.cells) before.push_back(c.visible);
@@ -129,7 +126,7 @@ TEST_F(Bounce, StopShowsExactlyTheCellsShownAtTheStart) {
 TEST_F(Bounce, ApplauseOnlyWithSoundOn) {
   StartVictory(g);
   EXPECT_EQ(f.sound.count("applause.wav"), 0);
-  f.options.set(Switch::Sound, true);
+  f.game.switches.set(Switch::Sound, true);
   StartVictory(g);
   EXPECT_EQ(f.sound.count("applause.wav"), 1);
 }

@@ -140,9 +140,9 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
   Fixture model;
   const auto start = Rebuild(*dealt);
   ASSERT_TRUE(start);
-  model.game.pos = start->pos;
-  model.game.history = start->history;
-  model.game.dealNumber = dealt->dealNumber;
+  model.game.session.pos = start->pos;
+  model.game.session.history = start->history;
+  model.game.session.dealNumber = dealt->dealNumber;
   model.game.BackDesign = dealt->back;
   const auto expected = [&] {
     SavedGame s = SavedGameOf(model.game);
@@ -183,8 +183,8 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
           << "the file does not show action " << k << " of the round";
     }
     if (round == kKills) break;
-    const Position pos = model.game.pos;
-    const History history = model.game.history;
+    const Position pos = model.game.session.pos;
+    const History history = model.game.session.history;
     const SavedGame before = expected();
     pid_t sent = -1;
     act(&sent);
@@ -196,8 +196,8 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
     ASSERT_TRUE(file) << "the file holds no game after the kill";
     ASSERT_TRUE(*file == before || *file == expected()) << "neither the last action nor the next";
     if (*file == before) {
-      model.game.pos = pos;
-      model.game.history = history;
+      model.game.session.pos = pos;
+      model.game.session.history = history;
     } else {
       ++underWay;
     }

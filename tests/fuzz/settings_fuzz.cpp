@@ -72,10 +72,9 @@ bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b) {
 }
 
 struct Loaded {
-  test::FakeOptions options;
   test::FakeClock clock;
   test::GermanDates dates;
-  Game game{Seams{&options, nullptr, nullptr, &clock, nullptr, &dates}};
+  Game game{Seams{nullptr, nullptr, &clock, nullptr, &dates}};
 
   Loaded() {
     game.AppDir = ProgramFolder();

@@ -39,16 +39,16 @@ class BoardInput : public ::testing::Test {
 TEST_F(BoardInput, DoubleClickFoundationFirstThenARowThenNothing) {
   PutCard(g(), 92, Card(1, kSpades));
   doubleClick(92);
-  EXPECT_EQ(g().board[104].CardId, Card(1, kSpades)) << "an ace to the first foundation";
-  EXPECT_EQ(g().pos.moves, 1);
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kSpades)) << "an ace to the first foundation";
+  EXPECT_EQ(g().session.pos.moves, 1);
   doubleClick(80);  // the 7 of hearts: no foundation, the 8 of clubs in row 5
-  EXPECT_EQ(g().board[69].CardId, Card(7, kHearts));
-  EXPECT_EQ(g().pos.moves, 2);
-  const Position before = g().pos;
+  EXPECT_EQ(CellCard(g().session.pos, 69), Card(7, kHearts));
+  EXPECT_EQ(g().session.pos.moves, 2);
+  const Position before = g().session.pos;
   doubleClick(1);  // a king: nowhere
-  EXPECT_EQ(g().pos, before);
+  EXPECT_EQ(g().session.pos, before);
   doubleClick(kStockCell);  // the stock: two clicks, two turns
-  EXPECT_EQ(g().pos.wasteCount, 2);
+  EXPECT_EQ(g().session.pos.wasteCount, 2);
   // The ace was put in by hand, so the cards are not whole; the cells still show the game.
   EXPECT_EQ(CellsDisagree(g()), "");
   EXPECT_TRUE(CanUndo(g()));
@@ -57,7 +57,7 @@ TEST_F(BoardInput, DoubleClickFoundationFirstThenARowThenNothing) {
 TEST_F(BoardInput, AWholeGameByKeysAlone) {
   ClearForDeal(g());
   DealFromDeck(g(), DealDeck(5), 5);
-  const SolveResult plan = Solve(g().pos, SolveGoal::AnySolution, SolveBudget{0, 2000000});
+  const SolveResult plan = Solve(g().session.pos, SolveGoal::AnySolution, SolveBudget{0, 2000000});
   ASSERT_EQ(plan.verdict, SolveVerdict::Winnable);
   const auto frameOn = [&](int cell) {
     int& focus = g().keyboard.focus;
@@ -75,9 +75,9 @@ TEST_F(BoardInput, AWholeGameByKeysAlone) {
     if (m.kind != MoveKind::Card) {
       key(Qt::Key_Space);
     } else {
-      frameOn(SourceCell(g().pos, m));
+      frameOn(SourceCell(g().session.pos, m));
       key(Qt::Key_Return);
-      ASSERT_EQ(g().keyboard.picked, SourceCell(g().pos, m));
+      ASSERT_EQ(g().keyboard.picked, SourceCell(g().session.pos, m));
       frameOn(m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
                                                  : RowFocusCell(g(), m.to.index));
       key(Qt::Key_Return);
@@ -85,8 +85,8 @@ TEST_F(BoardInput, AWholeGameByKeysAlone) {
     ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after move " << made;
     ++made;
   }
-  EXPECT_TRUE(IsWon(g().pos));
-  EXPECT_TRUE(g().recorded);
+  EXPECT_TRUE(IsWon(g().session.pos));
+  EXPECT_TRUE(g().session.recorded);
   EXPECT_GE(made, 104);
 }
 
@@ -102,9 +102,9 @@ TEST_F(BoardInput, EscapePutsTheCardBackAndAnUnfitTargetRefuses) {
   EXPECT_EQ(g().keyboard.picked, -1);
   key(Qt::Key_Return);
   g().keyboard.focus = 15;  // the jack of hearts takes no 7
-  const Position before = g().pos;
+  const Position before = g().session.pos;
   key(Qt::Key_Return);
-  EXPECT_EQ(g().pos, before);
+  EXPECT_EQ(g().session.pos, before);
   EXPECT_EQ(g().keyboard.picked, -1);
 }
 
@@ -121,7 +121,7 @@ TEST_F(BoardInput, AnimatedCardsGlideUntilAKeyFinishesThem) {
   // The collector's card glides to its foundation, and the move is complete already.
   PutCard(g(), 92, Card(1, kSpades));
   f.trigger("mnusammler");
-  EXPECT_EQ(g().board[104].CardId, Card(1, kSpades));
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kSpades));
   EXPECT_TRUE(board->gliding());
   QTest::qWait(300);
   EXPECT_FALSE(board->gliding()) << "a glide ends by itself within 200 ms";

@@ -138,10 +138,8 @@ TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
   int closed = 0;
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& now = g().board[i];
-    EXPECT_EQ(now.CanPickUp, before[i].CanPickUp) << i;
-    EXPECT_EQ(now.CardId, before[i].CardId) << i;
-    EXPECT_EQ(now.IsOpen, before[i].IsOpen) << i;
-    if ((i < 104 && now.CardId != kNoCard && !now.IsOpen) || i == kStockCell) {
+    const CardId card = CellCard(g().session.pos, i);
+    if ((i < 104 && card != kNoCard && !CellOpen(g().session.pos, i)) || i == kStockCell) {
       EXPECT_EQ(now.picture, back) << i;
       ++closed;
     } else {

@@ -49,18 +49,18 @@ TEST_F(Drag, CardFollowsThePointerWhereItWasGrabbed) {
 }
 
 TEST_F(Drag, FittingDropLandsInTheNextCellAndTurnsUpTheSource) {
-  const CardId below = g().board[79].CardId;
+  const CardId below = CellCard(g().session.pos, 79);
   dragOnto(80, 68);  // 7 of hearts on 8 of clubs
-  EXPECT_EQ(g().board[69].CardId, Card(7, kHearts));
-  EXPECT_TRUE(g().board[69].IsOpen);
-  EXPECT_EQ(g().board[69].CanPickUp, 1);
-  EXPECT_EQ(g().board[68].CanPickUp, 0);
+  EXPECT_EQ(CellCard(g().session.pos, 69), Card(7, kHearts));
+  EXPECT_TRUE(CellOpen(g().session.pos, 69));
+  EXPECT_TRUE(CanPickUp(g().session.pos, 69));
+  EXPECT_FALSE(CanPickUp(g().session.pos, 68));
   EXPECT_FALSE(g().board[80].visible);
-  EXPECT_EQ(g().board[80].CardId, kNoCard);
+  EXPECT_EQ(CellCard(g().session.pos, 80), kNoCard);
   expectHome(80);
   EXPECT_EQ(g().board[79].picture, (Picture{below, kFaceUp, kDefaultColour}));
-  EXPECT_EQ(g().board[79].CanPickUp, 1);
-  EXPECT_EQ(g().pos.moves, 1);
+  EXPECT_TRUE(CanPickUp(g().session.pos, 79));
+  EXPECT_EQ(g().session.pos.moves, 1);
   // In front of its neighbour in the row.
   const auto& order = g().board.stacking;
   EXPECT_GT(std::find(order.begin(), order.end(), 69) - order.begin(),
@@ -80,13 +80,14 @@ TEST_F(Drag, RefusedDropsReturnTheCard) {
       {92, 104, -2400, 0, "between the rows, touching nothing"},
   };
   for (const Case& c : cases) {
-    const auto before = g().board.cells;
+    const auto before = CellStates(g());
     dragOnto(c.from, c.target, c.dx, c.dy);
+    const auto after = CellStates(g());
     for (int i = 0; i < kCellCount; ++i) {
-      EXPECT_EQ(g().board[i].CardId, before[i].CardId) << c.what << " cell " << i;
+      EXPECT_EQ(after[i], before[i]) << c.what << " cell " << i;
       expectHome(i);
     }
-    EXPECT_EQ(g().pos.moves, 0) << c.what;
+    EXPECT_EQ(g().session.pos.moves, 0) << c.what;
   }
 }
 
@@ -94,38 +95,37 @@ TEST_F(Drag, TieGoesToTheLowerIndexAndTheBestCandidateAloneDecides) {
   PutCard(g(), 43, Card(1, kDiamonds));
   // Equal overlap with foundations 104 and 105: the card's left edge halfway between them.
   dragOnto(43, 104, 600, 0);
-  EXPECT_EQ(g().board[104].CardId, Card(1, kDiamonds));
-  EXPECT_EQ(g().board[105].CardId, kNoCard);
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.pos, 105), kNoCard);
 
   // A 2 of diamonds overlapping 105 (empty: refuses) more than 104 (would take it) returns.
   PutCard(g(), 42, Card(2, kDiamonds));
   dragOnto(42, 105, -300, 0);
-  EXPECT_EQ(g().board[104].CardId, Card(1, kDiamonds));
-  EXPECT_EQ(g().board[42].CardId, Card(2, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.pos, 42), Card(2, kDiamonds));
   expectHome(42);
   dragOnto(42, 104, 300, 0);  // more over 104: taken
-  EXPECT_EQ(g().board[104].CardId, Card(2, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(2, kDiamonds));
 }
 
 TEST_F(Drag, EmptiedRowStartTakesAnyCardAndTheWasteTopPlays) {
   // Row 7 holds 91 (closed) and 92: move both away to foundations via aces.
   PutCard(g(), 92, Card(1, kClubs));
   dragOnto(92, 104);
-  ASSERT_EQ(g().board[104].CardId, Card(1, kClubs));
-  g().board[91].CanPickUp = 1;  // pretend 91 was an ace too
-  PutCard(g(), 91, Card(1, kSpades));
+  ASSERT_EQ(CellCard(g().session.pos, 104), Card(1, kClubs));
+  PutCard(g(), 91, Card(1, kSpades));  // 91, laid bare, is an ace too
   dragOnto(91, 105);
-  ASSERT_EQ(g().board[91].CardId, kNoCard);
+  ASSERT_EQ(CellCard(g().session.pos, 91), kNoCard);
   EXPECT_TRUE(g().board[91].visible);
   EXPECT_EQ(g().board[91].picture.number, kEmptyCellMarker);
 
   f.click(kStockCell);
-  const CardId waste = g().board[kWasteTopCell].CardId;
+  const CardId waste = CellCard(g().session.pos, kWasteTopCell);
   dragOnto(kWasteTopCell, 91);
-  EXPECT_EQ(g().board[91].CardId, waste);
-  EXPECT_EQ(g().pos.wasteCount, 0);
+  EXPECT_EQ(CellCard(g().session.pos, 91), waste);
+  EXPECT_EQ(g().session.pos.wasteCount, 0);
   EXPECT_EQ(g().board[kWasteTopCell].picture.number, kEmptyPileMarker);
-  EXPECT_EQ(g().pos.moves, 3);
+  EXPECT_EQ(g().session.pos.moves, 3);
 }
 
 TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
@@ -134,19 +134,19 @@ TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
   PutOnRow(g(), 92, Card(6, kHearts));
   // Squarely on 56 (covered) overlaps it most of all open cards but it is no candidate.
   dragOnto(92, 56);
-  EXPECT_EQ(g().board[57].CardId, Card(7, kClubs));
-  EXPECT_EQ(g().board[58].CardId, Card(6, kHearts));
+  EXPECT_EQ(CellCard(g().session.pos, 57), Card(7, kClubs));
+  EXPECT_EQ(CellCard(g().session.pos, 58), Card(6, kHearts));
 
   // A row of 13: nothing goes after its 13th card.
   for (int cell = 0; cell < 13; ++cell)
     PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
   // Its 13th card is the ace of spades; even a card that would fit the rule stays home.
   PutOnRow(g(), 29, Card(1, kDiamonds));
-  const CardId rowStart = g().board[13].CardId;
+  const CardId rowStart = CellCard(g().session.pos, 13);
   dragOnto(29, 12);
-  EXPECT_EQ(g().board[12].CardId, Card(1, kSpades));
-  EXPECT_EQ(g().board[13].CardId, rowStart);
-  EXPECT_EQ(g().board[29].CardId, Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.pos, 12), Card(1, kSpades));
+  EXPECT_EQ(CellCard(g().session.pos, 13), rowStart);
+  EXPECT_EQ(CellCard(g().session.pos, 29), Card(1, kDiamonds));
   expectHome(29);
 }
 
@@ -156,8 +156,8 @@ TEST_F(Drag, CardsAtRowEndsMayGoToTheNextRowStartAndFoundation) {
   // Row 1 emptied so cell 13 is a free row start.
   ClearRow(g(), 13);
   dragOnto(12, 13);  // cell 12 to its index neighbour 13
-  EXPECT_EQ(g().board[13].CardId, Card(1, kSpades));
-  EXPECT_EQ(g().pos.moves, 1);
+  EXPECT_EQ(CellCard(g().session.pos, 13), Card(1, kSpades));
+  EXPECT_EQ(g().session.pos.moves, 1);
 }
 
 TEST_F(Drag, PressAndReleaseInPlace) {
@@ -166,11 +166,11 @@ TEST_F(Drag, PressAndReleaseInPlace) {
   f.window->set(Switch::Collector, true);
   PutCard(g(), 1, Card(1, kHearts));
   f.click(57);
-  EXPECT_EQ(g().board[104].CardId, kNoCard);
+  EXPECT_EQ(CellCard(g().session.pos, 104), kNoCard);
   // A card over a closed one has no candidate: it stays, and the collector runs.
   f.click(92);
-  EXPECT_EQ(g().board[104].CardId, Card(1, kHearts));
-  EXPECT_EQ(g().board[92].CardId, Card(7, kClubs));
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kHearts));
+  EXPECT_EQ(CellCard(g().session.pos, 92), Card(7, kClubs));
   expectHome(92);
 }
 
@@ -183,7 +183,7 @@ TEST_F(Drag, ANewGameDuringADragSendsTheCardHome) {
   f.trigger("mnuneuesspiel");
   f.release(grab + QPoint(-200, -150));
   for (int i = 0; i < kCellCount; ++i) expectHome(i);
-  EXPECT_EQ(g().pos.moves, 0);
+  EXPECT_EQ(g().session.pos.moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
 
@@ -210,7 +210,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
   int drags = 0, moves = 0;
   for (int event = 0; event < 6000; ++event) {
     const bool wasDragging = g().drag.Dragging;
-    const int movesBefore = g().pos.moves;
+    const int movesBefore = g().session.pos.moves;
     const int kind = static_cast<int>(rng() % 10);
     QPoint at(area.left() + static_cast<int>(rng() % area.width()),
               area.top() + static_cast<int>(rng() % area.height()));
@@ -247,7 +247,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
     // A right press starts the victory; a stop-first command brings the board back.
     if (VictoryRunning(g()) && rng() % 8 == 0) f.trigger("mnushwcrd");
     drags += !wasDragging && g().drag.Dragging;
-    moves += std::max(0, g().pos.moves - movesBefore);
+    moves += std::max(0, g().session.pos.moves - movesBefore);
     ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after event " << event;
     if (!g().drag.Dragging) {
       for (int i = 0; i < kCellCount; ++i) {

@@ -37,9 +37,9 @@ TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   g().PlayerName = "Gewinnerin";
   f.clock.seconds += 1200;
   dropOnFirstFoundation();
-  EXPECT_EQ(g().board[104].CardId, Card(13, kClubs));
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(13, kClubs));
   EXPECT_EQ(g().Highscores[0].Name, "Gewinnerin          ");
-  EXPECT_EQ(g().Highscores[0].Moves, g().pos.moves);
+  EXPECT_EQ(g().Highscores[0].Moves, g().session.pos.moves);
   EXPECT_EQ(g().Highscores[0].Time, "1200");
   EXPECT_EQ(g().Highscores[1].Moves, 999);
   EXPECT_TRUE(f.window->Timer1.isActive());
@@ -57,7 +57,7 @@ TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
   almostWon();
   f.window->set(Switch::Collector, true);
   f.click(kStockCell);  // a plain click: the release runs the collector, then the win check
-  EXPECT_EQ(g().board[104].CardId, Card(13, kClubs));
+  EXPECT_EQ(CellCard(g().session.pos, 104), Card(13, kClubs));
   EXPECT_EQ(g().Highscores[0].Moves, 1);
   EXPECT_TRUE(f.window->Timer1.isActive());
 }

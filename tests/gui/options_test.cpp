@@ -30,11 +30,7 @@ class Options : public ::testing::Test {
     for (const Cell& c : f.window->game().board.cells) p.push_back(c.picture);
     return p;
   }
-  std::vector<std::int32_t> pickUps() const {
-    std::vector<std::int32_t> p;
-    for (const Cell& c : f.window->game().board.cells) p.push_back(c.CanPickUp);
-    return p;
-  }
+  std::vector<CellState> pickUps() const { return CellStates(f.window->game()); }
   void startVictory() {
     f.press(92, Qt::RightButton);
     f.release(f.cellPoint(92), Qt::RightButton);
@@ -66,17 +62,18 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
   int shown = 0;
   for (int i = 0; i < 104; ++i) {
     const Cell& c = g().board[i];
-    if (c.CardId == kNoCard) continue;
-    if (c.IsOpen) {
+    const CardId card = CellCard(g().session.pos, i);
+    if (card == kNoCard) continue;
+    if (CellOpen(g().session.pos, i)) {
       EXPECT_EQ(c.picture, before[i]) << i;
     } else {
-      EXPECT_EQ(c.picture, (Picture{c.CardId, kFaceUp, g().EmptyColor})) << i;
+      EXPECT_EQ(c.picture, (Picture{card, kFaceUp, g().EmptyColor})) << i;
       ++shown;
     }
   }
   EXPECT_EQ(shown, 28 - 8);
   EXPECT_EQ(g().board[kStockCell].picture,
-            (Picture{g().board[kStockCell].CardId, kFaceUp, g().EmptyColor}));
+            (Picture{CellCard(g().session.pos, kStockCell), kFaceUp, g().EmptyColor}));
   EXPECT_EQ(pickUps(), pickUps0);
   for (int i = kFirstFoundation; i < kCellCount; ++i) {
     if (i != kStockCell) {
@@ -94,7 +91,7 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
 TEST_F(Options, ShowCardsLeavesAnEmptyStockMarker) {
   f.window->set(Switch::Sound, false);
   for (int i = 0; i < 76; ++i) f.click(kStockCell);
-  ASSERT_EQ(g().pos.stockCount, 0);
+  ASSERT_EQ(g().session.pos.stockCount, 0);
   for (int round = 0; round < 2; ++round) {
     f.trigger("mnushwcrd");
     EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
@@ -103,22 +100,19 @@ TEST_F(Options, ShowCardsLeavesAnEmptyStockMarker) {
 
 TEST_F(Options, CollectorSwitchedOnCollectsAtOnceAndOffMovesNothing) {
   // An ace above row 7's open top: the row's top card.
-  const auto placeAce = [&](CardId ace) {
-    PutCard(g(), 93, ace);
-    g().board[92].CanPickUp = 0;
-  };
+  const auto placeAce = [&](CardId ace) { PutCard(g(), 93, ace); };
   placeAce(Card(1, kClubs));
   f.trigger("mnusammler");
   EXPECT_TRUE(f.window->isOn(Switch::Collector));
-  EXPECT_EQ(g().board[kFirstFoundation].CardId, Card(1, kClubs));
-  EXPECT_EQ(g().board[93].CardId, kNoCard);
-  EXPECT_EQ(g().board[92].CanPickUp, 1);
+  EXPECT_EQ(CellCard(g().session.pos, kFirstFoundation), Card(1, kClubs));
+  EXPECT_EQ(CellCard(g().session.pos, 93), kNoCard);
+  EXPECT_TRUE(CanPickUp(g().session.pos, 92));
 
   placeAce(Card(1, kDiamonds));
   f.trigger("mnusammler");
   EXPECT_FALSE(f.window->isOn(Switch::Collector));
-  EXPECT_EQ(g().board[93].CardId, Card(1, kDiamonds));
-  EXPECT_EQ(g().board[kFirstFoundation + 1].CardId, kNoCard);
+  EXPECT_EQ(CellCard(g().session.pos, 93), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.pos, kFirstFoundation + 1), kNoCard);
 }
 
 TEST_F(Options, RandomBackWaitsForTheNextDeal) {

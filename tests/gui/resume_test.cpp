@@ -30,8 +30,10 @@ std::string Cells(const Game& g) {
   std::string s;
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& c = g.board[i];
-    s += std::to_string(i) + ":" + std::to_string(c.CardId) + "/" + std::to_string(c.IsOpen) + "/" +
-         std::to_string(c.CanPickUp) + "/" + std::to_string(c.visible);
+    const Position& p = g.session.pos;
+    s += std::to_string(i) + ":" + std::to_string(CellCard(p, i)) + "/" +
+         std::to_string(CellOpen(p, i)) + "/" + std::to_string(CanPickUp(p, i)) + "/" +
+         std::to_string(c.visible);
     if (c.visible) {
       s += "/" + std::to_string(c.picture.number) + "/" + std::to_string(c.picture.mode) + "@" +
            std::to_string(c.left) + "," + std::to_string(c.top);
@@ -60,9 +62,9 @@ class Resume : public ::testing::Test {
   }
   // A card move by mouse: grabbed in its cell, let go over the place it goes to.
   void dragMove(const Move& m) {
-    const int from = SourceCell(g().pos, m);
-    const int landing = LandingCell(g().pos, m);
-    const bool onCard = m.to.kind == PlaceKind::Row && g().pos.rows[m.to.index].count > 0;
+    const int from = SourceCell(g().session.pos, m);
+    const int landing = LandingCell(g().session.pos, m);
+    const bool onCard = m.to.kind == PlaceKind::Row && g().session.pos.rows[m.to.index].count > 0;
     const Cell& t = g().board[onCard ? landing - 1 : landing];
     const Cell& s = g().board[from];
     const QPoint grab = f.cellPoint(from);
@@ -99,12 +101,12 @@ TEST_F(Resume, TheItemsSitBeforeExit) {
 
 TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   key(Qt::Key_F2);
-  ASSERT_TRUE(IsWhole(g().pos));
+  ASSERT_TRUE(IsWhole(g().session.pos));
   EXPECT_FALSE(resume()->isEnabled()) << "the saved game is the one on the table";
   int drags = 0;
   for (int action = 0; action < 14; ++action) {
     f.clock.seconds += 7;
-    const MoveList legal = LegalMoves(g().pos);
+    const MoveList legal = LegalMoves(g().session.pos);
     const Move* card = std::find_if(legal.begin(), legal.end(),
                                     [](const Move& m) { return m.kind == MoveKind::Card; });
     if (card != legal.end() && action % 3 != 2) {
@@ -117,14 +119,14 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   key(Qt::Key_Z, Qt::ControlModifier);
   key(Qt::Key_Z, Qt::ControlModifier);
   ASSERT_GE(drags, 2);
-  ASSERT_TRUE(g().history.canRedo());
+  ASSERT_TRUE(g().session.history.canRedo());
   const std::string painted = Cells(g());
-  const Position pos = g().pos;
-  const std::size_t steps = g().history.steps.size();
-  const std::size_t done = g().history.done;
-  const std::uint32_t number = g().dealNumber;
-  const std::int64_t elapsed = f.clock.seconds - g().startSeconds;
-  const Position ahead = g().history.steps[done].after;
+  const Position pos = g().session.pos;
+  const std::size_t steps = g().session.history.steps.size();
+  const std::size_t done = g().session.history.done;
+  const std::uint32_t number = g().session.dealNumber;
+  const std::int64_t elapsed = g().session.seconds();
+  const Position ahead = g().session.history.steps[done].after;
 
   restart();
   EXPECT_FALSE(AnyCellShown(g())) << "start-up still opens on the empty table";
@@ -132,16 +134,16 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   f.clock.seconds = 90000;
   key(Qt::Key_F3);
   EXPECT_EQ(Cells(g()), painted);
-  EXPECT_EQ(g().pos, pos);
-  EXPECT_EQ(g().history.steps.size(), steps);
-  EXPECT_EQ(g().history.done, done);
-  EXPECT_EQ(g().dealNumber, number);
-  EXPECT_EQ(f.clock.seconds - g().startSeconds, elapsed) << "the game time goes on";
+  EXPECT_EQ(g().session.pos, pos);
+  EXPECT_EQ(g().session.history.steps.size(), steps);
+  EXPECT_EQ(g().session.history.done, done);
+  EXPECT_EQ(g().session.dealNumber, number);
+  EXPECT_EQ(g().session.seconds(), elapsed) << "the game time goes on";
   EXPECT_FALSE(resume()->isEnabled());
   EXPECT_TRUE(f.window->action("mnurueckgaengig")->isEnabled());
   ASSERT_TRUE(f.window->action("mnuwiederholen")->isEnabled());
   key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_TRUE(SameLayout(g().pos, ahead)) << "the redo made before the crash is there";
+  EXPECT_TRUE(SameLayout(g().session.pos, ahead)) << "the redo made before the crash is there";
   EXPECT_EQ(CellsDisagree(g()), "");
 }
 
@@ -159,7 +161,7 @@ TEST_F(Resume, AWonGameIsNotOffered) {
   key(Qt::Key_F2);
   AlmostWon(g(), 1);
   dragMove(Move::Card(RowPlace(1), FoundationPlace(0)));
-  ASSERT_TRUE(IsWon(g().pos));
+  ASSERT_TRUE(IsWon(g().session.pos));
   restart();
   EXPECT_FALSE(resume()->isEnabled());
 }
@@ -178,7 +180,7 @@ void WithDealDialog(GuiFixture& f, const std::function<void(frmspielnr*)>& answe
 
 TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
   key(Qt::Key_F2);
-  const std::uint32_t first = g().dealNumber;
+  const std::uint32_t first = g().session.dealNumber;
   WithDealDialog(f, [&](frmspielnr* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Spiel Nr."));
     EXPECT_EQ(d->lblnummer->text(), QStringLiteral("Spielnummer (1 bis 4294967295):"));
@@ -199,8 +201,8 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
     EXPECT_EQ(d->txtnummer->text(), QStringLiteral("4294967295")) << "ten digits, no letters";
     QTest::mouseClick(d->cmdOK, Qt::LeftButton);
   });
-  EXPECT_EQ(g().dealNumber, kLastDealNumber);
-  EXPECT_TRUE(SameLayout(g().pos, DealPosition(DealDeck(kLastDealNumber))));
+  EXPECT_EQ(g().session.dealNumber, kLastDealNumber);
+  EXPECT_TRUE(SameLayout(g().session.pos, DealPosition(DealDeck(kLastDealNumber))));
   const auto saved = ReadSavedGame(SecondFilePath(g().IniPath));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, kLastDealNumber) << "the number is kept with the saved game";
@@ -209,14 +211,14 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
 TEST_F(Resume, SpielNrStopsTheVictoryAndCancelDealsNothing) {
   key(Qt::Key_F2);
   f.click(kStockCell);
-  const Position before = g().pos;
+  const Position before = g().session.pos;
   StartVictory(g());
   ASSERT_TRUE(VictoryRunning(g()));
   WithDealDialog(f, [&](frmspielnr* d) {
     EXPECT_FALSE(VictoryRunning(g())) << "stopped before the dialog opens";
     QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
   });
-  EXPECT_EQ(g().pos, before);
+  EXPECT_EQ(g().session.pos, before);
 }
 
 TEST(DealNumberText, OnlyDigitsFromOneToTheLast) {

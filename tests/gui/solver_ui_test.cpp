@@ -48,7 +48,7 @@ class SolverUi : public ::testing::Test {
 
 TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
   for (int round = 0; round < 3; ++round) {
-    const Position before = g().pos;
+    const Position before = g().session.pos;
     f.trigger("mnutipp");
     if (round > 0) {
       // The game follows the solution the first hint found: the next one needs no search.
@@ -56,18 +56,18 @@ TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
       EXPECT_FALSE(f.window->board()->hint().empty());
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
-    EXPECT_EQ(g().pos, before) << "a hint moves no card";
+    EXPECT_EQ(g().session.pos, before) << "a hint moves no card";
     const std::vector<int> cells = f.window->board()->hint();
     Move m;
     if (cells.size() == 1) {
       ASSERT_EQ(cells[0], kStockCell);
-      ASSERT_TRUE(StockMove(g().pos, m));
+      ASSERT_TRUE(StockMove(g().session.pos, m));
     } else {
       ASSERT_EQ(cells.size(), 2u);
       m = Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1]));
-      EXPECT_TRUE(IsLegal(g().pos, m)) << cells[0] << " to " << cells[1];
+      EXPECT_TRUE(IsLegal(g().session.pos, m)) << cells[0] << " to " << cells[1];
     }
-    EXPECT_TRUE(g().hinted);
+    EXPECT_TRUE(g().session.helped);
     // Play it, and ask again from there.
     m.kind == MoveKind::Card ? (void)PlayMove(g(), m) : StockClick(g());
     f.window->board()->clearHint();
@@ -79,19 +79,19 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
   f.trigger("mnuvorfuehren");
   EXPECT_TRUE(f.window->demonstrating());
   // A click stops it; the game stays where it was.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g().pos.moves >= 3; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g().session.pos.moves >= 3; }, 20000));
   QTest::mouseClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.toWindow(QPoint(20, 560)));
   EXPECT_FALSE(f.window->demonstrating());
-  const Position stopped = g().pos;
+  const Position stopped = g().session.pos;
   QTest::qWait(50);
-  EXPECT_EQ(g().pos, stopped);
+  EXPECT_EQ(g().session.pos, stopped);
 
   // Started again, it plays the game to its end.
   f.trigger("mnuvorfuehren");
   // Every move saves the game with a sync, so a slow disk or a sanitized build takes a while.
-  ASSERT_TRUE(RunUntil([&] { return IsWon(g().pos); }, 300000));
+  ASSERT_TRUE(RunUntil([&] { return IsWon(g().session.pos); }, 300000));
   EXPECT_FALSE(f.window->demonstrating());
-  EXPECT_TRUE(g().recorded);
+  EXPECT_TRUE(g().session.recorded);
   EXPECT_TRUE(VictoryRunning(g())) << "the victory still runs";
   for (int i = 0; i < 10; ++i) EXPECT_EQ(g().Highscores[i].Moves, 999) << "no entry";
   auto* box = f.window->findChild<QMessageBox*>("wonWithHelp");
@@ -118,7 +118,7 @@ TEST_F(SolverUi, ALostPositionIsToldAsLost) {
   put(6, {10, 11, 12, 13});
   put(7, {10, 11, 12, 13});
   ASSERT_TRUE(IsWhole(p));
-  g().pos = p;
+  g().session.pos = p;
   ShowPosition(g());
   QString told;
   ModalAnswer answer([&](QWidget* box) {

@@ -28,9 +28,9 @@ class Stats : public ::testing::Test {
   void win(bool helped) {
     DealInOrder(g());
     AlmostWon(g(), 7);
-    g().hinted = helped;
+    g().session.helped = helped;
     dragOnto(91, 104);
-    ASSERT_TRUE(g().recorded);
+    ASSERT_TRUE(g().session.recorded);
     f.trigger("mnusound");  // stops the victory
     f.trigger("mnusound");
   }
@@ -43,21 +43,21 @@ class Stats : public ::testing::Test {
 
 TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   DealInOrder(g());
-  EXPECT_EQ(g().stats.played, 0) << "a deal alone is not a game played";
+  EXPECT_EQ(g().session.stats.played, 0) << "a deal alone is not a game played";
   f.click(kStockCell);
-  EXPECT_EQ(g().stats.played, 1);
+  EXPECT_EQ(g().session.stats.played, 1);
   f.click(kStockCell);
-  EXPECT_EQ(g().stats.played, 1) << "counted once";
+  EXPECT_EQ(g().session.stats.played, 1) << "counted once";
   DealInOrder(g());  // over the unfinished game: lost
-  EXPECT_EQ(g().stats.streak, -1);
-  EXPECT_EQ(g().stats.longestLosses, 1);
+  EXPECT_EQ(g().session.stats.streak, -1);
+  EXPECT_EQ(g().session.stats.longestLosses, 1);
   DealInOrder(g());  // nothing moved in that one: not played, not lost
-  EXPECT_EQ(g().stats.played, 1);
-  EXPECT_EQ(g().stats.streak, -1);
+  EXPECT_EQ(g().session.stats.played, 1);
+  EXPECT_EQ(g().session.stats.streak, -1);
 
   win(false);
   win(true);
-  const Statistics& s = g().stats;
+  const Statistics& s = g().session.stats;
   EXPECT_EQ(s.played, 3);
   EXPECT_EQ(s.won, 2);
   EXPECT_EQ(s.wonHelped, 1);
@@ -90,7 +90,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
     w->findChild<QPushButton*>("cmdReset")->click();
     EXPECT_EQ(cancel.answered(), 1);
   }
-  EXPECT_EQ(g().stats.won, 1);
+  EXPECT_EQ(g().session.stats.won, 1);
   {
     ModalAnswer confirm([](QWidget* box) {
       for (auto* b : box->findChildren<QPushButton*>())
@@ -99,7 +99,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
     w->findChild<QPushButton*>("cmdReset")->click();
     EXPECT_EQ(confirm.answered(), 1);
   }
-  EXPECT_EQ(g().stats, Statistics{});
+  EXPECT_EQ(g().session.stats, Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
   EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
   w->activateWindow();

@@ -130,8 +130,8 @@ TEST_F(ScaledTable, DragsAndDropTargetsFollowTheScale) {
   const QPoint drop = windowPoint(onto.left + 300, onto.top + 300);
   f.moveTo(drop);
   f.release(drop);
-  EXPECT_EQ(f.game().board[69].CardId, Card(7, kHearts));
-  EXPECT_EQ(f.game().pos.moves, 1);
+  EXPECT_EQ(CellCard(f.game().session.pos, 69), Card(7, kHearts));
+  EXPECT_EQ(f.game().session.pos.moves, 1);
   // The margins beside the board hold no cell.
   EXPECT_EQ(f.window->board()->cellAt(QPointF(50, 500)), -1);
 }
@@ -155,7 +155,7 @@ TEST(StatusLine, ShowsMovesTimeAndStockFromTheFirstDealOn) {
   f.dealInOrder();
   EXPECT_TRUE(board.statusLineShown());
   f.clock.seconds = 5000 + 185;
-  f.game().pos.moves = 12;
+  f.game().session.pos.moves = 12;
   EXPECT_EQ(StatusText(f.game()), QString::fromUtf8("Züge: 12   Zeit: 3:05   Stapel: 76"));
   f.clock.seconds = 5000 + 3 * 3600 + 7;
   EXPECT_EQ(StatusText(f.game()), QString::fromUtf8("Züge: 12   Zeit: 3:00:07   Stapel: 76"));

@@ -43,7 +43,9 @@ std::vector<CellShot> Shot(const Game& g) {
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& c = g.board[i];
     // A hidden cell paints nothing, whatever it last held.
-    shot.push_back({c.CardId, c.IsOpen, c.CanPickUp, c.visible, c.visible ? c.picture : Picture{}});
+    const Position& p = g.session.pos;
+    shot.push_back({CellCard(p, i), CellOpen(p, i), CanPickUp(p, i) ? 1 : 0, c.visible,
+                    c.visible ? c.picture : Picture{}});
   }
   return shot;
 }
@@ -86,18 +88,18 @@ TEST_F(Undo, MenuHasBothItemsAfterNewGame) {
 
 TEST_F(Undo, EverythingBackToTheDealAndForwardAgain) {
   const auto dealt = Shot(g());
-  const Position start = g().pos;
+  const Position start = g().session.pos;
 
   dragOnto(80, 68);  // the 7 of hearts on the 8 of clubs
-  ASSERT_EQ(g().pos.moves, 1);
+  ASSERT_EQ(g().session.pos.moves, 1);
   for (int i = 0; i < 3; ++i) f.click(kStockCell);
   f.trigger("mnusammler");  // the ace of clubs and then its two
-  ASSERT_EQ(g().board[104].CardId, Card(2, kClubs));
-  ASSERT_EQ(g().pos.moves, 3);
+  ASSERT_EQ(CellCard(g().session.pos, 104), Card(2, kClubs));
+  ASSERT_EQ(g().session.pos.moves, 3);
   dragOnto(kWasteTopCell, 0);  // onto the emptied row start
-  ASSERT_EQ(g().pos.moves, 4);
+  ASSERT_EQ(g().session.pos.moves, 4);
   const auto played = Shot(g());
-  const Position end = g().pos;
+  const Position end = g().session.pos;
   EXPECT_TRUE(undo()->isEnabled());
   EXPECT_FALSE(redo()->isEnabled());
 
@@ -108,17 +110,17 @@ TEST_F(Undo, EverythingBackToTheDealAndForwardAgain) {
     ASSERT_EQ(CheckCardsAccountedFor(g()), "");
   }
   EXPECT_EQ(steps, 6) << "a drag, three turns, the collector's run, a drag";
-  EXPECT_TRUE(SameLayout(g().pos, start));
+  EXPECT_TRUE(SameLayout(g().session.pos, start));
   EXPECT_EQ(Diff(Shot(g()), dealt), "") << "the board as dealt, picture for picture";
-  EXPECT_EQ(g().pos.moves, 8) << "every card moved back counts one, the turns nothing";
+  EXPECT_EQ(g().session.pos.moves, 8) << "every card moved back counts one, the turns nothing";
   EXPECT_TRUE(redo()->isEnabled());
 
   key(Qt::Key_Y, Qt::ControlModifier);
   for (int i = 1; i < steps; ++i) key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(redo()->isEnabled());
-  EXPECT_TRUE(SameLayout(g().pos, end));
+  EXPECT_TRUE(SameLayout(g().session.pos, end));
   EXPECT_EQ(Diff(Shot(g()), played), "");
-  EXPECT_EQ(g().pos.moves, 12);
+  EXPECT_EQ(g().session.pos.moves, 12);
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
 
@@ -138,7 +140,7 @@ TEST_F(Undo, ANewMoveDropsTheRedoAndADragGoesHomeFirst) {
   f.trigger("mnurueckgaengig");
   EXPECT_FALSE(g().drag.Dragging);
   EXPECT_EQ((Point{g().board[92].left, g().board[92].top}), CellHome(92));
-  EXPECT_EQ(g().pos.wasteCount, 0);
+  EXPECT_EQ(g().session.pos.wasteCount, 0);
   f.release(grab + QPoint(-80, 30));
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
@@ -147,12 +149,12 @@ TEST_F(Undo, RefusedOnceAWonGameIsRecorded) {
   AlmostWon(g(), 7);
   f.click(kStockCell);  // nothing to turn: no step
   dragOnto(91, 104);
-  ASSERT_TRUE(g().recorded);
+  ASSERT_TRUE(g().session.recorded);
   const int moves = g().Highscores[0].Moves;
   f.trigger("mnusound");  // stops the victory
   EXPECT_FALSE(undo()->isEnabled());
   f.trigger("mnurueckgaengig");
-  EXPECT_TRUE(IsWon(g().pos));
+  EXPECT_TRUE(IsWon(g().session.pos));
   EXPECT_EQ(g().Highscores[0].Moves, moves) << "the entry stays";
 }
 

@@ -2,6 +2,7 @@
 // Deals with a known deck, and builds positions from it.
 
 #include <algorithm>
+#include <vector>
 
 #include "board/play.h"
 #include "support/fakes.h"
@@ -20,6 +21,23 @@ inline void DealInOrder(Fixture& f) {
   DealInOrder(f.game);
 }
 
+// What the position says each cell stands for: its card, open or not, and whether it may be
+// picked up.
+struct CellState {
+  CardId card = kNoCard;
+  bool open = false;
+  bool pickable = false;
+  bool operator==(const CellState&) const = default;
+};
+inline std::vector<CellState> CellStates(const Game& g) {
+  std::vector<CellState> states;
+  for (int i = 0; i < kCellCount; ++i) {
+    const Position& p = g.session.pos;
+    states.push_back({CellCard(p, i), CellOpen(p, i), CanPickUp(p, i)});
+  }
+  return states;
+}
+
 constexpr CardId Card(int rank, int suit) {
   return 4 * (rank - 1) + suit;
 }
@@ -30,15 +48,15 @@ inline constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
 inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
   const auto c = static_cast<PackedCard>(card);
   if (IsFoundation(cell)) {
-    g.pos.foundations[cell - kFirstFoundation] = c;
+    g.session.pos.foundations[cell - kFirstFoundation] = c;
   } else if (cell == kWasteTopCell) {
-    if (g.pos.wasteCount == 0) g.pos.wasteCount = 1;
-    g.pos.waste[g.pos.wasteCount - 1] = c;
+    if (g.session.pos.wasteCount == 0) g.session.pos.wasteCount = 1;
+    g.session.pos.waste[g.session.pos.wasteCount - 1] = c;
   } else if (cell == kStockCell) {
-    if (g.pos.stockCount == 0) g.pos.stockCount = 1;
-    g.pos.stock[g.pos.stockCount - 1] = c;
+    if (g.session.pos.stockCount == 0) g.session.pos.stockCount = 1;
+    g.session.pos.stock[g.session.pos.stockCount - 1] = c;
   } else {
-    Row& row = g.pos.rows[RowOf(cell)];
+    Row& row = g.session.pos.rows[RowOf(cell)];
     const int k = cell - RowStart[RowOf(cell)];
     for (int i = row.count; i < k; ++i) row.cards[i] = c;  // a gap filled by twins of the card
     row.cards[k] = c;
@@ -56,7 +74,7 @@ inline void PutOnRow(Game& g, int cell, CardId card) {
 
 // Takes a row's cards off from this cell up (they leave the game), as a test's position needs.
 inline void ClearRow(Game& g, int cell) {
-  Row& row = g.pos.rows[RowOf(cell)];
+  Row& row = g.session.pos.rows[RowOf(cell)];
   const int k = cell - RowStart[RowOf(cell)];
   for (int i = k; i < kRowCapacity; ++i) row.cards[i] = -1;
   row.count = static_cast<std::uint8_t>(std::min<int>(row.count, k));
@@ -73,7 +91,7 @@ inline void AlmostWon(Game& g, int row) {
   }
   p.rows[row].cards[0] = static_cast<PackedCard>(Card(13, kClubs));
   p.rows[row].count = 1;
-  g.pos = p;
+  g.session.pos = p;
   ShowPosition(g);
 }
 

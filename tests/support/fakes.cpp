@@ -41,7 +41,7 @@ std::string CheckCardsAccountedFor(const Game& g) {
   std::array<int, 52> count{};
   std::ostringstream problems;
   for (int i = 0; i < 104; ++i) {
-    const int id = g.board[i].CardId;
+    const int id = CellCard(g.session.pos, i);
     if (id != kNoCard) {
       if (id < 0 || id > 51)
         problems << "cell " << i << " holds " << id << "; ";
@@ -50,12 +50,12 @@ std::string CheckCardsAccountedFor(const Game& g) {
     }
   }
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
-    const int top = g.board[f].CardId;
+    const int top = CellCard(g.session.pos, f);
     if (top == kNoCard) continue;
     for (int rank = 1; rank <= top / 4 + 1; ++rank) ++count[(rank - 1) * 4 + top % 4];
   }
-  for (int k = 0; k < g.pos.stockCount; ++k) ++count[g.pos.stock[k]];
-  for (int k = 0; k < g.pos.wasteCount; ++k) ++count[g.pos.waste[k]];
+  for (int k = 0; k < g.session.pos.stockCount; ++k) ++count[g.session.pos.stock[k]];
+  for (int k = 0; k < g.session.pos.wasteCount; ++k) ++count[g.session.pos.waste[k]];
   for (int id = 0; id < 52; ++id) {
     if (count[id] != 2) problems << "card " << id << " x" << count[id] << "; ";
   }

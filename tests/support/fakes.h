@@ -10,15 +10,6 @@
 
 namespace morva::test {
 
-class FakeOptions : public Options {
- public:
-  bool isOn(Switch s) const override { return on_.count(s) ? on_.at(s) : s == Switch::Sound; }
-  void set(Switch s, bool on) override { on_[s] = on; }
-
- private:
-  std::map<Switch, bool> on_;
-};
-
 class RecordingSound : public Sound {
  public:
   void PlayWave(const std::string& fileName) override { played.push_back(fileName); }
@@ -97,13 +88,12 @@ class RecordingTable : public Table {
 
 // A game wired to fresh fakes.
 struct Fixture {
-  FakeOptions options;
   RecordingSound sound;
   ScriptedRandom random;
   FakeClock clock;
   RecordingTable table;
   GermanDates dates;
-  Game game{Seams{&options, &sound, &random, &clock, &table, &dates}};
+  Game game{Seams{&sound, &random, &clock, &table, &dates}};
 };
 
 // The whole file as bytes; empty when it cannot be read.

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   }
   morva::test::Fixture f;
   f.game.IniPath = argv[1];
-  f.options.set(morva::Switch::Sound, false);
+  f.game.switches.set(morva::Switch::Sound, false);
   if (mode == "deal") {
     morva::NewGame(f.game, static_cast<std::uint32_t>(std::stoul(argv[3])));
     return Save(f.game) ? 0 : 1;

@@ -24,10 +24,10 @@ void Apply(morva::test::Fixture& f, int version) {
   g.BackgroundColor = a ? 111u : 0xABCDEFu;
   g.EmptyColor = a ? 222u : 0x123456u;
   g.BackDesign = a ? 55 : 64;
-  f.options.set(Switch::Sound, a);
-  f.options.set(Switch::ShowCards, !a);
-  f.options.set(Switch::Collector, a);
-  f.options.set(Switch::RandomBack, !a);
+  f.game.switches.set(Switch::Sound, a);
+  f.game.switches.set(Switch::ShowCards, !a);
+  f.game.switches.set(Switch::Collector, a);
+  f.game.switches.set(Switch::RandomBack, !a);
   for (int i = 0; i < 10; ++i) {
     auto& e = g.Highscores[i];
     e.Name = morva::FixName((a ? "A" : "Bertha ") + std::to_string(i));
