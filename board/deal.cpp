@@ -20,12 +20,11 @@ void ClearForDeal(Game& g) {
 }
 
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
-  const bool abandoned = g.session.stats.unfinished;
   g.keyboard.picked = -1;
   DealGame(g, deck);
   const Outcome o = g.session.deal(deck, number, g.option(Switch::Collector));
-  if (abandoned) SaveStatistics(g);
   ShowOutcome(g, o);
+  SaveProgress(g);
   if (g.seams.table) g.seams.table->gameChanged();
 }
 

@@ -14,6 +14,8 @@
 #include "store/highscores.h"
 #include "store/settings.h"
 #include "store/statistics.h"
+#include "store/table_options.h"
+#include "store/writer.h"
 
 namespace morva {
 
@@ -49,6 +51,8 @@ struct Seams {
   Clock* clock = nullptr;
   Table* table = nullptr;
   const DateFormat* dates = nullptr;
+  // The files are written off the caller's thread when there is a writer; at once without one.
+  StoreWriter* writer = nullptr;
 };
 
 // The settings are a part of the game's values, so they too have one owner.
@@ -65,6 +69,8 @@ struct Game : Settings {
   DragState drag;
   KeyboardState keyboard;
   Victory victory;
+  // "Tisch anpassen", "Statuszeile", "Animationen": values of the second file.
+  TableOptions tableOptions;
 
   bool option(Switch s) const { return switches.on(s); }
 };

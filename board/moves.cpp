@@ -5,13 +5,14 @@ namespace morva {
 
 void AfterAction(Game& g, const Outcome& o) {
   if (!o.changed()) return;
-  if (o.firstAction || o.won) SaveStatistics(g);
-  if (g.seams.table) g.seams.table->gameChanged();
-  if (!o.won) return;
-  // A game won with help is a win, but it does not compete with the players' own.
-  if (!g.session.helped) RecordHighscore(g);
-  StartVictory(g);
-  if (g.session.helped && g.seams.table) g.seams.table->wonWithHelp();
+  // The game file first: a won game is counted there, and only then enters the list.
+  SaveProgress(g);
+  if (o.won) {
+    // A game won with help is a win, but it does not compete with the players' own.
+    if (!g.session.helped) RecordHighscore(g);
+    StartVictory(g);
+    if (g.session.helped && g.seams.table) g.seams.table->wonWithHelp();
+  }
   if (g.seams.table) g.seams.table->gameChanged();
 }
 
@@ -36,6 +37,7 @@ bool Travel(Game& g, Outcome (Session::*step)()) {
   if (!(g.session.*step)().changed()) return false;
   ShowPosition(g);
   if (g.option(Switch::Sound)) PlayWave(g, "turn.wav");
+  SaveProgress(g);
   if (g.seams.table) g.seams.table->gameChanged();
   return true;
 }

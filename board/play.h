@@ -15,11 +15,12 @@ namespace morva {
 void WriteDefaultIni(const Game& g);
 void LoadSettings(Game& g);
 std::optional<std::string> SaveSettings(const Game& g);
-// Saves at once what must not be lost; a failure goes to the table's saveFailed.
+// Morva.ini with what must not be lost; a failure goes to the table's saveFailed.
 void SaveNow(Game& g);
 void RecordHighscore(Game& g);
-// At once, beside the settings; nothing when the game has no settings file.
-void SaveStatistics(const Game& g);
+// Morva-Spiel.ini in one write: the game on the table (or, once won, none), the statistics and
+// the table options. Nothing without a settings file.
+void SaveProgress(Game& g);
 
 // draw.cpp
 void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode);

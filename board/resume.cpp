@@ -131,6 +131,7 @@ bool ResumeGame(Game& g) {
   g.session.resume(resumed->pos, resumed->history, saved->dealNumber, saved->seconds,
                    saved->helped);
   ShowPosition(g);
+  SaveProgress(g);
   if (g.seams.table) {
     g.seams.table->repaintNow();
     g.seams.table->gameChanged();

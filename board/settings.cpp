@@ -1,9 +1,24 @@
 #include <algorithm>
 
 #include "board/play.h"
+#include "board/resume.h"
+#include "game/rules.h"
 #include "store/second_file.h"
 
 namespace morva {
+
+namespace {
+
+// A write handed to the writer, or made at once without one; a failure is told either way.
+void Save(Game& g, const std::string& path, StoreWriter::Job job) {
+  if (g.seams.writer) {
+    g.seams.writer->submit(path, std::move(job));
+    return;
+  }
+  if (const auto error = job(); error && g.seams.table) g.seams.table->saveFailed(*error);
+}
+
+}  // namespace
 
 void WriteDefaultIni(const Game& g) {
   WriteDefaultIni(g, *g.seams.dates, g.seams.clock->today());
@@ -11,18 +26,35 @@ void WriteDefaultIni(const Game& g) {
 
 void LoadSettings(Game& g) {
   LoadSettings(g, *g.seams.dates, g.seams.clock->today());
-  g.session.stats = LoadStatistics(SecondFilePath(g.IniPath));
+  const std::string second = SecondFilePath(g.IniPath);
+  g.session.stats = LoadStatistics(second);
+  g.tableOptions = LoadTableOptions(second);
 }
 
-void SaveStatistics(const Game& g) {
+void SaveProgress(Game& g) {
   if (g.IniPath.empty()) return;
-  // Told as a failed save of the settings is: the player's figures must not vanish unseen.
   const std::string path = SecondFilePath(g.IniPath);
-  const auto error = SaveStatistics(path, g.session.stats);
-  if (error && g.seams.table) {
-    g.seams.table->saveFailed("Die Statistik in „" + path +
-                              "“ kann nicht gespeichert werden: " + *error);
-  }
+  // Before the first deal the file's game stays for "Fortsetzen"; once won, it goes.
+  enum class GameChange { Keep, Write, Clear };
+  const Position& p = g.session.pos;
+  const GameChange change =
+      !IsWhole(p) ? GameChange::Keep : (IsWon(p) ? GameChange::Clear : GameChange::Write);
+  SavedGame saved;
+  if (change == GameChange::Write) saved = SavedGameOf(g);
+  // One write for the game, the statistics and the options: a won game is cleared and counted
+  // together, or neither.
+  Save(g, path,
+       [path, change, saved = std::move(saved), stats = g.session.stats,
+        options = g.tableOptions]() -> std::optional<std::string> {
+         const auto error = UpdateSecondFile(path, [&](ProfileFile& f) {
+           if (change == GameChange::Write) PutSavedGame(f, saved);
+           if (change == GameChange::Clear) f.removeSection(kGameSection);
+           PutStatistics(f, stats);
+           PutTableOptions(f, options);
+         });
+         if (!error) return std::nullopt;
+         return "Der Spielstand in „" + path + "“ kann nicht gespeichert werden: " + *error;
+       });
 }
 
 std::optional<std::string> SaveSettings(const Game& g) {
@@ -31,8 +63,9 @@ std::optional<std::string> SaveSettings(const Game& g) {
 
 void SaveNow(Game& g) {
   if (g.IniPath.empty()) return;
-  const auto error = SaveSettings(g);
-  if (error && g.seams.table) g.seams.table->saveFailed(*error);
+  Save(g, g.IniPath, [path = g.IniPath, keys = SettingsKeys(g, *g.seams.dates)] {
+    return SaveSettingsKeys(path, keys);
+  });
 }
 
 void RecordHighscore(Game& g) {

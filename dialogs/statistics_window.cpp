@@ -83,12 +83,8 @@ void StatisticsWindow::reset() {
   ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
   ask.exec();
   if (ask.clickedButton() != yes) return;
-  // A game under way stays under way; it is counted again from nothing.
-  const bool unfinished = game_.session.stats.unfinished;
-  game_.session.stats = Statistics{};
-  game_.session.stats.unfinished = unfinished;
-  if (unfinished) game_.session.stats.played = 1;
-  SaveStatistics(game_);
+  game_.session.resetStatistics();
+  SaveProgress(game_);
   fill();
 }
 

@@ -110,6 +110,12 @@ Outcome Session::finish(Outcome o) {
   return o;
 }
 
+void Session::resetStatistics() {
+  const bool unfinished = stats.unfinished;
+  stats = Statistics{};
+  if (unfinished) CountPlayed(stats);
+}
+
 Outcome Session::undo() {
   Outcome o;
   o.before = pos;

@@ -65,6 +65,8 @@ class Session {
 
   // A hint or the demonstration helped: the win will not enter the list.
   void markHelped() { helped = true; }
+  // The statistics from nothing; a game under way stays under way and is counted again.
+  void resetStatistics();
 
   // The values, read by the view, the store and the tests; changed only by the calls above.
   Position pos;

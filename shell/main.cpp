@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
   morva::StartUpEnd end = morva::StartUpEnd::Failed;
   auto window = morva::StartUp(QCoreApplication::applicationDirPath(), {}, &end);
   if (!window) return end == morva::StartUpEnd::AlreadyRunning ? 0 : 1;
-  morva::CloseOnSignals(window.get());
+  morva::CloseOnSignals(window.get(), [w = window.get()] { w->closeOnSignal(); });
   // When the loop ends, shut-down has saved everything: a new start need not wait while this
   // one tears down its windows, sounds and libraries.
   QObject::connect(&app, &QCoreApplication::aboutToQuit,

@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QThread>
 #include <QWindow>
+#include <cstdio>
 
 #include "board/resume.h"
 #include "dialogs/deal_number.h"
@@ -36,6 +38,21 @@ Morvamain::Morvamain(const Platform& platform) {
       platform.desktop ? platform.desktop : (ownDesktop_ = std::make_unique<QtDesktop>()).get();
   registry_ = platform.registry ? platform.registry
                                 : (ownRegistry_ = std::make_unique<SystemRegistry>()).get();
+  // Told from the writer's thread; the window hears of it in its own.
+  writer_ = std::make_unique<StoreWriter>(
+      [this](const std::string& file, const std::optional<std::string>& error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, file, error] {
+              if (!error) {
+                toldFailures_.erase(file);
+              } else if (!shutDown_ && toldFailures_.insert(file).second) {
+                saveFailed(*error);
+              }
+            },
+            Qt::QueuedConnection);
+      });
+  seams.writer = writer_.get();
   game_ = std::make_unique<Game>(seams);
   solver_ = new SolverTask(this);
 
@@ -54,6 +71,7 @@ Morvamain::Morvamain(const Platform& platform) {
 }
 
 Morvamain::~Morvamain() {
+  writer_->flush();
   game_->board.view = nullptr;
   // The base class closes the window after our members are gone; the board's last events then
   // must not reach a game that no longer exists.
@@ -245,16 +263,11 @@ void Morvamain::gameChanged() {
   }
   undoAction_->setEnabled(CanUndo(*game_));
   redoAction_->setEnabled(CanRedo(*game_));
-  // Saved after every action, so that closing or a crash loses at most the action under way.
-  // A failed save is not worth interrupting the game for: the next action tries again.
-  if (IsWhole(game_->session.pos)) {
-    SaveGame(*game_);
-    resumeAction_->setEnabled(false);
-  }
+  if (game_->session.hasGame()) resumeAction_->setEnabled(false);
 }
 
 void Morvamain::lookForSavedGame() {
-  resumeAction_->setEnabled(!IsWhole(game_->session.pos) && CanResume(*game_));
+  resumeAction_->setEnabled(!game_->session.hasGame() && CanResume(*game_));
 }
 
 void Morvamain::mnuexit_Click() {
@@ -306,14 +319,10 @@ void Morvamain::applyTableOptions() {
 }
 
 void Morvamain::saveTableOptions() {
-  if (game_->IniPath.empty()) return;
-  // Told as every other failed save is.
-  if (const auto error =
-          SaveTableOptions(SecondFilePath(game_->IniPath),
-                           TableOptions{fitTable_->isChecked(), statusLine_->isChecked(),
-                                        animations_->isChecked()})) {
-    saveFailed(*error);
-  }
+  // What the player chose; a fit forced by a small screen at the start is not a choice.
+  game_->tableOptions =
+      TableOptions{fitTable_->isChecked(), statusLine_->isChecked(), animations_->isChecked()};
+  SaveProgress(*game_);
 }
 
 void Morvamain::loadTableOptions() {
@@ -363,15 +372,44 @@ void Morvamain::ShutDown() {
   shutDown_ = true;
   Timer1.stop();
   Timer2.stop();
-  // The program ends only once the settings are saved or the player has let them go.
-  auto error = SaveSettings(*game_);
-  while (error && AskRetrySave(this, QString::fromStdString(*error))) error = SaveSettings(*game_);
+  // The program ends only once both files are saved, the game with its time up to now, or the
+  // player has let them go.
+  const auto saveAll = [this] {
+    SaveNow(*game_);
+    if (game_->session.hasGame()) SaveProgress(*game_);
+    return writer_->flush();
+  };
+  auto errors = saveAll();
+  if (onSignal_) {
+    // Nobody may be there to answer: one more try after a moment, then say what was lost.
+    if (!errors.empty()) {
+      QThread::msleep(300);
+      errors = saveAll();
+    }
+    for (const std::string& e : errors) std::fprintf(stderr, "morva: %s\n", e.c_str());
+  } else {
+    const auto joined = [&errors] {
+      QStringList texts;
+      for (const std::string& e : errors) texts << QString::fromStdString(e);
+      return texts.join(QStringLiteral("\n\n"));
+    };
+    while (!errors.empty() && AskRetrySave(this, joined())) errors = saveAll();
+  }
   cdtTerm();
   for (QWidget* w : {highscoreWindow.data(), backsWindow.data(), nameWindow.data(),
                      splashWindow.data(), helpWindow.data(), statisticsWindow.data()}) {
     if (w) w->close();
   }
   QCoreApplication::quit();
+}
+
+void Morvamain::closeOnSignal() {
+  onSignal_ = true;
+  close();
+}
+
+std::vector<std::string> Morvamain::flushSaves() {
+  return writer_->flush();
 }
 
 void Morvamain::closeEvent(QCloseEvent* event) {

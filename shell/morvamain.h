@@ -7,11 +7,15 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "board/play.h"
 #include "shell/board_widget.h"
 #include "shell/solver_task.h"
 #include "store/table_options.h"
+#include "store/writer.h"
 
 class QAction;
 class QMenu;
@@ -110,8 +114,13 @@ class Morvamain : public QMainWindow, public Table {
   void stopDemonstration();
   SolverTask& solver() { return *solver_; }
 
-  // The settings are saved once, whichever way the window goes.
+  // The settings are saved once, whichever way the window goes. After a signal nothing is asked:
+  // the saves are tried twice and what failed goes to stderr.
   void ShutDown();
+  void closeOnSignal();
+  // Waits until every save handed to the writer is on disk; the errors of those that failed.
+  std::vector<std::string> flushSaves();
+  StoreWriter& writer() { return *writer_; }
 
   // The table options of the second file, read once the program folder is known. A window that
   // does not fit the screen at its natural size starts scaled to it.
@@ -156,6 +165,9 @@ class Morvamain : public QMainWindow, public Table {
   std::unique_ptr<Registry> ownRegistry_;
   Desktop* desktop_ = nullptr;
   Registry* registry_ = nullptr;
+  std::unique_ptr<StoreWriter> writer_;
+  std::set<std::string> toldFailures_;  // files whose failed save was told; cleared by a success
+  bool onSignal_ = false;
   std::unique_ptr<Game> game_;
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;

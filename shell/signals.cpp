@@ -4,8 +4,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QObject>
 #include <QSocketNotifier>
-#include <QWidget>
 #include <cerrno>
 
 namespace morva {
@@ -24,23 +24,25 @@ void OnSignal(int signal) {
 
 }  // namespace
 
-void CloseOnSignals(QWidget* window) {
+void CloseOnSignals(QObject* owner, std::function<void()> close) {
   if (wakeFds[0] < 0 &&
       ::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeFds) != 0) {
     return;
   }
-  auto* notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, window);
-  QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+  auto* notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, owner, [close = std::move(close)] {
     char bytes[64];
     while (::read(wakeFds[0], bytes, sizeof bytes) > 0) {
     }
-    window->close();
+    close();
   });
   struct sigaction action {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
-  for (const int s : {SIGTERM, SIGHUP, SIGINT}) ::sigaction(s, &action, nullptr);
+  for (const int s : {SIGTERM, SIGHUP, SIGINT, SIGUSR1, SIGUSR2}) ::sigaction(s, &action, nullptr);
+  // A closed pipe (a terminal gone) is an error return, never the end of the game.
+  ::signal(SIGPIPE, SIG_IGN);
 }
 
 }  // namespace morva

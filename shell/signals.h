@@ -1,12 +1,15 @@
 #pragma once
-// A logout, a shutdown or Ctrl+C in a terminal ends the game the way its close box does.
+// A logout, a shutdown or Ctrl+C in a terminal ends the game as its close box does, but asks
+// nothing: there may be nobody to answer.
 
-class QWidget;
+#include <functional>
+
+class QObject;
 
 namespace morva {
 
-// SIGTERM, SIGHUP and SIGINT close the window from the event loop (the handler only writes a
-// byte into a pipe), so its shut-down saves the settings.
-void CloseOnSignals(QWidget* window);
+// SIGTERM, SIGHUP, SIGINT, SIGUSR1 and SIGUSR2 call `close` from the event loop (the handler
+// only writes a byte into a pipe), so the shut-down saves the files. SIGPIPE is ignored.
+void CloseOnSignals(QObject* owner, std::function<void()> close);
 
 }  // namespace morva

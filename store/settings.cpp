@@ -130,30 +130,40 @@ void LoadSettings(Settings& g, const DateFormat& dates, const Date& today) {
   }
 }
 
-std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {
-  const std::string failed = "Die Einstellungsdatei " + Quoted(g.IniPath);
+KeyValues SettingsKeys(const Settings& g, const DateFormat& dates) {
+  KeyValues keys = {
+      {kName, g.PlayerName},
+      {kBackground, std::to_string(g.BackgroundColor)},
+      {kEmpty, std::to_string(g.EmptyColor)},
+      {kShowCards, SwitchText(g.switches, Switch::ShowCards)},
+      {kBack, std::to_string(g.BackDesign)},
+      {kCollector, SwitchText(g.switches, Switch::Collector)},
+      {kSound, SwitchText(g.switches, Switch::Sound)},
+      {kRandomBack, SwitchText(g.switches, Switch::RandomBack)},
+  };
+  for (int i = 0; i < 10; ++i)
+    keys.emplace_back(ScoreKey(i), HighscoreText(g.Highscores[i], dates));
+  return keys;
+}
+
+std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys) {
+  const std::string failed = "Die Einstellungsdatei " + Quoted(iniPath);
   int error = 0;
-  const auto bytes = ReadFileBytes(g.IniPath, error);
+  const auto bytes = ReadFileBytes(iniPath, error);
   // A file we cannot read would lose its foreign lines if we wrote over it.
   if (!bytes && error != ENOENT) {
     return failed + " kann nicht gelesen werden: " + GermanErrorText(error);
   }
   ProfileFile f = ProfileFile::parse(bytes ? *bytes : std::string());
-  f.set(kSection, kName, g.PlayerName);
-  f.set(kSection, kBackground, std::to_string(g.BackgroundColor));
-  f.set(kSection, kEmpty, std::to_string(g.EmptyColor));
-  f.set(kSection, kShowCards, SwitchText(g.switches, Switch::ShowCards));
-  f.set(kSection, kBack, std::to_string(g.BackDesign));
-  f.set(kSection, kCollector, SwitchText(g.switches, Switch::Collector));
-  f.set(kSection, kSound, SwitchText(g.switches, Switch::Sound));
-  f.set(kSection, kRandomBack, SwitchText(g.switches, Switch::RandomBack));
-  for (int i = 0; i < 10; ++i) {
-    f.set(kSection, ScoreKey(i), HighscoreText(g.Highscores[i], dates));
-  }
-  if (const auto why = WriteFileAtomic(g.IniPath, f.serialize())) {
+  for (const auto& [key, value] : keys) f.set(kSection, key, value);
+  if (const auto why = WriteFileAtomic(iniPath, f.serialize())) {
     return failed + " kann nicht gespeichert werden: " + *why;
   }
   return std::nullopt;
+}
+
+std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {
+  return SaveSettingsKeys(g.IniPath, SettingsKeys(g, dates));
 }
 
 std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates) {

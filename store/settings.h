@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cards/cards.h"
 #include "store/date.h"
@@ -39,6 +41,12 @@ void WriteDefaultIni(const Settings& s, const DateFormat& dates, const Date& tod
 // Never throws and never crashes on a damaged file; keeps what it can.
 void LoadSettings(Settings& s, const DateFormat& dates, const Date& today);
 
+// The 18 keys as text, formatted where the date format lives (the user-interface thread).
+using KeyValues = std::vector<std::pair<std::string, std::string>>;
+KeyValues SettingsKeys(const Settings& s, const DateFormat& dates);
+// The keys into the file at `iniPath` in one atomic write; other lines of the file stay. Returns
+// the error on failure, leaving the file as it was.
+std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys);
 // All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
 // leaving the file as it was.
 std::optional<std::string> SaveSettings(const Settings& s, const DateFormat& dates);

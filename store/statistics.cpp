@@ -99,13 +99,15 @@ Statistics LoadStatistics(const std::string& secondFile) {
   return s;
 }
 
+void PutStatistics(ProfileFile& f, const Statistics& s) {
+  for (const Key& k : kKeys) {
+    f.set(kStatSection, k.name, std::to_string(k.wide ? s.*k.wide : s.*k.narrow));
+  }
+  f.set(kStatSection, "Offen", s.unfinished ? "True" : "False");
+}
+
 std::optional<std::string> SaveStatistics(const std::string& secondFile, const Statistics& s) {
-  return UpdateSecondFile(secondFile, [&s](ProfileFile& f) {
-    for (const Key& k : kKeys) {
-      f.set(kStatSection, k.name, std::to_string(k.wide ? s.*k.wide : s.*k.narrow));
-    }
-    f.set(kStatSection, "Offen", s.unfinished ? "True" : "False");
-  });
+  return UpdateSecondFile(secondFile, [&s](ProfileFile& f) { PutStatistics(f, s); });
 }
 
 }  // namespace morva

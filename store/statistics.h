@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "store/profile.h"
+
 namespace morva {
 
 struct Statistics {
@@ -33,6 +35,8 @@ void CountAbandoned(Statistics& s);
 void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool helped);
 
 Statistics LoadStatistics(const std::string& secondFile);
+// The section in a file being edited.
+void PutStatistics(ProfileFile& f, const Statistics& s);
 // Whole and atomic; the error in German on failure.
 std::optional<std::string> SaveStatistics(const std::string& secondFile, const Statistics& s);
 

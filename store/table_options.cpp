@@ -41,11 +41,12 @@ TableOptions LoadTableOptions(const std::string& path) {
   return options;
 }
 
+void PutTableOptions(ProfileFile& f, const TableOptions& options) {
+  for (const Key& k : kKeys) f.set(kOptionsSection, k.name, options.*k.value ? "True" : "False");
+}
+
 std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options) {
-  return UpdateSecondFile(path, [&](ProfileFile& file) {
-    for (const Key& k : kKeys)
-      file.set(kOptionsSection, k.name, options.*k.value ? "True" : "False");
-  });
+  return UpdateSecondFile(path, [&](ProfileFile& file) { PutTableOptions(file, options); });
 }
 
 }  // namespace morva

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "store/profile.h"
+
 namespace morva {
 
 inline constexpr const char* kOptionsSection = "Optionen";
@@ -20,6 +22,8 @@ struct TableOptions {
 // default.
 TableOptions LoadTableOptions(const std::string& path);
 
+// The section in a file being edited.
+void PutTableOptions(ProfileFile& f, const TableOptions& options);
 // Writes every option, atomically, leaving the file's other lines as they were; the error in
 // German on failure.
 std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options);

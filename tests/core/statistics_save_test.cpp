@@ -21,7 +21,9 @@ TEST(StatisticsSave, AFailureIsToldAndPlayGoesOn) {
   EXPECT_NE(f.table.saveFailures[0].find("Morva-Spiel.ini"), std::string::npos)
       << f.table.saveFailures[0];
   StockClick(f.game);
-  EXPECT_EQ(f.table.saveFailures.size(), 1u) << "counted once, told once";
+  // Each action tries again; the window tells the player of a failure once.
+  EXPECT_EQ(f.table.saveFailures.size(), 2u);
+  EXPECT_EQ(f.game.session.stats.played, 1) << "counted once";
   EXPECT_EQ(f.game.session.pos.wasteCount, 2);
 }
 

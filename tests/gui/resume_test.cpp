@@ -203,6 +203,7 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
   });
   EXPECT_EQ(g().session.dealNumber, kLastDealNumber);
   EXPECT_TRUE(SameLayout(g().session.pos, DealPosition(DealDeck(kLastDealNumber))));
+  f.window->flushSaves();
   const auto saved = ReadSavedGame(SecondFilePath(g().IniPath));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, kLastDealNumber) << "the number is kept with the saved game";

@@ -69,6 +69,7 @@ TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   // The figures survive a restart: they are in the second file, not in Morva.ini.
   const Statistics kept = s;
   const std::string ini = g().IniPath;
+  f.window->flushSaves();
   EXPECT_EQ(Slurp(ini).find("Gewonnen"), std::string::npos);
   EXPECT_EQ(LoadStatistics(SecondFilePath(ini)), kept);
 }
@@ -101,6 +102,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
   }
   EXPECT_EQ(g().session.stats, Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
+  f.window->flushSaves();
   EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w));

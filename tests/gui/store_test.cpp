@@ -321,6 +321,7 @@ TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
     f.start();
     ASSERT_NE(ReadIni(f.game(), kSection, c.key).value_or(""), c.value);
     c.make(f);
+    f.window->flushSaves();
     EXPECT_EQ(ReadIni(f.game(), kSection, c.key).value_or(""), c.value);
   }
 }

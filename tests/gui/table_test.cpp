@@ -50,9 +50,11 @@ TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {
   const std::string ini = Read(f.dir.filePath("Morva.ini"));
   f.trigger("mnutischanpassen");
   const QString second = f.dir.filePath(QStringLiteral("Morva-Spiel.ini"));
+  f.window->flushSaves();
   EXPECT_EQ(LoadTableOptions(second.toStdString()), (TableOptions{true, true}));
   EXPECT_TRUE(f.window->board()->fitTable());
   f.trigger("mnustatuszeile");
+  f.window->flushSaves();
   EXPECT_EQ(LoadTableOptions(second.toStdString()), (TableOptions{true, false}));
   EXPECT_EQ(Read(f.dir.filePath("Morva.ini")), ini);
   f.window->close();
