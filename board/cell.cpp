@@ -20,19 +20,6 @@ Point CellHome(int index) {
   return Point{7080, 6720};
 }
 
-bool IsRowCell(int index) {
-  return index >= 0 && index < 104;
-}
-bool IsRowStart(int index) {
-  return IsRowCell(index) && index % kRowLength == 0;
-}
-bool IsFoundation(int index) {
-  return index >= kFirstFoundation && index <= kLastFoundation;
-}
-int RowOf(int index) {
-  return index / kRowLength;
-}
-
 CellArray::CellArray(int count) : cells(count), stacking(count) {
   std::iota(stacking.begin(), stacking.end(), 0);
 }

@@ -49,10 +49,19 @@ struct Rect {
 
 // Where the window's layout puts a board cell.
 Point CellHome(int index);
-bool IsRowCell(int index);
-bool IsRowStart(int index);
-bool IsFoundation(int index);
-int RowOf(int index);
+// Inline, so that an optimiser sees which branch a cell's kind rules out.
+constexpr bool IsRowCell(int index) {
+  return index >= 0 && index < 104;
+}
+constexpr bool IsRowStart(int index) {
+  return IsRowCell(index) && index % kRowLength == 0;
+}
+constexpr bool IsFoundation(int index) {
+  return index >= kFirstFoundation && index <= kLastFoundation;
+}
+constexpr int RowOf(int index) {
+  return index / kRowLength;
+}
 
 // The shell's side of a set of cells: told of every change so it can repaint.
 class CellView {

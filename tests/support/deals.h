@@ -55,7 +55,7 @@ inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
   } else if (cell == kStockCell) {
     if (g.session.pos.stockCount == 0) g.session.pos.stockCount = 1;
     g.session.pos.stock[g.session.pos.stockCount - 1] = c;
-  } else {
+  } else if (IsRowCell(cell)) {
     Row& row = g.session.pos.rows[RowOf(cell)];
     const int k = cell - RowStart[RowOf(cell)];
     for (int i = row.count; i < k; ++i) row.cards[i] = c;  // a gap filled by twins of the card
