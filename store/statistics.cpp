@@ -95,9 +95,10 @@ void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool help
   // A game won without a single move of its own (the deal's collector did it all) is played too.
   CountPlayed(s);
   s.unfinished = false;
-  // A count at its largest value stays there.
-  s.won = Plus1(s.won);
-  if (helped) s.wonHelped = Plus1(s.wonHelped);
+  // A count at its largest value stays there, and never passes the one it is part of (a
+  // hand-edited file may have left no room between them).
+  s.won = std::min(Plus1(s.won), s.played);
+  if (helped) s.wonHelped = std::min(Plus1(s.wonHelped), s.won);
   s.streak = s.streak > 0 ? Plus1(s.streak) : 1;
   s.longestWins = std::max(s.longestWins, s.streak);
   s.fewestMoves = s.fewestMoves == 0 ? moves : std::min(s.fewestMoves, moves);
