@@ -18,8 +18,8 @@ std::optional<std::string> KeepAside(const std::string& path) {
   const auto target = FollowLinks(path, error);
   if (!target) return GermanErrorText(error);
   for (int n = 1; n <= 100; ++n) {
-    const std::string aside =
-        *target + kKeptAsideSuffix + (n == 1 ? std::string() : "-" + std::to_string(n));
+    std::string aside = *target + kKeptAsideSuffix;
+    if (n > 1) aside.append(1, '-').append(std::to_string(n));
     if (::renameat2(AT_FDCWD, target->c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
       return std::nullopt;
     }
