@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "board/play.h"
+#include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "store/second_file.h"
@@ -46,6 +47,39 @@ std::optional<Position> StartOf(const SavedGame& s) {
   return p;
 }
 
+// The start of a game of this number: its deal, or the deal after the collector's first run.
+bool IsDealOf(const Position& start, std::uint32_t number) {
+  if (number == 0) return false;
+  Position p = DealPosition(DealDeck(number));
+  if (SameLayout(start, p)) return true;
+  CollectorScan scan;
+  Move m;
+  while (NextCollectorMove(p, scan, m)) ApplyInPlace(p, m);
+  return SameLayout(start, p);
+}
+
+// What can be told without replaying a move: the start is the deal of its number, and the
+// numbers fit together. Only a replay shows whether the moves are legal.
+std::optional<Position> CheckedStart(const SavedGame& s) {
+  if (s.done > s.steps.size() || s.back < kFirstBack || s.back > kLastBack ||
+      s.steps.size() > kMaxSavedSteps || s.moves < 0 || s.moves > kMaxSavedMoves || s.seconds < 0 ||
+      s.seconds > kMaxSavedSeconds) {
+    return std::nullopt;
+  }
+  std::int32_t least = 0;
+  for (const SavedStep& step : s.steps) {
+    if (step.moves.empty() || step.moves.size() > kMaxStepMoves || step.movesBefore < least ||
+        step.movesBefore > kMaxSavedMoves) {
+      return std::nullopt;
+    }
+    least = step.movesBefore;
+  }
+  if (s.moves < least) return std::nullopt;
+  auto start = StartOf(s);
+  if (!start || !IsDealOf(*start, s.dealNumber)) return std::nullopt;
+  return start;
+}
+
 }  // namespace
 
 SavedGame SavedGameOf(const Game& g) {
@@ -72,10 +106,8 @@ SavedGame SavedGameOf(const Game& g) {
 }
 
 std::optional<Resumed> Rebuild(const SavedGame& s) {
-  const auto start = StartOf(s);
-  if (!start || s.done > s.steps.size() || s.back < kFirstBack || s.back > kLastBack) {
-    return std::nullopt;
-  }
+  const auto start = CheckedStart(s);
+  if (!start) return std::nullopt;
   Resumed r;
   Position now = *start;
   // The move count only ever grows: each step begins at or after the end of the one before.
@@ -115,8 +147,9 @@ std::optional<std::string> SaveGame(const Game& g) {
 
 bool CanResume(const Game& g) {
   if (g.IniPath.empty()) return false;
+  // Asked at every start: the cheap checks only. "&Fortsetzen" replays the moves.
   const auto saved = ReadSavedGame(SecondFilePath(g.IniPath));
-  return saved && Rebuild(*saved);
+  return saved && CheckedStart(*saved);
 }
 
 bool ResumeGame(Game& g) {

@@ -14,7 +14,8 @@ namespace morva {
 SavedGame SavedGameOf(const Game& g);
 
 // The position and history a saved game stands for, replayed move by move from its start;
-// nothing when the start is not a whole deal, a move does not read or is not legal where it
+// nothing when the start is not the deal of its number (with or without the collector's moves
+// right after it), a number lies out of its bounds, a move does not read or is not legal where it
 // stands, the numbers do not fit together, or the game is already won.
 struct Resumed {
   Position pos;
@@ -26,7 +27,9 @@ std::optional<Resumed> Rebuild(const SavedGame& s);
 // Nothing happens before the first deal or without a settings file. The error in German.
 std::optional<std::string> SaveGame(const Game& g);
 
-// Whether the second file holds a game that can be resumed.
+// Whether the second file holds a game that can be resumed, as far as can be told without
+// replaying it (the start is its deal, the numbers fit): cheap enough for every start-up.
+// ResumeGame replays it and still refuses one whose moves do not hold.
 bool CanResume(const Game& g);
 // Puts the saved game on the table, as it was; false (nothing changed) when there is none.
 bool ResumeGame(Game& g);

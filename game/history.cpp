@@ -1,6 +1,7 @@
 #include "game/history.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace morva {
 
@@ -20,10 +21,20 @@ void History::clear() {
   done = 0;
 }
 
+namespace {
+
+// Undo and redo add the cards they move; the count stops at its largest value.
+std::int32_t MovesAfter(std::int32_t now, int cardMoves) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  return now > kMost - cardMoves ? kMost : now + cardMoves;
+}
+
+}  // namespace
+
 bool Undo(History& h, Position& now) {
   if (!h.canUndo()) return false;
   const Step& s = h.steps[--h.done];
-  const std::int32_t moves = now.moves + s.cardMoves();
+  const std::int32_t moves = MovesAfter(now.moves, s.cardMoves());
   now = s.before;
   now.moves = moves;
   return true;
@@ -32,7 +43,7 @@ bool Undo(History& h, Position& now) {
 bool Redo(History& h, Position& now) {
   if (!h.canRedo()) return false;
   const Step& s = h.steps[h.done++];
-  const std::int32_t moves = now.moves + s.cardMoves();
+  const std::int32_t moves = MovesAfter(now.moves, s.cardMoves());
   now = s.after;
   now.moves = moves;
   return true;

@@ -1,5 +1,7 @@
 #include "game/rules.h"
 
+#include <limits>
+
 namespace morva {
 
 namespace {
@@ -109,7 +111,8 @@ void ApplyInPlace(Position& p, const Move& m) {
     Row& row = p.rows[m.to.index];
     row.cards[row.count++] = card;
   }
-  ++p.moves;
+  // The count stops at its largest value rather than wrap to a negative one.
+  if (p.moves < std::numeric_limits<std::int32_t>::max()) ++p.moves;
 }
 
 Position Apply(const Position& p, const Move& m) {

@@ -3,10 +3,13 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <random>
+#include <string_view>
 
 namespace morva {
 
@@ -15,6 +18,21 @@ namespace {
 constexpr std::string_view kTempLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kTempChars = 6;
+// Between the hidden file's name and its random letters: no backup a player makes looks so.
+constexpr std::string_view kTempMarker = ".morva-tmp-";
+
+FileFault& Fault() {
+  static FileFault fault;
+  return fault;
+}
+
+// The errno a test's fault makes this step fail with, set in errno; 0 to run it.
+int Injected(FileStep step) {
+  const FileFault& fault = Fault();
+  const int error = fault ? fault(step) : 0;
+  if (error) errno = error;
+  return error;
+}
 
 std::string FolderOf(const std::string& path) {
   const auto slash = path.rfind('/');
@@ -27,20 +45,20 @@ std::string NameOf(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-bool IsTempName(std::string_view name, std::string_view base) {
-  if (name.size() != base.size() + 1 + kTempChars || !name.starts_with(base) ||
-      name[base.size()] != '.') {
-    return false;
-  }
-  return name.substr(base.size() + 1).find_first_not_of(kTempLetters) == std::string_view::npos;
+std::string TempPrefix(const std::string& target) {
+  const auto slash = target.rfind('/');
+  const std::string folder =
+      slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+  return folder + "." + NameOf(target) + std::string(kTempMarker);
 }
 
-// A new file beside target, named target + ".XXXXXX"; -1 with errno set on failure.
+// A new file beside target, named as IsSaveTempName says; -1 with errno set on failure.
 int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
   thread_local std::mt19937 rng{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
   std::uniform_int_distribution<std::size_t> letter(0, kTempLetters.size() - 1);
+  if (Injected(FileStep::Create)) return -1;
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = target + ".";
+    temp = TempPrefix(target);
     for (std::size_t i = 0; i < kTempChars; ++i) temp += kTempLetters[letter(rng)];
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -49,7 +67,17 @@ int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
   return -1;
 }
 
+bool OnReadOnlyFileSystem(const std::string& folder) {
+  struct statvfs vfs {};
+  return ::statvfs(folder.c_str(), &vfs) == 0 && (vfs.f_flag & ST_RDONLY) != 0;
+}
+
+bool Before(const struct timespec& a, const std::timespec& b) {
+  return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
 bool WriteAll(int fd, const std::string& content) {
+  if (Injected(FileStep::Write)) return false;
   for (std::size_t done = 0; done < content.size();) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0) {
@@ -96,6 +124,10 @@ std::string GermanErrorText(int error) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, int& error) {
+  return ReadFileBytes(path, std::string::npos, error);
+}
+
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t most, int& error) {
   // Without O_NONBLOCK a pipe of that name would hang the start.
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
@@ -105,6 +137,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path, int& error) {
   struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     error = S_ISDIR(st.st_mode) ? EISDIR : kNotARegularFile;
+    ::close(fd);
+    return std::nullopt;
+  }
+  // Known before a byte is read, so an oversized file costs nothing.
+  if (static_cast<std::uintmax_t>(st.st_size) > most) {
+    error = EFBIG;
     ::close(fd);
     return std::nullopt;
   }
@@ -120,6 +158,12 @@ std::optional<std::string> ReadFileBytes(const std::string& path, int& error) {
       return std::nullopt;
     }
     bytes.append(buf, static_cast<std::size_t>(n));
+    // A file that grows while it is read is no smaller.
+    if (bytes.size() > most) {
+      error = EFBIG;
+      ::close(fd);
+      return std::nullopt;
+    }
   }
   ::close(fd);
   error = 0;
@@ -160,10 +204,15 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
   if (exists && !S_ISREG(old.st_mode)) {
     return GermanErrorText(S_ISDIR(old.st_mode) ? EISDIR : kNotARegularFile);
   }
+  // A read-only mount is no choice of the player's: it is named as such, not as a frozen file.
+  const std::string folder = FolderOf(*target);
+  if (OnReadOnlyFileSystem(folder)) return GermanErrorText(EROFS);
   // A player freezes the file with chmod a-w; root would otherwise replace it anyway.
-  if (exists && ((old.st_mode & 0222) == 0 ||
-                 ::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0)) {
-    return "Die Datei ist schreibgeschützt";
+  if (exists) {
+    if ((old.st_mode & 0222) == 0) return "Die Datei ist schreibgeschützt";
+    if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
+      return errno == EROFS ? GermanErrorText(EROFS) : "Die Datei ist schreibgeschützt";
+    }
   }
 
   std::string temp;
@@ -174,29 +223,54 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
     ::unlink(temp.c_str());
     return GermanErrorText(why);
   };
-  if (exists && ::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+  if (exists) {
+    // Root saving in a player's folder leaves the file the player's. Best effort: anyone else
+    // may at most keep the group, and the file is still saved when even that is refused.
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
+      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    // After the owner: a change of owner clears the set-id bits, which the mode then restores.
+    if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+  }
   if (!WriteAll(fd, content)) return fail(errno);
-  if (::fsync(fd) != 0) return fail(errno);
+  if (Injected(FileStep::Sync) || ::fsync(fd) != 0) return fail(errno);
   if (::close(fd) != 0) {
     const int why = errno;
     ::unlink(temp.c_str());
     return GermanErrorText(why);
   }
-  if (::rename(temp.c_str(), target->c_str()) != 0) {
+  if (Injected(FileStep::Rename) || ::rename(temp.c_str(), target->c_str()) != 0) {
     const int why = errno;
     ::unlink(temp.c_str());
     return GermanErrorText(why);
   }
   // The rename itself is only durable once the folder is flushed.
-  const int dirFd = ::open(FolderOf(*target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dirFd >= 0) {
-    ::fsync(dirFd);
-    ::close(dirFd);
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder the player may write to but not list cannot be opened to be flushed.
+  if (dirFd < 0) return errno == EACCES ? std::nullopt : std::optional(GermanErrorText(errno));
+  const int synced = Injected(FileStep::SyncFolder) ? -1 : ::fsync(dirFd);
+  const int why = errno;
+  ::close(dirFd);
+  // Some file systems cannot flush a folder at all (EINVAL); their renames are as durable as
+  // they get.
+  if (synced != 0 && why != EINVAL) {
+    return "Der Ordner ließ sich nicht auf den Datenträger schreiben: " + GermanErrorText(why);
   }
   return std::nullopt;
 }
 
+bool IsSaveTempName(const std::string& name, const std::string& fileName) {
+  const std::string prefix = "." + fileName + std::string(kTempMarker);
+  if (name.size() != prefix.size() + kTempChars || !name.starts_with(prefix)) return false;
+  return name.find_first_not_of(kTempLetters, prefix.size()) == std::string::npos;
+}
+
 int RemoveSaveLeftovers(const std::string& path) {
+  std::timespec now{};
+  std::timespec_get(&now, TIME_UTC);
+  return RemoveSaveLeftovers(path, now);
+}
+
+int RemoveSaveLeftovers(const std::string& path, const std::timespec& before) {
   int error = 0;
   const std::string target = FollowLinks(path, error).value_or(path);
   const std::string folder = FolderOf(target);
@@ -205,17 +279,21 @@ int RemoveSaveLeftovers(const std::string& path) {
   if (!dir) return 0;
   int removed = 0;
   while (const dirent* entry = ::readdir(dir)) {
-    if (!IsTempName(entry->d_name, base)) continue;
+    if (!IsSaveTempName(entry->d_name, base)) continue;
     const std::string leftover = folder + "/" + entry->d_name;
     struct stat st {};
     // Only a plain file is ours to remove; a link or folder of that name was made by someone else.
-    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+    if (::lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && Before(st.st_mtim, before) &&
         ::unlink(leftover.c_str()) == 0) {
       ++removed;
     }
   }
   ::closedir(dir);
   return removed;
+}
+
+void SetFileFault(FileFault fault) {
+  Fault() = std::move(fault);
 }
 
 }  // namespace morva

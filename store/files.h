@@ -2,6 +2,9 @@
 // Reading and writing the settings files as whole files: links followed, atomic replacement,
 // and the leftovers of saves that were cut short.
 
+#include <cstddef>
+#include <ctime>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -13,22 +16,40 @@ inline constexpr int kNotARegularFile = -1;
 // The whole file after links are followed; nothing when it cannot be read, with the errno in
 // error (ENOENT when missing, EISDIR for a folder, kNotARegularFile for anything else).
 std::optional<std::string> ReadFileBytes(const std::string& path, int& error);
+// The same, but a file larger than most bytes is not read at all: nothing, with EFBIG.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t most, int& error);
 
 // The file a path names once its symbolic links are followed, also when the last one points to
 // a file not yet made. Nothing on a loop or an unreadable link, with the errno in error.
 std::optional<std::string> FollowLinks(const std::string& path, int& error);
 
 // Whole and atomic: written beside the file the path leads to, flushed, then renamed over it,
-// so a link stays a link. A new file gets 0644 under the umask, an existing one keeps its mode;
-// a file without write permission is not replaced. On failure the old file is left as it was
-// and the reason is returned in German ("Keine Berechtigung").
+// so a link stays a link. A new file gets 0644 under the umask, an existing one keeps its mode,
+// and its owner and group where the writer may give them; a file without write permission is
+// not replaced. On failure the old file is left as it was and the reason is returned in German
+// ("Keine Berechtigung"). A failed flush of the folder after the rename is reported too: the
+// new file is then in place but may not outlast a power cut.
 std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content);
 
-// Removes the temporary files ("<file>.XXXXXX") that saves of the file at path left when they
-// were cut short, beside the file the path leads to. Returns how many were removed.
+// The name of the temporary file a save of the file named `name` writes first: hidden, and
+// marked so that no person would choose it (".Morva.ini.morva-tmp-" and six letters or digits).
+bool IsSaveTempName(const std::string& name, const std::string& fileName);
+
+// Removes the temporary files that saves of the file at path left when they were cut short,
+// beside the file the path leads to: only plain files of exactly the temporary form, last
+// changed before `before` (the moment the lock was taken; a save under way now is not a
+// leftover). Returns how many were removed.
+int RemoveSaveLeftovers(const std::string& path, const std::timespec& before);
+// The same, with the moment of the call as `before`.
 int RemoveSaveLeftovers(const std::string& path);
 
 // The system's error text in German.
 std::string GermanErrorText(int error);
+
+// The steps of the atomic write that a test may make fail as the system would: a fault returns
+// the errno the step fails with, or 0 to let it run. Unset (the default) in the program.
+enum class FileStep { Create, Write, Sync, Rename, SyncFolder };
+using FileFault = std::function<int(FileStep)>;
+void SetFileFault(FileFault fault);
 
 }  // namespace morva

@@ -22,13 +22,15 @@ std::optional<T> Number(std::string_view s) {
   return n;
 }
 
-std::vector<std::string_view> Split(std::string_view s, char by) {
-  std::vector<std::string_view> parts;
+// Calls each(part) for the parts of s between `by`, in order, until it returns false; false then.
+template <typename Each>
+bool ForEachPart(std::string_view s, char by, Each each) {
   for (std::size_t at = 0;;) {
     const auto next = s.find(by, at);
-    parts.push_back(
-        s.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
-    if (next == std::string_view::npos) return parts;
+    if (!each(s.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at))) {
+      return false;
+    }
+    if (next == std::string_view::npos) return true;
     at = next + 1;
   }
 }
@@ -47,11 +49,13 @@ std::string Join(const std::vector<int>& cards) {
 std::optional<std::vector<int>> Cards(std::string_view s, std::size_t most, bool none = false) {
   std::vector<int> cards;
   if (s == kNone) return cards;
-  for (const auto part : Split(s, ',')) {
+  const bool read = ForEachPart(s, ',', [&](std::string_view part) {
     const auto c = Number<int>(part);
-    if (!c || *c < (none ? -1 : 0) || *c > 51 || cards.size() == most) return std::nullopt;
+    if (!c || *c < (none ? -1 : 0) || *c > 51 || cards.size() == most) return false;
     cards.push_back(*c);
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return cards;
 }
 
@@ -89,21 +93,27 @@ std::string StepsText(const std::vector<SavedStep>& steps) {
   return s;
 }
 
+// Part by part, so that a hostile list stops at its bound before it costs memory.
 std::optional<std::vector<SavedStep>> ReadSteps(std::string_view s) {
   std::vector<SavedStep> steps;
   if (s == kNone) return steps;
-  for (const auto part : Split(s, ' ')) {
+  const bool read = ForEachPart(s, ' ', [&steps](std::string_view part) {
     const auto colon = part.find(':');
-    if (colon == std::string_view::npos) return std::nullopt;
+    if (colon == std::string_view::npos || steps.size() == kMaxSavedSteps) return false;
     const auto before = Number<std::int32_t>(part.substr(0, colon));
-    if (!before || *before < 0) return std::nullopt;
+    if (!before || *before < 0 || *before > kMaxSavedMoves) return false;
     SavedStep step{*before, {}};
-    for (const auto move : Split(part.substr(colon + 1), ',')) {
-      if (move.empty()) return std::nullopt;
+    const bool moves = ForEachPart(part.substr(colon + 1), ',', [&step](std::string_view move) {
+      // The longest move is a waste card onto a foundation, "113-111".
+      if (move.empty() || move.size() > 7 || step.moves.size() == kMaxStepMoves) return false;
       step.moves.emplace_back(move);
-    }
+      return true;
+    });
+    if (!moves) return false;
     steps.push_back(std::move(step));
-  }
+    return true;
+  });
+  if (!read) return std::nullopt;
   return steps;
 }
 
@@ -144,7 +154,8 @@ std::optional<SavedGame> GetSavedGame(const ProfileFile& f) {
   const auto moves = Number<std::int32_t>(value("Züge"));
   const auto seconds = Number<std::int64_t>(value("Sekunden"));
   if (!number || !back || !foundations || foundations->size() != 8 || !stock || !waste || !steps ||
-      !done || !moves || !seconds || *done > steps->size() || *moves < 0 || *seconds < 0) {
+      !done || !moves || !seconds || *number == 0 || *done > steps->size() || *moves < 0 ||
+      *moves > kMaxSavedMoves || *seconds < 0 || *seconds > kMaxSavedSeconds) {
     return std::nullopt;
   }
   for (int r = 0; r < 8; ++r) {

@@ -16,6 +16,14 @@ namespace morva {
 
 inline constexpr const char* kGameSection = "Spiel";
 
+// The bounds of what a saved game may hold; anything beyond is a damaged file. A step is one
+// action and the collector's moves after it, and the collector can move each card only once.
+inline constexpr std::size_t kMaxSavedSteps = 10000;
+inline constexpr std::size_t kMaxStepMoves = 1 + 104;
+// Far beyond any game played by hand (undo and redo count too), and far from overflowing.
+inline constexpr std::int32_t kMaxSavedMoves = 100'000'000;
+inline constexpr std::int64_t kMaxSavedSeconds = 10ll * 366 * 24 * 3600;
+
 struct SavedRow {
   int closed = 0;          // the bottom cards that lie face down
   std::vector<int> cards;  // from the row start
@@ -46,7 +54,8 @@ struct SavedGame {
 
 // Replaces the whole section; the file's other sections stay as they were.
 void PutSavedGame(ProfileFile& f, const SavedGame& s);
-// Nothing when the section is missing or any of its values does not read.
+// Nothing when the section is missing or any of its values does not read or lies out of its
+// bounds.
 std::optional<SavedGame> GetSavedGame(const ProfileFile& f);
 
 // The second file's game, written whole and atomically; the error in German on failure.

@@ -184,7 +184,8 @@ HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const Dat
   const auto first = v.rfind('#', second - 1);
   if (first == std::string::npos) return DefaultEntry(today);
   const auto moves = LeadingNumber(std::string_view(v).substr(first + 1, second - first - 1));
-  if (!moves) return DefaultEntry(today);
+  // A game takes no fewer than no moves: an entry below that is damaged.
+  if (!moves || *moves < 0) return DefaultEntry(today);
 
   HighscoreEntry e;
   e.Name = FixName(v.substr(0, first));

@@ -1,6 +1,8 @@
 #include "store/statistics.h"
 
 #include <algorithm>
+#include <limits>
+#include <string_view>
 
 #include "store/second_file.h"
 
@@ -10,39 +12,60 @@ namespace {
 
 constexpr const char* kStatSection = "Statistik";
 
+constexpr std::int32_t kMost32 = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMost64 = std::numeric_limits<std::int64_t>::max();
+
 struct Key {
   const char* name;
   std::int64_t Statistics::*wide;
   std::int32_t Statistics::*narrow;
+  std::int64_t least;  // a value below is damaged and ignored, or clamped when clampLeast
+  std::int64_t most;   // a value above is clamped
+  bool clampLeast = false;
 };
 
-// Each value named once, for reading and for writing.
+// Each value named once, for reading and for writing, with its range. Counts are clamped at
+// the top (the player did play that many at least), and a negative one is damaged. The streak
+// is clamped at both ends, and keeps clear of the one negative value without a positive twin,
+// so that a streak of losses can always be told as a length.
 constexpr Key kKeys[] = {
-    {"Gespielt", nullptr, &Statistics::played},
-    {"Gewonnen", nullptr, &Statistics::won},
-    {"Mit_Hilfe", nullptr, &Statistics::wonHelped},
-    {"Serie", nullptr, &Statistics::streak},
-    {"Laengste_Gewinnserie", nullptr, &Statistics::longestWins},
-    {"Laengste_Verlustserie", nullptr, &Statistics::longestLosses},
-    {"Wenigste_Zuege", nullptr, &Statistics::fewestMoves},
-    {"Kuerzeste_Zeit", &Statistics::shortestSeconds, nullptr},
-    {"Zuege_gewonnener_Spiele", &Statistics::wonMoves, nullptr},
+    {"Gespielt", nullptr, &Statistics::played, 0, kMost32},
+    {"Gewonnen", nullptr, &Statistics::won, 0, kMost32},
+    {"Mit_Hilfe", nullptr, &Statistics::wonHelped, 0, kMost32},
+    {"Serie", nullptr, &Statistics::streak, -kMost32, kMost32, true},
+    {"Laengste_Gewinnserie", nullptr, &Statistics::longestWins, 0, kMost32},
+    {"Laengste_Verlustserie", nullptr, &Statistics::longestLosses, 0, kMost32},
+    {"Wenigste_Zuege", nullptr, &Statistics::fewestMoves, 0, kMost32},
+    {"Kuerzeste_Zeit", &Statistics::shortestSeconds, nullptr, 0, kMost64},
+    {"Zuege_gewonnener_Spiele", &Statistics::wonMoves, nullptr, 0, kMost64},
 };
 
+// A whole decimal number, an optional sign first; one too large for 64 bits reads as the
+// largest (or smallest) 64-bit value.
 std::optional<std::int64_t> Whole(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  try {
-    std::size_t used = 0;
-    const long long v = std::stoll(*text, &used);
-    if (used != text->size()) return std::nullopt;
-    return v;
-  } catch (...) {
+  if (!text || text->empty()) return std::nullopt;
+  std::string_view digits = *text;
+  const bool negative = digits.front() == '-';
+  if (negative || digits.front() == '+') digits.remove_prefix(1);
+  if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
+  std::int64_t v = 0;
+  for (const char c : digits) {
+    const int d = c - '0';
+    if (v > (kMost64 - d) / 10)
+      return negative ? std::numeric_limits<std::int64_t>::min() : kMost64;
+    v = v * 10 + d;
+  }
+  return negative ? -v : v;
+}
+
+std::int32_t Plus1(std::int32_t n) {
+  return n < kMost32 ? n + 1 : n;
 }
 
 void Lost(Statistics& s) {
-  s.streak = s.streak < 0 ? s.streak - 1 : -1;
+  s.streak = s.streak < 0 ? (s.streak > -kMost32 ? s.streak - 1 : s.streak) : -1;
   s.longestLosses = std::max(s.longestLosses, -s.streak);
 }
 
@@ -58,7 +81,7 @@ double MeanMoves(const Statistics& s) {
 
 void CountPlayed(Statistics& s) {
   if (s.unfinished) return;
-  ++s.played;
+  s.played = Plus1(s.played);
   s.unfinished = true;
 }
 
@@ -72,13 +95,15 @@ void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool help
   // A game won without a single move of its own (the deal's collector did it all) is played too.
   CountPlayed(s);
   s.unfinished = false;
-  ++s.won;
-  if (helped) ++s.wonHelped;
-  s.streak = s.streak > 0 ? s.streak + 1 : 1;
+  // A count at its largest value stays there, and never passes the one it is part of (a
+  // hand-edited file may have left no room between them).
+  s.won = std::min(Plus1(s.won), s.played);
+  if (helped) s.wonHelped = std::min(Plus1(s.wonHelped), s.won);
+  s.streak = s.streak > 0 ? Plus1(s.streak) : 1;
   s.longestWins = std::max(s.longestWins, s.streak);
   s.fewestMoves = s.fewestMoves == 0 ? moves : std::min(s.fewestMoves, moves);
   s.shortestSeconds = s.won == 1 ? seconds : std::min(s.shortestSeconds, seconds);
-  s.wonMoves += moves;
+  s.wonMoves = moves > 0 && s.wonMoves > kMost64 - moves ? kMost64 : s.wonMoves + moves;
 }
 
 Statistics LoadStatistics(const std::string& secondFile) {
@@ -86,11 +111,12 @@ Statistics LoadStatistics(const std::string& secondFile) {
   Statistics s;
   for (const Key& k : kKeys) {
     const auto v = Whole(f.get(kStatSection, k.name));
-    if (!v || *v < (k.narrow == &Statistics::streak ? INT32_MIN : 0)) continue;
+    if (!v || (*v < k.least && !k.clampLeast)) continue;
+    const std::int64_t clamped = std::clamp(*v, k.least, k.most);
     if (k.wide) {
-      s.*k.wide = *v;
-    } else if (*v <= INT32_MAX) {
-      s.*k.narrow = static_cast<std::int32_t>(*v);
+      s.*k.wide = clamped;
+    } else {
+      s.*k.narrow = static_cast<std::int32_t>(clamped);
     }
   }
   s.unfinished = f.get(kStatSection, "Offen").value_or("") == "True";

@@ -9,6 +9,8 @@
 #include <sstream>
 
 #include "board/resume.h"
+#include "game/deal_number.h"
+#include "game/notation.h"
 #include "game/rules.h"
 #include "store/second_file.h"
 #include "support/actions.h"
@@ -127,7 +129,7 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
 
   AlmostWon(f.game, 2);
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
-  ASSERT_TRUE(CanResume(f.game));
+  ASSERT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), "1");
   PlayAction(f.game, Move::Card(RowPlace(2), FoundationPlace(0)));
   ASSERT_TRUE(IsWon(f.game.session.pos));
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
@@ -195,7 +197,24 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
   struct Case {
     const char* what;
     std::string text;
+    // Only a replay of the moves shows the damage: offered at start-up, refused when chosen.
+    bool replayOnly = false;
   };
+  // A card move the deal allows at once, made at a move count that cannot grow.
+  const Position dealt = DealPosition(DealDeck(4242));
+  const MoveList legal = LegalMoves(dealt);
+  const Move* card = std::find_if(legal.begin(), legal.end(),
+                                  [](const Move& m) { return m.kind == MoveKind::Card; });
+  ASSERT_NE(card, legal.end());
+  const std::string atTheEnd = WithValue(
+      WithValue(valid, "Schritte", "2147483647:" + MoveText(dealt, *card)), "Gemacht", "1");
+  // The same cards dealt by another number, and a start one move from a win.
+  const std::string otherDeal = WithValue(valid, "Spielnummer", "4243");
+  const std::string forged =
+      "[Spiel]\nFormat=1\nSpielnummer=1\nRückseite=54\nReihe1=0:48\nReihe2=0:-\n"
+      "Reihe3=0:-\nReihe4=0:-\nReihe5=0:-\nReihe6=0:-\nReihe7=0:-\nReihe8=0:-\n"
+      "Ablage=44,49,50,51,48,49,50,51\nTalon=-\nAbwurf=-\nSchritte=-\n"
+      "Gemacht=0\nZüge=103\nSekunden=9\n";
   std::vector<Case> cases = {
       {"empty", ""},
       {"binary", binary},
@@ -203,8 +222,30 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
       {"a card twice", WithValue(valid, "Talon", next + "," + rest)},
       {"a card missing", WithValue(valid, "Talon", rest)},
       {"a card out of range", WithValue(valid, "Talon", "52," + rest)},
-      {"an illegal move", WithValue(valid, "Schritte", "0:0-13 " + steps)},
-      {"a move that does not read", WithValue(valid, "Schritte", "0:X " + steps)},
+      {"an illegal move", WithValue(valid, "Schritte", "0:0-13 " + steps), true},
+      {"a move that does not read", WithValue(valid, "Schritte", "0:X " + steps), true},
+      {"a move too long to be one", WithValue(valid, "Schritte", "0:1-000044 " + steps)},
+      {"a step of more moves than a step can make", WithValue(valid, "Schritte",
+                                                              [] {
+                                                                std::string m = "0:S";
+                                                                for (std::size_t i = 0;
+                                                                     i < kMaxStepMoves; ++i)
+                                                                  m += ",S";
+                                                                return m;
+                                                              }())},
+      {"more steps than a game keeps", WithValue(valid, "Schritte",
+                                                 [] {
+                                                   std::string m = "0:S";
+                                                   for (std::size_t i = 0; i < kMaxSavedSteps; ++i)
+                                                     m += " 1:S";
+                                                   return m;
+                                                 }())},
+      {"a deal number of no deal", WithValue(valid, "Spielnummer", "0")},
+      {"another deal's cards under the number", otherDeal},
+      {"a start no deal makes, one move from a win", forged},
+      {"a step count out of range", atTheEnd},
+      {"a move count out of range", WithValue(valid, "Züge", "2147483647")},
+      {"a game time out of range", WithValue(valid, "Sekunden", "9223372036854775807")},
       {"a step without moves", WithValue(valid, "Schritte", "0: " + steps)},
       {"more steps done than made", WithValue(valid, "Gemacht", "999")},
       {"fewer moves than the history made", WithValue(valid, "Züge", "0")},
@@ -232,9 +273,17 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
     write(c.text);
     const auto saved = ReadSavedGame(second());
     EXPECT_FALSE(saved && Rebuild(*saved));
-    EXPECT_FALSE(CanResume(f.game));
-    EXPECT_FALSE(ResumeGame(f.game));
+    EXPECT_EQ(CanResume(f.game), c.replayOnly);
+    const bool resumed = ResumeGame(f.game);
+    EXPECT_FALSE(resumed);
     EXPECT_EQ(f.game.session.pos, table);
+    // Had it been taken, the game would go on from it: a move, time passing and a save.
+    if (resumed) {
+      f.clock.seconds += 10;
+      StockClick(f.game);
+      SaveGame(f.game);
+      ASSERT_EQ(SaveGame(f.game), std::nullopt);
+    }
   }
   write(valid);
   EXPECT_TRUE(CanResume(f.game));

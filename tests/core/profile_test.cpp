@@ -404,29 +404,6 @@ TEST(WriteFileAtomic, ANewFileGets0644UnderTheUmask) {
   }
 }
 
-TEST(RemoveSaveLeftovers, RemovesOnlyTheTemporaryFilesOfSaves) {
-  LinkedFile f;
-  const std::string& d = f.dir.path;
-  for (const char* name :
-       {"Morva.ini.Ab12Cd", "Morva.ini.000000", "Morva.ini.zzzzzz", "Morva.ini.1234567",
-        "Morva.ini.abc", "Morva.ini.ab-12c", "Anders.ab12cd"}) {
-    std::ofstream(d + "/" + name) << "x";
-  }
-  std::ofstream(d + "/Morva.ini") << "[Morva]\n";
-  std::filesystem::create_directory(d + "/Morva.ini.Dir123");
-  symlink(f.target.c_str(), (d + "/Morva.ini.Link12").c_str());
-  EXPECT_EQ(RemoveSaveLeftovers(d + "/Morva.ini"), 3);
-  EXPECT_EQ(f.names(d), (std::vector<std::string>{
-                            "Anders.ab12cd", "Morva.ini", "Morva.ini.1234567", "Morva.ini.Dir123",
-                            "Morva.ini.Link12", "Morva.ini.ab-12c", "Morva.ini.abc", "elsewhere"}));
-  // Through a link, the leftovers lie beside its target.
-  std::filesystem::remove(d + "/Morva.ini");
-  symlink(f.target.c_str(), (d + "/Morva.ini").c_str());
-  std::ofstream(f.target + ".Q1w2E3") << "x";
-  EXPECT_EQ(RemoveSaveLeftovers(d + "/Morva.ini"), 1);
-  EXPECT_EQ(f.names(d + "/elsewhere"), std::vector<std::string>{"mine.ini"});
-}
-
 TEST(WriteFileAtomic, MissingFolderFailsInGerman) {
   EXPECT_EQ(WriteFileAtomic("/nonexistent-morva-folder/Morva.ini", "x"),
             "Die Datei oder der Ordner ist nicht vorhanden");

@@ -612,3 +612,21 @@ TEST_F(SettingsTest, UnreadableFileIsNotOverwritten) {
 
 }  // namespace
 }  // namespace morva
+
+namespace morva {
+namespace {
+
+TEST(HighscoreRange, AMoveCountBelowNoneIsADamagedEntry) {
+  const test::GermanDates dates;
+  const Date today{2026, 12, 18};
+  for (const char* value : {"Anna#-1#60#01.02.2024", "Anna#-2147483648#60#01.02.2024"}) {
+    SCOPED_TRACE(value);
+    const HighscoreEntry e = ParseHighscore(std::string(value), dates, today);
+    EXPECT_EQ(e.Name, DefaultEntry(today).Name);
+    EXPECT_EQ(e.Moves, 999);
+  }
+  EXPECT_EQ(ParseHighscore(std::string("Anna#0#60#01.02.2024"), dates, today).Moves, 0);
+}
+
+}  // namespace
+}  // namespace morva

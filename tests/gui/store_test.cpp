@@ -186,8 +186,9 @@ TEST(SettingsPlace, AFileThatCannotBeReadEndsTheStartWritingNothing) {
 
 TEST(SettingsPlace, LeftoversOfCutSavesGoAtStartUpWhileTheLockIsHeld) {
   Folder program;
-  const QStringList leftovers = {"Morva.ini.Ab12Cd", "Morva-Spiel.ini.x9Y8z7"};
-  for (const QString& name : leftovers + QStringList{"Morva.ini.Notiz"}) {
+  const QStringList leftovers = {".Morva.ini.morva-tmp-Ab12Cd",
+                                 ".Morva-Spiel.ini.morva-tmp-x9Y8z7"};
+  for (const QString& name : leftovers + QStringList{"Morva.ini.Notiz", "Morva.ini.backup"}) {
     QFile f(program.path(name));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("[Morva]\n");
@@ -197,21 +198,22 @@ TEST(SettingsPlace, LeftoversOfCutSavesGoAtStartUpWhileTheLockIsHeld) {
   for (const QString& name : leftovers)
     EXPECT_FALSE(QFile::exists(program.path(name))) << name.toStdString();
   EXPECT_TRUE(QFile::exists(program.path("Morva.ini.Notiz")));
+  EXPECT_TRUE(QFile::exists(program.path("Morva.ini.backup")));
 
   // A copy refused by the lock touches nothing of the running one.
-  QFile late(program.path("Morva.ini.Q1w2E3"));
+  QFile late(program.path(".Morva.ini.morva-tmp-Q1w2E3"));
   ASSERT_TRUE(late.open(QIODevice::WriteOnly));
   late.close();
   Start second(program.path());
   EXPECT_EQ(second.window, nullptr);
   EXPECT_EQ(second.end, StartUpEnd::AlreadyRunning);
   EXPECT_EQ(second.boxes, QStringList("Morva Läuft schon|Morva läuft bereits!"));
-  EXPECT_TRUE(QFile::exists(program.path("Morva.ini.Q1w2E3")));
+  EXPECT_TRUE(QFile::exists(program.path(".Morva.ini.morva-tmp-Q1w2E3")));
 
   first.window.reset();
   Start third(program.path());
   EXPECT_NE(third.window, nullptr);
-  EXPECT_FALSE(QFile::exists(program.path("Morva.ini.Q1w2E3")));
+  EXPECT_FALSE(QFile::exists(program.path(".Morva.ini.morva-tmp-Q1w2E3")));
 }
 
 TEST(SingleInstance, TheLockIsTheSettingsFolderWhateverTheTempFolder) {

@@ -1,0 +1,97 @@
+// libFuzzer over the game in progress as the second file holds it: the section read and written
+// back, the cheap check of every start-up against the full replay of "&Fortsetzen", and a
+// resumed game saved and read again.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "board/play.h"
+#include "board/resume.h"
+#include "game/rules.h"
+#include "store/second_file.h"
+#include "support/fakes.h"
+
+namespace {
+
+using namespace morva;
+
+void Require(bool ok, const char* what) {
+  if (ok) return;
+  std::fprintf(stderr, "game_file_fuzz: %s\n", what);
+  std::abort();
+}
+
+const std::string& ProgramFolder() {
+  static const std::string dir = [] {
+    const char* base = std::getenv("TMPDIR");
+    std::string pattern = std::string(base && *base ? base : "/tmp") + "/morva-fuzz-XXXXXX";
+    Require(::mkdtemp(pattern.data()) != nullptr, "no temp folder");
+    return pattern + "/";
+  }();
+  return dir;
+}
+
+struct Resuming {
+  test::FakeOptions options;
+  test::FakeClock clock;
+  test::GermanDates dates;
+  Game game{Seams{&options, nullptr, nullptr, &clock, nullptr, &dates}};
+  Resuming() {
+    game.AppDir = ProgramFolder();
+    game.IniPath = game.AppDir + "Morva.ini";
+    options.set(Switch::Sound, false);
+  }
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const ProfileFile file = ProfileFile::parse(bytes);
+  const auto saved = GetSavedGame(file);
+  if (saved) {
+    ProfileFile again;
+    PutSavedGame(again, *saved);
+    Require(GetSavedGame(ProfileFile::parse(again.serialize())) == saved,
+            "the section does not read back as written");
+  }
+  const auto rebuilt = saved ? Rebuild(*saved) : std::nullopt;
+  if (rebuilt) {
+    Require(IsWhole(rebuilt->pos) && !IsWon(rebuilt->pos), "a rebuilt game is not a game");
+    Require(rebuilt->history.done <= rebuilt->history.steps.size(), "history past its end");
+  }
+
+  const std::string second = SecondFilePath(ProgramFolder() + "Morva.ini");
+  std::ofstream(second, std::ios::binary | std::ios::trunc) << bytes;
+  Resuming t;
+  const bool offered = CanResume(t.game);
+  Require(!rebuilt || offered, "a game that replays is not offered");
+  const bool resumed = ResumeGame(t.game);
+  Require(resumed == rebuilt.has_value(), "resumed what does not replay, or not what does");
+  if (!resumed) return 0;
+  Require(t.game.session.pos == rebuilt->pos, "resumed another position");
+
+  // Time passes and the game goes on by one move; then it is saved and comes back as it is.
+  t.clock.seconds += 1 + (size % 1000);
+  const MoveList legal = LegalMoves(t.game.session.pos);
+  if (!legal.empty()) {
+    const Position before = t.game.session.pos;
+    ApplyInPlace(t.game.session.pos, legal.items[size % legal.size()]);
+    t.game.session.history.record(
+        Step{{legal.items[size % legal.size()]}, before, t.game.session.pos});
+  }
+  Require(SaveGame(t.game) == std::nullopt, "the resumed game cannot be saved");
+  if (IsWon(t.game.session.pos)) return 0;
+  const auto back = ReadSavedGame(second);
+  Require(back && *back == SavedGameOf(t.game), "the saved game does not read back");
+  // A game kept past its bounds is no longer offered, so that check is left to the bounds.
+  if (back->steps.size() > kMaxSavedSteps || back->moves > kMaxSavedMoves) return 0;
+  const auto next = Rebuild(*back);
+  Require(next && next->pos == t.game.session.pos, "the saved game does not replay to the table");
+  return 0;
+}
