@@ -5,6 +5,7 @@
 #include <QRadioButton>
 
 #include "dialogs/cell_surface.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
@@ -86,10 +87,10 @@ void Morvamain::mnurückseite_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(backsWindow)) return;
   backsWindow = new frmBacks(*this);
-  CenterForm(backsWindow);
+  PlaceOverOwner(backsWindow);
   backsWindow->show();
   // Again now that the frame's size is known.
-  CenterForm(backsWindow);
+  PlaceOverOwner(backsWindow);
 }
 
 }  // namespace morva

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "game/deal_number.h"
-#include "shell/morvamain.h"
 
 namespace morva {
 
@@ -62,8 +61,8 @@ std::optional<std::uint32_t> frmspielnr::number() const {
 }
 
 std::optional<std::uint32_t> AskDealNumber(QWidget* owner, std::uint32_t current) {
+  // A dialog opens over its owner, within the screen, by itself.
   frmspielnr dialog(current, owner);
-  CenterForm(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.number();
 }

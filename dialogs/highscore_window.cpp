@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "board/game.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/cardlib.h"
 #include "shell/morvamain.h"
@@ -71,9 +72,9 @@ void Morvamain::mnuhighscore_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
   highscoreWindow = new Highscore(game(), this);
-  // Centred on its owner.
-  highscoreWindow->move(frameGeometry().center() - highscoreWindow->rect().center());
+  PlaceOverOwner(highscoreWindow);
   highscoreWindow->show();
+  PlaceOverOwner(highscoreWindow);
 }
 
 }  // namespace morva

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "board/play.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 
@@ -96,8 +97,9 @@ void Morvamain::mnustatistik_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(statisticsWindow)) return;
   statisticsWindow = new StatisticsWindow(game(), this);
+  PlaceOverOwner(statisticsWindow);
   statisticsWindow->show();
-  CenterForm(statisticsWindow);
+  PlaceOverOwner(statisticsWindow);
 }
 
 }  // namespace morva

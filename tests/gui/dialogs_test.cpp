@@ -249,12 +249,13 @@ TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
   w->close();
 }
 
-TEST_F(Dialogs, PlayerNameOpensCentredInTheTableColour) {
+TEST_F(Dialogs, PlayerNameOpensOverTheMainWindowInTheTableColour) {
   f.window->move(0, 0);
   auto* w = open<frmname>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
-  const QPoint screen = w->screen()->geometry().center();
-  EXPECT_LE((w->frameGeometry().center() - screen).manhattanLength(), 1);
+  // Over the main window, not in the screen's middle.
+  const QPoint owner = f.window->frameGeometry().center();
+  EXPECT_LE((w->frameGeometry().center() - owner).manhattanLength(), 2);
   EXPECT_EQ(w->size(), QSize(312, 122));
   EXPECT_EQ(w->palette().color(QPalette::Window), FromColorRef(g().BackgroundColor));
   w->close();
