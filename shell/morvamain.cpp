@@ -104,7 +104,7 @@ void Morvamain::buildMenu() {
   resumeAction_ = addItem(spiel, "mnufortsetzen", QStringLiteral("&Fortsetzen"),
                           &Morvamain::mnufortsetzen_Click, QKeySequence(Qt::Key_F3));
   resumeAction_->setEnabled(false);
-  addItem(spiel, "mnuspielnr", QString::fromUtf8("Spiel &Nr. …"), &Morvamain::mnuspielnr_Click);
+  addItem(spiel, "mnuspielnr", QString::fromUtf8("S&piel Nr. …"), &Morvamain::mnuspielnr_Click);
   separator(spiel, "mnutr0");
   addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -146,6 +146,14 @@ void Morvamain::buildMenu() {
           &Morvamain::mnuspielhilfe_Click, QKeySequence(Qt::Key_F1));
   separator(hilfe, "mnutr1");
   addItem(hilfe, "mnuüber", QString::fromUtf8("&Über"), &Morvamain::mnuüber_Click);
+
+  // F10 opens the first menu, as on the desktops around it.
+  auto* menuKey = new QAction(this);
+  menuKey->setObjectName(QStringLiteral("menuKey"));
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(menuKey, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
+  addAction(menuKey);
 }
 
 QString Morvamain::appDir() const {
