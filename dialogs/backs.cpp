@@ -1,6 +1,7 @@
 #include "dialogs/backs.h"
 
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -53,6 +54,19 @@ frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner
 
   for (int k = 0; k < 11; ++k) DrawCell(g, bd, k, kFirstBack + k, kFaceDown);
   if (g.BackDesign > 53 && g.BackDesign < 65) Option1[g.BackDesign - kFirstBack]->setChecked(true);
+}
+
+void frmBacks::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    const QPoint at = cells->mapFrom(this, event->position().toPoint());
+    for (int k = 0; k < 11; ++k) {
+      if (!cells->cellRect(k).contains(at)) continue;
+      Option1[k]->setChecked(true);
+      Option1[k]->setFocus();
+      return;
+    }
+  }
+  QWidget::mousePressEvent(event);
 }
 
 void frmBacks::cmdOK_Click() {

@@ -59,7 +59,8 @@ void StatisticsWindow::fill() {
   QStringList lines;
   lines << QStringLiteral("Gespielte Spiele: %1").arg(s.played)
         << QStringLiteral("Gewonnen: %1 (davon mit Hilfe: %2)").arg(s.won).arg(s.wonHelped)
-        << QStringLiteral("Anteil gewonnen: %1 %").arg(Decimal(ShareWon(s)))
+        << QStringLiteral("Anteil gewonnen: %1")
+               .arg(s.played ? Decimal(ShareWon(s)) + QStringLiteral(" %") : QStringLiteral("–"))
         << QStringLiteral("Aktuelle Serie: %1").arg(Streak(s.streak))
         << QStringLiteral("Längste Gewinnserie: %1").arg(s.longestWins)
         << QStringLiteral("Längste Verlustserie: %1").arg(s.longestLosses)
@@ -81,7 +82,9 @@ void StatisticsWindow::reset() {
                   QStringLiteral("Soll die Statistik wirklich auf null gesetzt werden?"),
                   QMessageBox::NoButton, this);
   QPushButton* yes = ask.addButton(QStringLiteral("Zurücksetzen"), QMessageBox::AcceptRole);
-  ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  // Return must not wipe the figures: the harmless answer is the default.
+  QPushButton* cancel = ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  ask.setDefaultButton(cancel);
   ask.exec();
   if (ask.clickedButton() != yes) return;
   // A game under way stays under way; it is counted again from nothing.

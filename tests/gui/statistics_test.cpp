@@ -109,6 +109,34 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
               !f.window->findChild<StatisticsWindow*>()->isVisible());
 }
 
+TEST_F(Stats, NoGamePlayedShowsNoShareAndTheResetQuestionDefaultsToCancel) {
+  win(false);
+  StatisticsWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  QString defaultButton;
+  {  // Return in the question takes its default button, which must not reset.
+    ModalAnswer enter([&](QWidget* box) {
+      if (auto* b = qobject_cast<QMessageBox*>(box)->defaultButton()) defaultButton = b->text();
+      QTest::keyClick(box, Qt::Key_Return);
+      if (box->isVisible()) static_cast<QDialog*>(box)->reject();
+    });
+    w->findChild<QPushButton*>("cmdReset")->click();
+    EXPECT_EQ(enter.answered(), 1);
+  }
+  EXPECT_EQ(defaultButton, QStringLiteral("Abbrechen"));
+  EXPECT_EQ(g().stats.won, 1);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  g().stats = Statistics{};
+  w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Anteil gewonnen: –\n")))
+      << w->text().toStdString();
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Wenigste Züge: –")));
+  w->close();
+}
+
 TEST(StatisticsFile, DamagedValuesAreIgnored) {
   QTemporaryDir dir;
   const std::string path = dir.path().toStdString() + "/" + kSecondFileName;

@@ -40,7 +40,8 @@ class Placement : public ::testing::Test {
     const QRect area = f.window->screen()->availableGeometry();
     f.window->resize(f.window->minimumSizeHint().expandedTo(area.size() / 2));
     f.window->move(area.topLeft() + QPoint(10, 10));
-    QTRY_COMPARE(f.window->pos(), area.topLeft() + QPoint(10, 10));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.window->pos() == area.topLeft() + QPoint(10, 10); }));
   }
 
   // The window as it stands is within the available area and centred over the main window.
