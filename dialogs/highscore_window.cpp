@@ -43,7 +43,8 @@ Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dial
     SetGridCell(i + 1, 0, QString::fromStdString(e.Name));
     SetGridCell(i + 1, 1, QString::number(e.Moves));
     SetGridCell(i + 1, 2, QString::fromStdString(e.Time));
-    const std::string date = e.unreadDate.empty() ? game.seams.dates->format(e.Date) : e.unreadDate;
+    // Every date that reads shows in the current format, whatever the file holds.
+    const std::string date = IsValidDate(e.Date) ? game.seams.dates->format(e.Date) : e.storedDate;
     SetGridCell(i + 1, 3, QString::fromStdString(date));
   }
   // The heading row is fixed: button-face ground, not selectable.
