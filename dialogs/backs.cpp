@@ -1,10 +1,12 @@
 #include "dialogs/backs.h"
 
 #include <QButtonGroup>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 #include "dialogs/cell_surface.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
@@ -54,6 +56,19 @@ frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner
   if (g.BackDesign > 53 && g.BackDesign < 65) Option1[g.BackDesign - kFirstBack]->setChecked(true);
 }
 
+void frmBacks::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    const QPoint at = cells->mapFrom(this, event->position().toPoint());
+    for (int k = 0; k < 11; ++k) {
+      if (!cells->cellRect(k).contains(at)) continue;
+      Option1[k]->setChecked(true);
+      Option1[k]->setFocus();
+      return;
+    }
+  }
+  QWidget::mousePressEvent(event);
+}
+
 void frmBacks::cmdOK_Click() {
   // The redraw below would show the cells under a running victory's trail.
   StopVictoryFirst(owner_.game());
@@ -85,10 +100,10 @@ void Morvamain::mnurückseite_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(backsWindow)) return;
   backsWindow = new frmBacks(*this);
-  CenterForm(backsWindow);
+  PlaceOverOwner(backsWindow);
   backsWindow->show();
   // Again now that the frame's size is known.
-  CenterForm(backsWindow);
+  PlaceOverOwner(backsWindow);
 }
 
 }  // namespace morva

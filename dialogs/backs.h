@@ -27,6 +27,10 @@ class frmBacks : public QWidget {
   QPushButton* cmdCancel = nullptr;
   CellSurface* cells = nullptr;
 
+ protected:
+  // A click on a picture chooses it, as one on its button does.
+  void mousePressEvent(QMouseEvent* event) override;
+
  private:
   void cmdOK_Click();
 

@@ -8,7 +8,6 @@
 #include <QVBoxLayout>
 
 #include "game/deal_number.h"
-#include "shell/morvamain.h"
 
 namespace morva {
 
@@ -33,6 +32,12 @@ frmspielnr::frmspielnr(std::uint32_t current, QWidget* owner) : QDialog(owner) {
   txtnummer->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
   lblnummer->setBuddy(txtnummer);
+  lblhinweis = new QLabel(QStringLiteral("Nur Zahlen von 1 bis 4294967295"), this);
+  lblhinweis->setObjectName(QStringLiteral("lblhinweis"));
+  // Shown or not, the hint keeps its room, so the dialog does not jump while typing.
+  QSizePolicy keepRoom = lblhinweis->sizePolicy();
+  keepRoom.setRetainSizeWhenHidden(true);
+  lblhinweis->setSizePolicy(keepRoom);
   cmdOK = new QPushButton(QStringLiteral("OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));
   cmdOK->setDefault(true);
@@ -46,9 +51,16 @@ frmspielnr::frmspielnr(std::uint32_t current, QWidget* owner) : QDialog(owner) {
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(lblnummer);
   layout->addWidget(txtnummer);
+  layout->addWidget(lblhinweis);
   layout->addLayout(buttons);
 
-  const auto check = [this] { cmdOK->setEnabled(number().has_value()); };
+  const auto check = [this] {
+    const bool valid = number().has_value();
+    cmdOK->setEnabled(valid);
+    lblhinweis->setVisible(!valid);
+    // A screen reader hears the reason with the greyed-out button.
+    cmdOK->setAccessibleDescription(valid ? QString() : lblhinweis->text());
+  };
   connect(txtnummer, &QLineEdit::textChanged, this, check);
   connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
   connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -62,8 +74,8 @@ std::optional<std::uint32_t> frmspielnr::number() const {
 }
 
 std::optional<std::uint32_t> AskDealNumber(QWidget* owner, std::uint32_t current) {
+  // A dialog opens over its owner, within the screen, by itself.
   frmspielnr dialog(current, owner);
-  CenterForm(&dialog);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.number();
 }

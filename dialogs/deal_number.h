@@ -23,6 +23,7 @@ class frmspielnr : public QDialog {
   std::optional<std::uint32_t> number() const;
 
   QLabel* lblnummer = nullptr;
+  QLabel* lblhinweis = nullptr;  // why OK is greyed out
   QLineEdit* txtnummer = nullptr;
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/desktop.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 
@@ -50,7 +51,9 @@ void Morvamain::mnuspielhilfe_Click() {
   }
   if (RaiseIfOpen(helpWindow)) return;
   helpWindow = new HelpWindow(appDir(), this);
+  PlaceOverOwner(helpWindow);
   helpWindow->show();
+  PlaceOverOwner(helpWindow);
 }
 
 }  // namespace morva

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 
 #include "board/game.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/cardlib.h"
 #include "shell/morvamain.h"
@@ -42,7 +43,8 @@ Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dial
     SetGridCell(i + 1, 0, QString::fromStdString(e.Name));
     SetGridCell(i + 1, 1, QString::number(e.Moves));
     SetGridCell(i + 1, 2, QString::fromStdString(e.Time));
-    const std::string date = e.unreadDate.empty() ? game.seams.dates->format(e.Date) : e.unreadDate;
+    // Every date that reads shows in the current format, whatever the file holds.
+    const std::string date = IsValidDate(e.Date) ? game.seams.dates->format(e.Date) : e.storedDate;
     SetGridCell(i + 1, 3, QString::fromStdString(date));
   }
   // The heading row is fixed: button-face ground, not selectable.
@@ -71,9 +73,9 @@ void Morvamain::mnuhighscore_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
   highscoreWindow = new Highscore(game(), this);
-  // Centred on its owner.
-  highscoreWindow->move(frameGeometry().center() - highscoreWindow->rect().center());
+  PlaceOverOwner(highscoreWindow);
   highscoreWindow->show();
+  PlaceOverOwner(highscoreWindow);
 }
 
 }  // namespace morva

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
@@ -36,16 +37,16 @@ frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_
   AddDialogKeys(this, Command1);
   setFocusProxy(Text1);
   Text1->setFocus();
-  CenterForm(this);
 }
 
 void Morvamain::mnuspielername_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(nameWindow)) return;
   nameWindow = new frmname(game(), this);
+  PlaceOverOwner(nameWindow);
   nameWindow->show();
   // Again now that the frame's size is known.
-  CenterForm(nameWindow);
+  PlaceOverOwner(nameWindow);
 }
 
 }  // namespace morva

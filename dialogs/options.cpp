@@ -16,11 +16,10 @@ std::uint32_t ToColorRef(const QColor& c) {
 
 }  // namespace
 
-std::optional<std::uint32_t> PickColor(QWidget* owner, std::int32_t initial) {
+std::optional<std::uint32_t> PickColor(QWidget* owner, std::uint32_t initial) {
   // The custom colours are not kept from one call to the next.
   for (int i = 0; i < QColorDialog::customCount(); ++i) QColorDialog::setCustomColor(i, Qt::black);
-  QColorDialog dialog(initial >= 0 ? FromColorRef(static_cast<std::uint32_t>(initial)) : Qt::black,
-                      owner);
+  QColorDialog dialog(FromColorRef(initial), owner);
   dialog.setObjectName(QStringLiteral("PickColor"));
   dialog.setOption(QColorDialog::DontUseNativeDialog);
   dialog.setWindowModality(Qt::WindowModal);
@@ -30,7 +29,7 @@ std::optional<std::uint32_t> PickColor(QWidget* owner, std::int32_t initial) {
 
 void Morvamain::mnuhintergrund_Click() {
   StopVictoryFirst(game());
-  const auto colour = PickColor(this, -1);
+  const auto colour = PickColor(this, game().BackgroundColor);
   if (!colour) return;
   game().BackgroundColor = *colour;
   setBackground(game().BackgroundColor);
@@ -39,7 +38,7 @@ void Morvamain::mnuhintergrund_Click() {
 
 void Morvamain::mnuleefeld_Click() {
   StopVictoryFirst(game());
-  const auto colour = PickColor(this, -1);
+  const auto colour = PickColor(this, game().EmptyColor);
   if (!colour) return;
   game().EmptyColor = *colour;
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {

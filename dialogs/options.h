@@ -8,8 +8,8 @@ class QWidget;
 
 namespace morva {
 
-// Qt's own colour dialog, modal to the owner, opened on `initial` (below 0: black) with 16
+// Qt's own colour dialog, modal to the owner, opened on `initial` (a colour reference) with 16
 // black custom colours. Nothing when the player cancels.
-std::optional<std::uint32_t> PickColor(QWidget* owner, std::int32_t initial);
+std::optional<std::uint32_t> PickColor(QWidget* owner, std::uint32_t initial);
 
 }  // namespace morva

@@ -12,6 +12,7 @@
 
 #include "dialogs/cell_surface.h"
 #include "dialogs/desktop.h"
+#include "dialogs/placement.h"
 #include "dialogs/registry.h"
 #include "shell/morvamain.h"
 #include "shell/twips.h"
@@ -206,7 +207,7 @@ void frmSplash::lblEmail_Click() {
 void Morvamain::mnuüber_Click() {
   if (RaiseIfOpen(splashWindow)) return;
   splashWindow = new frmSplash(*this);
-  CenterForm(splashWindow);
+  PlaceOverOwner(splashWindow);
   splashWindow->show();
 }
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "board/play.h"
+#include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/morvamain.h"
 
@@ -58,7 +59,8 @@ void StatisticsWindow::fill() {
   QStringList lines;
   lines << QStringLiteral("Gespielte Spiele: %1").arg(s.played)
         << QStringLiteral("Gewonnen: %1 (davon mit Hilfe: %2)").arg(s.won).arg(s.wonHelped)
-        << QStringLiteral("Anteil gewonnen: %1 %").arg(Decimal(ShareWon(s)))
+        << QStringLiteral("Anteil gewonnen: %1")
+               .arg(s.played ? Decimal(ShareWon(s)) + QStringLiteral(" %") : QStringLiteral("–"))
         << QStringLiteral("Aktuelle Serie: %1").arg(Streak(s.streak))
         << QStringLiteral("Längste Gewinnserie: %1").arg(s.longestWins)
         << QStringLiteral("Längste Verlustserie: %1").arg(s.longestLosses)
@@ -80,7 +82,9 @@ void StatisticsWindow::reset() {
                   QStringLiteral("Soll die Statistik wirklich auf null gesetzt werden?"),
                   QMessageBox::NoButton, this);
   QPushButton* yes = ask.addButton(QStringLiteral("Zurücksetzen"), QMessageBox::AcceptRole);
-  ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  // Return must not wipe the figures: the harmless answer is the default.
+  QPushButton* cancel = ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  ask.setDefaultButton(cancel);
   ask.exec();
   if (ask.clickedButton() != yes) return;
   game_.session.resetStatistics();
@@ -92,8 +96,9 @@ void Morvamain::mnustatistik_Click() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(statisticsWindow)) return;
   statisticsWindow = new StatisticsWindow(game(), this);
+  PlaceOverOwner(statisticsWindow);
   statisticsWindow->show();
-  CenterForm(statisticsWindow);
+  PlaceOverOwner(statisticsWindow);
 }
 
 }  // namespace morva

@@ -56,7 +56,9 @@ QRect BoardWidget::deviceRect(const Cell& c) const {
 }
 
 QRect BoardWidget::statusDeviceRect() const {
-  return scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
+  return LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
+                      scale_.deviceLength(kStatusFontHeight), scale_.dpr)
+      .rect;
 }
 
 void BoardWidget::rescale() {
@@ -204,14 +206,13 @@ QSize BoardWidget::outerTwips(QSize outerPixels) const {
 }
 
 void BoardWidget::paintStatus(QPainter& p) const {
-  const QRect r = statusDeviceRect();
-  QFont font(QStringLiteral("Arial"));
-  font.setPixelSize(std::max(1, scale_.deviceLength(kStatusFontHeight)));
-  p.setFont(font);
+  const StatusPaint line =
+      LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
+                   scale_.deviceLength(kStatusFontHeight), scale_.dpr);
+  p.setFont(line.font);
   const QColor table = palette().color(QPalette::Window);
   p.setPen(table.lightness() > 140 ? Qt::black : Qt::white);
-  p.drawText(r, Qt::AlignLeft | Qt::AlignVCenter,
-             p.fontMetrics().elidedText(StatusText(game_), Qt::ElideRight, r.width()));
+  p.drawText(line.rect, Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {

@@ -121,7 +121,7 @@ void Morvamain::buildMenu() {
   resumeAction_ = addItem(spiel, "mnufortsetzen", QStringLiteral("&Fortsetzen"),
                           &Morvamain::mnufortsetzen_Click, QKeySequence(Qt::Key_F3));
   resumeAction_->setEnabled(false);
-  addItem(spiel, "mnuspielnr", QString::fromUtf8("Spiel &Nr. …"), &Morvamain::mnuspielnr_Click);
+  addItem(spiel, "mnuspielnr", QString::fromUtf8("S&piel Nr. …"), &Morvamain::mnuspielnr_Click);
   separator(spiel, "mnutr0");
   addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
           QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -168,6 +168,14 @@ void Morvamain::buildMenu() {
             [this, which = s](bool on) { game_->switches.set(which, on); });
   }
   showSwitches();
+
+  // F10 opens the first menu, as on the desktops around it.
+  auto* menuKey = new QAction(this);
+  menuKey->setObjectName(QStringLiteral("menuKey"));
+  menuKey->setShortcut(QKeySequence(Qt::Key_F10));
+  connect(menuKey, &QAction::triggered, this,
+          [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
+  addAction(menuKey);
 }
 
 QString Morvamain::appDir() const {

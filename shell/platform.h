@@ -31,9 +31,11 @@ class QtClock : public Clock {
 };
 
 // The system's short date format, always with a four-digit year; German without a system locale.
+// It also reads the short dates other locales write, where they name one day only.
 class QtDateFormat : public DateFormat {
  public:
   QtDateFormat();
+  explicit QtDateFormat(const QLocale& locale);
   std::string format(const Date& d) const override;
   std::optional<Date> parse(const std::string& text) const override;
   QString pattern() const { return pattern_; }
@@ -46,6 +48,6 @@ class QtDateFormat : public DateFormat {
 // The locale the dates follow: the system's, or German when the system has none of its own.
 QLocale DateLocale();
 // Its short date format with any two-digit year widened to four digits.
-QString ShortDatePattern();
+QString ShortDatePattern(const QLocale& locale = DateLocale());
 
 }  // namespace morva

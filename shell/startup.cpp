@@ -5,6 +5,7 @@
 #include <QStandardPaths>
 #include <stdexcept>
 
+#include "dialogs/already_running.h"
 #include "shell/cardlib.h"
 #include "shell/instance.h"
 #include "store/location.h"
@@ -51,8 +52,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   if (!folder) return nullptr;
   auto lock = std::make_unique<SingleInstance>(*folder);
   if (lock->state() == SingleInstance::State::AlreadyRunning) {
-    QMessageBox::warning(nullptr, QStringLiteral("Morva Läuft schon"),
-                         QStringLiteral("Morva läuft bereits!"));
+    ShowAlreadyRunning();
     how = StartUpEnd::AlreadyRunning;
     return nullptr;
   }

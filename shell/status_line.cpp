@@ -1,10 +1,16 @@
 #include "shell/status_line.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 namespace morva {
 namespace {
+
+const QString kGap = QStringLiteral("   ");
 
 QString Duration(std::int64_t seconds) {
   const auto two = [](std::int64_t v) {
@@ -34,12 +40,34 @@ std::int64_t GameSeconds(const Game& g) {
   return g.session.seconds();
 }
 
-QString StatusText(const Game& g) {
+QStringList StatusParts(const Game& g) {
   QStringList parts = {QString::fromUtf8("Züge: %1").arg(g.session.pos.moves),
                        QStringLiteral("Zeit: %1").arg(Duration(GameSeconds(g))),
                        QStringLiteral("Stapel: %1").arg(StockCardsLeft(g))};
   if (const QString deal = DealPart(g); !deal.isEmpty()) parts << deal;
-  return parts.join(QStringLiteral("   "));
+  return parts;
+}
+
+QString StatusText(const Game& g) {
+  return StatusParts(g).join(kGap);
+}
+
+StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, double dpr) {
+  StatusPaint out;
+  const QFont smallest = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
+  const int legible = static_cast<int>(std::ceil(QFontInfo(smallest).pixelSize() * dpr));
+  out.font = QFont(QStringLiteral("Arial"));
+  out.font.setPixelSize(std::max({1, scaledPixels, legible}));
+  const QFontMetrics metrics(out.font);
+  // A taller font grows the place downwards, into the table's empty foot.
+  out.rect = place;
+  out.rect.setHeight(std::max(place.height(), metrics.height()));
+  for (const QString& part : StatusParts(g)) {
+    const QString longer = out.text.isEmpty() ? part : out.text + kGap + part;
+    if (metrics.horizontalAdvance(longer) > place.width()) break;
+    out.text = longer;
+  }
+  return out;
 }
 
 }  // namespace morva

@@ -1,7 +1,10 @@
 #pragma once
 // The status line's text: moves, game time, cards left in the stock and the deal's number.
 
+#include <QFont>
+#include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "board/game.h"
 
@@ -15,5 +18,17 @@ std::int64_t GameSeconds(const Game& g);
 
 // "Züge: 12   Zeit: 3:05   Stapel: 40   Spiel Nr. 123456"; without a deal number, no last part.
 QString StatusText(const Game& g);
+QStringList StatusParts(const Game& g);
+
+// The status line as painted into its place on the table, in device pixels.
+struct StatusPaint {
+  QFont font;
+  QString text;  // empty: nothing fits
+  QRect rect;    // the place, made as high as the font needs
+};
+
+// In the table's scaled font size, but never below the system's smallest readable font; the
+// parts that do not fit the place's width at that size are left out from the end, whole.
+StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, double dpr);
 
 }  // namespace morva

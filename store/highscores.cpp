@@ -33,7 +33,7 @@ void RecordHighscore(HighscoreList& list, const std::string& playerName, std::in
     place.Moves = won.Moves;
     place.Time = won.Time;
     place.Date = today;
-    place.unreadDate.clear();
+    place.storedDate.clear();
     place.Name = FixName(playerName);
     return;
   }

@@ -16,8 +16,9 @@ struct HighscoreEntry {
   std::int32_t Moves = 999;
   std::string Time = "999";
   morva::Date Date;
-  // A date the file held that did not read; written back unchanged.
-  std::string unreadDate;
+  // The date as the file held it, read or not, written back unchanged; empty for an entry made
+  // in this run, whose date is written in the current format.
+  std::string storedDate;
 };
 
 // 0..9 the list, 10 the scratch entry.

@@ -167,9 +167,9 @@ std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dat
 }
 
 std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates) {
-  const bool unread = !e.unreadDate.empty() || !IsValidDate(e.Date);
+  const bool asStored = !e.storedDate.empty() || !IsValidDate(e.Date);
   return FixName(e.Name) + "#" + std::to_string(e.Moves) + "#" + e.Time + "#" +
-         (unread ? e.unreadDate : dates.format(e.Date));
+         (asStored ? e.storedDate : dates.format(e.Date));
 }
 
 HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const DateFormat& dates,
@@ -191,13 +191,8 @@ HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const Dat
   e.Name = FixName(v.substr(0, first));
   e.Moves = *moves;
   e.Time = v.substr(second + 1, third - second - 1);
-  const std::string dateText = v.substr(third + 1);
-  if (const auto d = dates.parse(dateText)) {
-    e.Date = *d;
-  } else {
-    e.Date = Date{};
-    e.unreadDate = dateText;
-  }
+  e.storedDate = v.substr(third + 1);
+  e.Date = dates.parse(e.storedDate).value_or(Date{});
   return e;
 }
 

@@ -76,7 +76,9 @@ double ShareWon(const Statistics& s) {
 }
 
 double MeanMoves(const Statistics& s) {
-  return s.won > 0 ? static_cast<double>(s.wonMoves) / s.won : 0.0;
+  // Of the player's own wins: those won with help keep no moves.
+  const std::int32_t own = s.won - s.wonHelped;
+  return own > 0 ? static_cast<double>(s.wonMoves) / own : 0.0;
 }
 
 void CountPlayed(Statistics& s) {
@@ -98,11 +100,15 @@ void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool help
   // A count at its largest value stays there, and never passes the one it is part of (a
   // hand-edited file may have left no room between them).
   s.won = std::min(Plus1(s.won), s.played);
-  if (helped) s.wonHelped = std::min(Plus1(s.wonHelped), s.won);
+  // A game won with help is counted on its own line: it sets no record and no streak.
+  if (helped) {
+    s.wonHelped = std::min(Plus1(s.wonHelped), s.won);
+    return;
+  }
   s.streak = s.streak > 0 ? Plus1(s.streak) : 1;
   s.longestWins = std::max(s.longestWins, s.streak);
   s.fewestMoves = s.fewestMoves == 0 ? moves : std::min(s.fewestMoves, moves);
-  s.shortestSeconds = s.won == 1 ? seconds : std::min(s.shortestSeconds, seconds);
+  s.shortestSeconds = s.won - s.wonHelped == 1 ? seconds : std::min(s.shortestSeconds, seconds);
   s.wonMoves = moves > 0 && s.wonMoves > kMost64 - moves ? kMost64 : s.wonMoves + moves;
 }
 

@@ -77,14 +77,14 @@ TEST(RecordHighscore, RanksTheWonGame) {
         EXPECT_EQ(e.Moves, c.moveCount) << i;
         EXPECT_EQ(e.Time, "600") << i;
         EXPECT_EQ(e.Date, f.clock.date) << i;
-        EXPECT_EQ(e.unreadDate, "") << i;
+        EXPECT_EQ(e.storedDate, "") << i;
       } else {
         EXPECT_EQ(e.Time, c.after[i]) << i;
         const int was = c.after[i][1] - '0';
         EXPECT_EQ(e.Name, FixName("Alt " + std::to_string(was))) << i;
         EXPECT_EQ(e.Moves, c.moves[was]) << i;
         EXPECT_EQ(e.Date, (Date{2020, 1, was + 1})) << i;
-        EXPECT_EQ(e.unreadDate, was % 2 ? "" : "früher") << i;
+        EXPECT_EQ(e.storedDate, was % 2 ? "" : "früher") << i;
       }
     }
   }

@@ -116,7 +116,7 @@ TEST_F(SettingsTest, DefaultsLoad) {
     EXPECT_EQ(g.Highscores[i].Moves, 999);
     EXPECT_EQ(g.Highscores[i].Time, "999");
     EXPECT_EQ(g.Highscores[i].Date, (Date{2026, 12, 18}));
-    EXPECT_EQ(g.Highscores[i].unreadDate, "");
+    EXPECT_EQ(g.Highscores[i].storedDate, "18.12.2026");
   }
 }
 
@@ -150,7 +150,7 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
     e.Date = Date{2020 + i, i + 1, 28};
   }
   g.Highscores[7].Date = Date{};
-  g.Highscores[7].unreadDate = "2024-06-05";
+  g.Highscores[7].storedDate = "2024-06-05";
   ASSERT_EQ(SaveSettings(g), std::nullopt);
   const std::string saved = file();
 
@@ -170,7 +170,9 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
     EXPECT_EQ(h.Highscores[i].Moves, g.Highscores[i].Moves) << i;
     EXPECT_EQ(h.Highscores[i].Time, g.Highscores[i].Time) << i;
     EXPECT_EQ(h.Highscores[i].Date, g.Highscores[i].Date) << i;
-    EXPECT_EQ(h.Highscores[i].unreadDate, g.Highscores[i].unreadDate) << i;
+    // Read back, each date keeps the text it was written as.
+    const std::string written = HighscoreText(g.Highscores[i], f.dates);
+    EXPECT_EQ(h.Highscores[i].storedDate, written.substr(written.rfind('#') + 1)) << i;
   }
   ASSERT_EQ(SaveSettings(h), std::nullopt);
   EXPECT_EQ(file(), saved);
@@ -309,8 +311,9 @@ struct CorpusCase {
 TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
   const HighscoreEntry def = DefaultEntry(Date{2026, 12, 18});
   const auto isDefault = [&](const HighscoreEntry& e) {
+    // Made here, or read from the default text the loader stands in for the missing one.
     return e.Name == def.Name && e.Moves == 999 && e.Time == "999" && e.Date == def.Date &&
-           e.unreadDate.empty();
+           (e.storedDate.empty() || e.storedDate == FormatGermanDate(def.Date));
   };
   const CorpusCase cases[] = {
       {"empty.ini",
@@ -379,14 +382,14 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
       {"dates.ini",
        [&](const test::Fixture& fx) {
          const auto& h = fx.game.Highscores;
-         EXPECT_EQ(h[0].unreadDate, "2024-06-05");
+         EXPECT_EQ(h[0].storedDate, "2024-06-05");
          EXPECT_EQ(h[0].Moves, 10);
          EXPECT_EQ(h[1].Date, (Date{2024, 6, 5}));
-         EXPECT_EQ(h[1].unreadDate, "");
-         EXPECT_EQ(h[2].unreadDate, "31.02.2024");
+         EXPECT_EQ(h[1].storedDate, "5.6.2024");
+         EXPECT_EQ(h[2].storedDate, "31.02.2024");
          EXPECT_EQ(h[3].Name, FixName("Dora"));
-         EXPECT_EQ(h[3].unreadDate, "");
-         EXPECT_EQ(h[4].unreadDate, "06/05/2024 12:00");
+         EXPECT_EQ(h[3].storedDate, "");
+         EXPECT_EQ(h[4].storedDate, "06/05/2024 12:00");
        }},
       {"huge.ini",
        [&](const test::Fixture& fx) {
@@ -534,14 +537,15 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotReplaced) {
   EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
-TEST_F(SettingsTest, UnreadDatesAreWrittenBackUnchanged) {
+// Read or not, a stored date is the player's text: it goes back as it came.
+TEST_F(SettingsTest, StoredDatesAreWrittenBackUnchanged) {
   write(Corpus("dates.ini"));
   LoadSettings(g);
   ASSERT_EQ(SaveSettings(g), std::nullopt);
   const std::string saved = file();
   for (const char* line :
        {"\nHs0=Anna                #10#100#2024-06-05\n",
-        "\nHs1=Bernd               #11#110#05.06.2024\n",
+        "\nHs1=Bernd               #11#110#5.6.2024\n",
         "\nHs2=Clara               #12#120#31.02.2024\n", "\nHs3=Dora                #13#130#\n",
         "\nHs4=Emil                #14#140#06/05/2024 12:00\n"}) {
     EXPECT_NE(saved.find(line), std::string::npos) << line;

@@ -91,11 +91,10 @@ TEST_F(Counted, CountsAtTheirLargestStayThereThroughAMoveAndAWin) {
   StockClick(f.game);  // the first move makes the game played
   EXPECT_EQ(f.game.session.stats.played, kMost);
   EXPECT_TRUE(f.game.session.stats.unfinished);
-  CountWon(f.game.session.stats, 200, 60, true);
+  CountWon(f.game.session.stats, 200, 60, false);
   const Statistics& s = f.game.session.stats;
   EXPECT_EQ(s.played, kMost);
   EXPECT_EQ(s.won, kMost);
-  EXPECT_EQ(s.wonHelped, kMost);
   EXPECT_EQ(s.streak, kMost);
   EXPECT_EQ(s.wonMoves, kMost64);
   EXPECT_EQ(s.fewestMoves, 200);

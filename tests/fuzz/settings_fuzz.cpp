@@ -68,7 +68,7 @@ bool Storable(const std::string& value) {
 
 bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b) {
   return a.Name == b.Name && a.Moves == b.Moves && a.Time == b.Time && a.Date == b.Date &&
-         a.unreadDate == b.unreadDate;
+         a.storedDate == b.storedDate;
 }
 
 struct Loaded {

@@ -194,6 +194,24 @@ TEST_P(ChooserLeaves, BackAndBoardUnchanged) {
 INSTANTIATE_TEST_SUITE_P(, ChooserLeaves,
                          ::testing::Values(Leave::Cancel, Leave::CloseButton, Leave::OkWithNone));
 
+TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
+  g().BackDesign = 54;
+  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  ASSERT_NE(b, nullptr);
+  for (const int k : {3, 10, 0}) {
+    const QPoint middle = b->cells->mapTo(b, b->cells->cellRect(k).center());
+    QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, middle);
+    EXPECT_EQ(Selected(*b), k);
+  }
+  // Between the pictures nothing changes.
+  const QRect first = b->cells->cellRect(0), second = b->cells->cellRect(1);
+  const QPoint between((first.right() + second.left()) / 2, first.center().y());
+  QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, b->cells->mapTo(b, between));
+  EXPECT_EQ(Selected(*b), 0);
+  b->findChild<QPushButton*>("cmdOK")->click();
+  EXPECT_EQ(g().BackDesign, 54);
+}
+
 TEST_F(Dialogs, ChooserAskedForAgainComesToTheFrontAsLeft) {
   auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
@@ -205,6 +223,40 @@ TEST_F(Dialogs, ChooserAskedForAgainComesToTheFrontAsLeft) {
   EXPECT_EQ(Selected(*b), 7);
   EXPECT_EQ(f.sound.count("turn.wav"), turns);
   b->close();
+}
+
+// ---- Deal number --------------------------------------------------------------------------
+
+TEST_F(Dialogs, DealNumberSaysWhyOkIsGreyedOut) {
+  const QString why = QStringLiteral("Nur Zahlen von 1 bis 4294967295");
+  struct Typed {
+    const char* text;
+    bool accepted;
+  };
+  const Typed cases[] = {{"", false},          {"0", false}, {"4294967296", false},
+                         {"4294967295", true}, {"1", true},  {"00", false}};
+  int checked = 0;
+  ModalAnswer answer([&](QWidget* w) {
+    auto* edit = w->findChild<QLineEdit*>("txtnummer");
+    auto* ok = w->findChild<QPushButton*>("cmdOK");
+    ASSERT_NE(edit, nullptr);
+    ASSERT_NE(ok, nullptr);
+    for (const Typed& c : cases) {
+      SCOPED_TRACE(c.text);
+      edit->clear();
+      QTest::keyClicks(edit, QString::fromLatin1(c.text));
+      EXPECT_EQ(ok->isEnabled(), c.accepted);
+      int shown = 0;
+      for (auto* label : w->findChildren<QLabel*>()) {
+        shown += label->isVisible() && label->text() == why;
+      }
+      EXPECT_EQ(shown, c.accepted ? 0 : 1);
+      ++checked;
+    }
+    static_cast<QDialog*>(w)->reject();
+  });
+  f.trigger("mnuspielnr");
+  EXPECT_EQ(checked, 6);
 }
 
 // ---- Player name ----------------------------------------------------------------------------
@@ -247,12 +299,13 @@ TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
   w->close();
 }
 
-TEST_F(Dialogs, PlayerNameOpensCentredInTheTableColour) {
+TEST_F(Dialogs, PlayerNameOpensOverTheMainWindowInTheTableColour) {
   f.window->move(0, 0);
   auto* w = open<frmname>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
-  const QPoint screen = w->screen()->geometry().center();
-  EXPECT_LE((w->frameGeometry().center() - screen).manhattanLength(), 1);
+  // Over the main window, not in the screen's middle.
+  const QPoint owner = f.window->frameGeometry().center();
+  EXPECT_LE((w->frameGeometry().center() - owner).manhattanLength(), 2);
   EXPECT_EQ(w->size(), QSize(312, 122));
   EXPECT_EQ(w->palette().color(QPalette::Window), FromColorRef(g().BackgroundColor));
   w->close();

@@ -4,7 +4,11 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <QFile>
+
 #include "dialogs/highscore_window.h"
+#include "shell/platform.h"
+#include "store/settings.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -83,7 +87,8 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   g().Highscores[2].Moves = 87;
   g().Highscores[2].Time = "654";
   g().Highscores[2].Date = Date{2025, 3, 9};
-  g().Highscores[3].unreadDate = "3/9/25 kaputt";
+  g().Highscores[3].Date = Date{};
+  g().Highscores[3].storedDate = "3/9/25 kaputt";
   f.trigger("mnuhighscore");
   auto* w = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);
@@ -119,6 +124,68 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   auto* again = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->grid()->item(1, 1)->text(), "5");
+}
+
+// A list written under other locales, opened under German: every date that reads in one way
+// only shows as a German date; the file keeps the texts it holds until an entry is new.
+TEST(ForeignDates, ShowInTheCurrentFormatAndStayAsWritten) {
+  const QtDateFormat german(QLocale(QLocale::German, QLocale::Germany));
+  struct Stored {
+    const char* text;
+    const char* shown;
+  };
+  const Stored stored[] = {
+      {"12/18/2026", "18.12.2026"},                                // American
+      {"18/12/2026", "18.12.2026"},                                // British, French
+      {"2026-12-18", "18.12.2026"},                                // ISO
+      {"2026/12/18", "18.12.2026"},                                // Japanese
+      {"18-12-2026", "18.12.2026"},                                // Dutch
+      {"18.12.26", "18.12.2026"},                                  // a two-digit year
+      {"9.3.2025", "09.03.2025"},   {"05/06/2024", "05/06/2024"},  // 6 May or 5 June: not read
+      {"31.02.2024", "31.02.2024"},                                // no such day
+      {"kaputt", "kaputt"},
+  };
+  GuiFixture f;
+  f.dateFormat = &german;
+  QString ini = QStringLiteral("[Morva]\n");
+  for (int i = 0; i < 10; ++i) {
+    ini += QStringLiteral("Hs%1=Spieler %1#%2#%3#%4\n")
+               .arg(i)
+               .arg(100 + i)
+               .arg(60 * i)
+               .arg(QLatin1String(stored[i].text));
+  }
+  {
+    QFile file(f.dir.filePath(QStringLiteral("Morva.ini")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ini.toUtf8());
+  }
+  f.start();
+  f.trigger("mnuhighscore");
+  auto* w = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
+  ASSERT_NE(w, nullptr);
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(w->grid()->item(i + 1, 3)->text().toStdString(), stored[i].shown) << stored[i].text;
+  }
+  w->close();
+
+  // A new first place is written in the current format; the others keep their texts.
+  RecordHighscore(f.game().Highscores, "Neu", 50, 300, Date{2027, 1, 2});
+  ASSERT_EQ(SaveSettings(f.game()), std::nullopt);
+  QFile file(f.dir.filePath(QStringLiteral("Morva.ini")));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString saved = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(saved.contains(QStringLiteral("Hs0=Neu                 #50#300#02.01.2027\n")))
+      << saved.toStdString();
+  for (int i = 0; i < 9; ++i) {
+    const QString line = QStringLiteral("Hs%1=Spieler %2           #%3#%4#%5\n")
+                             .arg(i + 1)
+                             .arg(i)
+                             .arg(100 + i)
+                             .arg(60 * i)
+                             .arg(QLatin1String(stored[i].text));
+    EXPECT_TRUE(saved.contains(line)) << line.toStdString();
+  }
 }
 
 }  // namespace

@@ -185,7 +185,8 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
     ASSERT_TRUE(seen.opened);
     EXPECT_TRUE(seen.nonNative);
     EXPECT_TRUE(seen.windowModalToMain);
-    EXPECT_EQ(seen.initial, QColor(Qt::black));
+    // On the colour in use: the old one, then the one chosen at the first call.
+    EXPECT_EQ(seen.initial, call == 1 && c.chosen ? choice : FromColorRef(old)) << "call " << call;
     EXPECT_EQ(seen.blackCustom, 16) << "call " << call;
   }
 

@@ -1,4 +1,4 @@
-// "&Fortsetzen" and "Spiel &Nr. …" on the real window: a game played by mouse comes back after
+// "&Fortsetzen" and "S&piel Nr. …" on the real window: a game played by mouse comes back after
 // the window is gone, as it was painted and with its undo history; a damaged file offers
 // nothing; the dialog deals any number again.
 
@@ -95,7 +95,7 @@ TEST_F(Resume, TheItemsSitBeforeExit) {
                                 "mnufortsetzen", "mnuspielnr", "mnutr0", "mnuexit"}));
   EXPECT_EQ(resume()->text(), QStringLiteral("&Fortsetzen"));
   EXPECT_EQ(resume()->shortcut(), QKeySequence(Qt::Key_F3));
-  EXPECT_EQ(f.window->action("mnuspielnr")->text(), QString::fromUtf8("Spiel &Nr. …"));
+  EXPECT_EQ(f.window->action("mnuspielnr")->text(), QString::fromUtf8("S&piel Nr. …"));
   EXPECT_FALSE(resume()->isEnabled()) << "no game was ever saved";
 }
 

@@ -61,8 +61,9 @@ TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   EXPECT_EQ(s.played, 3);
   EXPECT_EQ(s.won, 2);
   EXPECT_EQ(s.wonHelped, 1);
-  EXPECT_EQ(s.streak, 2);
-  EXPECT_EQ(s.longestWins, 2);
+  // The helped win sets no record and leaves the streak as the player's own win left it.
+  EXPECT_EQ(s.streak, 1);
+  EXPECT_EQ(s.longestWins, 1);
   EXPECT_EQ(s.fewestMoves, 1);
   EXPECT_EQ(g().Highscores[1].Moves, 999) << "the helped win makes no entry";
 
@@ -109,6 +110,34 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(f.window->findChild<StatisticsWindow*>() == nullptr ||
               !f.window->findChild<StatisticsWindow*>()->isVisible());
+}
+
+TEST_F(Stats, NoGamePlayedShowsNoShareAndTheResetQuestionDefaultsToCancel) {
+  win(false);
+  StatisticsWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  QString defaultButton;
+  {  // Return in the question takes its default button, which must not reset.
+    ModalAnswer enter([&](QWidget* box) {
+      if (auto* b = qobject_cast<QMessageBox*>(box)->defaultButton()) defaultButton = b->text();
+      QTest::keyClick(box, Qt::Key_Return);
+      if (box->isVisible()) static_cast<QDialog*>(box)->reject();
+    });
+    w->findChild<QPushButton*>("cmdReset")->click();
+    EXPECT_EQ(enter.answered(), 1);
+  }
+  EXPECT_EQ(defaultButton, QStringLiteral("Abbrechen"));
+  EXPECT_EQ(g().session.stats.won, 1);
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  g().session.stats = Statistics{};
+  w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Anteil gewonnen: –\n")))
+      << w->text().toStdString();
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Wenigste Züge: –")));
+  w->close();
 }
 
 TEST(StatisticsFile, DamagedValuesAreIgnored) {

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTest>
 #include <functional>
 
@@ -63,6 +64,13 @@ QString Listing(const QString& folder) {
 }
 
 // Starts up with stand-ins and answers any box that comes; what the boxes said is in `boxes`.
+// The width a title bar needs for a box's title in the application's font, beside the icon
+// and the buttons a window manager puts there.
+int TitleRoom(const QMessageBox& box) {
+  const int bar = box.style()->pixelMetric(QStyle::PM_TitleBarHeight);
+  return QFontMetrics(QApplication::font()).horizontalAdvance(box.windowTitle()) + 4 * bar;
+}
+
 struct Start {
   explicit Start(const QString& appDir, const QString& configDir = {}) {
     Platform p;
@@ -74,6 +82,7 @@ struct Start {
       auto* box = qobject_cast<QMessageBox*>(w);
       ASSERT_NE(box, nullptr);
       boxes << box->windowTitle() + QLatin1Char('|') + box->text();
+      narrowerThanTitle += box->width() < TitleRoom(*box);
       box->accept();
     });
     window = StartUp(appDir, p, &end);
@@ -82,6 +91,7 @@ struct Start {
   FakeClock clock;
   GermanDates dates;
   QStringList boxes;
+  int narrowerThanTitle = 0;  // boxes that would cut their own title short
   StartUpEnd end = StartUpEnd::Failed;
   std::unique_ptr<Morvamain> window;
 };
@@ -208,6 +218,7 @@ TEST(SettingsPlace, LeftoversOfCutSavesGoAtStartUpWhileTheLockIsHeld) {
   EXPECT_EQ(second.window, nullptr);
   EXPECT_EQ(second.end, StartUpEnd::AlreadyRunning);
   EXPECT_EQ(second.boxes, QStringList("Morva Läuft schon|Morva läuft bereits!"));
+  EXPECT_EQ(second.narrowerThanTitle, 0);
   EXPECT_TRUE(QFile::exists(program.path(".Morva.ini.morva-tmp-Q1w2E3")));
 
   first.window.reset();

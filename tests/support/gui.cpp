@@ -39,7 +39,7 @@ Morvamain& GuiFixture::start() {
   p.sound = &sound;
   p.random = &random;
   p.clock = &clock;
-  p.dates = &dates;
+  p.dates = dateFormat ? dateFormat : &dates;
   p.desktop = &desktop;
   p.registry = registry;
   window = StartUp(dir.path(), p);

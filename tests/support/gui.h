@@ -78,6 +78,7 @@ struct GuiFixture {
   ScriptedRandom random;
   FakeClock clock;
   GermanDates dates;
+  const DateFormat* dateFormat = nullptr;  // set before start(); none: `dates`
   RecordingDesktop desktop;
   Registry* registry = nullptr;  // set before start(); none: the system's
   std::unique_ptr<Morvamain> window;
