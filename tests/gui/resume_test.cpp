@@ -17,6 +17,7 @@
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
+#include "store/files.h"
 #include "store/second_file.h"
 #include "support/gui.h"
 
@@ -228,6 +229,55 @@ TEST(DealNumberText, OnlyDigitsFromOneToTheLast) {
   for (const char* bad : {"", "0", "4294967296", "-1", "+5", " 5", "5 ", "1e3", "12345678901"}) {
     EXPECT_EQ(ReadDealNumber(QString::fromLatin1(bad)), std::nullopt) << bad;
   }
+}
+
+}  // namespace
+}  // namespace morva
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+class SaveFaults : public Resume {};
+
+// A full disk while playing: the player is told once, each action tries again, and once there is
+// room the latest game is the one F3 brings back.
+TEST_F(SaveFaults, AFailedGameSaveIsToldOnceTriedAgainAndTheLatestGameComesBack) {
+  key(Qt::Key_F2);
+  f.click(kStockCell);
+  ASSERT_TRUE(f.window->flushSaves().empty());
+  SetFileFault([](FileStep step) { return step == FileStep::Write ? ENOSPC : 0; });
+  QStringList told;
+  {
+    ModalAnswer answer([&](QWidget* box) {
+      told << box->objectName();
+      box->close();
+    });
+    for (int i = 0; i < 3; ++i) f.click(kStockCell);
+    EXPECT_FALSE(f.window->flushSaves().empty());
+    QTest::qWait(50);  // the writer's word reaches the window through its event loop
+  }
+  EXPECT_EQ(told, QStringList{"SaveFailed"}) << "told once for three failed saves";
+  SetFileFault({});
+  f.click(kStockCell);
+  EXPECT_TRUE(f.window->flushSaves().empty());
+  const Position latest = g().session.pos;
+  restart();
+  key(Qt::Key_F3);
+  EXPECT_EQ(g().session.pos, latest);
+}
+
+// The game time since the last action is saved when the program ends.
+TEST_F(SaveFaults, ClosingSavesTheGameTimeUpToNow) {
+  key(Qt::Key_F2);
+  f.click(kStockCell);
+  f.clock.seconds += 12;
+  const std::string second = SecondFilePath(g().IniPath);
+  f.window->close();
+  const auto saved = ReadSavedGame(second);
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->seconds, 12);
 }
 
 }  // namespace
