@@ -159,6 +159,60 @@ void BM_SaveGameTextOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameTextOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
 
+// The cost on the user-interface thread of an action with saving on: the move, its picture and
+// the snapshot handed to the writer (the write itself runs on the writer's thread). Writes per
+// action are counted over the run; the writer is flushed outside the timing.
+void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
+  Window win;
+  Game& g = win.g();
+  win.w->set(Switch::Sound, false);
+  const bool stock = state.range(0) == 0;
+  std::uint64_t actions = 0;
+  NewGame(g, 4242);
+  win.w->flushSaves();
+  const std::uint64_t writesBefore = win.w->writer().writes();
+  std::mt19937 rng(11);
+  for (auto _ : state) {
+    if (stock) {
+      StockClick(g);
+    } else {
+      // A card move when one is legal, else the stock; then back, so the game never ends.
+      const MoveList legal = LegalMoves(g.session.pos);
+      Move m = Move::Turn();
+      for (const Move& c : legal) {
+        if (c.kind == MoveKind::Card) m = c;
+      }
+      PlayMove(g, m) || (StockClick(g), true);
+    }
+    ++actions;
+    state.PauseTiming();
+    win.w->flushSaves();
+    if (g.session.history.steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
+    state.ResumeTiming();
+  }
+  state.counters["writes_per_action"] =
+      static_cast<double>(win.w->writer().writes() - writesBefore) / static_cast<double>(actions);
+}
+BENCHMARK(BM_ActionWithSavingOnTheUiThread)
+    ->Arg(0)
+    ->Arg(1)
+    ->ArgName("card")
+    ->Unit(benchmark::kMicrosecond);
+
+// From an action to its data on disk: the snapshot handed over until the writer has synced it.
+void BM_ActionToDisk(benchmark::State& state) {
+  Window win;
+  Game& g = win.g();
+  win.w->set(Switch::Sound, false);
+  NewGame(g, 4242);
+  win.w->flushSaves();
+  for (auto _ : state) {
+    StockClick(g);
+    win.w->flushSaves();
+  }
+}
+BENCHMARK(BM_ActionToDisk)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
