@@ -18,6 +18,15 @@ file(RELATIVE_PATH morva_data_from_program /prefix/${MORVA_GAMES_DIR} /prefix/${
 target_compile_definitions(morva_shell PRIVATE
                            MORVA_DATA_FROM_PROGRAM="${morva_data_from_program}")
 
+# Debian's hardening for what it ships, in the optimised build that the package is made from:
+# checked buffer functions, and every symbol bound at start so the relocations can be read-only.
+foreach(target morva_core morva_shell morva morva-solve)
+  target_compile_definitions(${target} PRIVATE $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
+endforeach()
+foreach(target morva morva-solve)
+  target_link_options(${target} PRIVATE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
+endforeach()
+
 # ---- NEWS: the changelog, and the same releases in the metainfo ------------------------------
 set(morva_metainfo ${CMAKE_SOURCE_DIR}/assets/io.github.morva.morva.metainfo.xml)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/NEWS
