@@ -8,6 +8,7 @@
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
+#include "shell/data_dir.h"
 #include "shell/morvamain.h"
 
 namespace morva {
@@ -31,7 +32,7 @@ HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   AddDialogKeys(this, nullptr);
-  const QString index = QDir(appDir).filePath(QStringLiteral("help/index.html"));
+  const QString index = QDir(DataFolder(appDir)).filePath(QStringLiteral("help/index.html"));
   if (QFileInfo::exists(index)) {
     browser_->setSource(QUrl::fromLocalFile(index));
   } else {

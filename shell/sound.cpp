@@ -1,17 +1,21 @@
 #include "shell/sound.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSoundEffect>
 #include <QUrl>
 
+#include "shell/data_dir.h"
+
 namespace morva {
 
-QtSound::QtSound() = default;
+QtSound::QtSound() : QtSound(DataFolder(QCoreApplication::applicationDirPath())) {}
+QtSound::QtSound(const QString& folder) : folder_(folder) {}
 QtSound::~QtSound() = default;
 
 void QtSound::PlayWave(const std::string& fileName) {
   const QString name = QString::fromStdString(fileName);
-  play(name, QUrl::fromLocalFile(QDir::current().absoluteFilePath(name)));
+  play(name, QUrl::fromLocalFile(QDir(folder_).absoluteFilePath(name)));
 }
 
 void QtSound::playShuffle() {

@@ -16,9 +16,10 @@ namespace morva {
 
 class QtSound : public Sound {
  public:
+  // Plays the files of the program's data folder (see DataFolder), or of the folder given.
   QtSound();
+  explicit QtSound(const QString& folder);
   ~QtSound() override;
-  // Relative to the current folder, which start-up makes the program's folder.
   void PlayWave(const std::string& fileName) override;
   void playShuffle() override;
 
@@ -29,6 +30,7 @@ class QtSound : public Sound {
  private:
   void play(const QString& key, const QUrl& source);
 
+  QString folder_;
   std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
 };
 

@@ -7,6 +7,7 @@
 
 #include "dialogs/already_running.h"
 #include "shell/cardlib.h"
+#include "shell/data_dir.h"
 #include "shell/instance.h"
 #include "store/location.h"
 #include "store/second_file.h"
@@ -27,7 +28,9 @@ std::optional<QString> SettingsFolder(const QString& appDir, const Platform& pla
   const QString config = platform.configDir.isEmpty()
                              ? QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
                              : platform.configDir;
-  const auto chosen = ChooseSettingsFolder(appDir.toStdString(), config.toStdString());
+  const auto chosen =
+      ChooseSettingsFolder(appDir.toStdString(), config.toStdString(),
+                           IsInstalledCopy(appDir) ? ProgramCopy::Installed : ProgramCopy::Built);
   if (const auto* none = std::get_if<NoSettingsFolder>(&chosen)) {
     ShowStartUpError(QString::fromStdString(none->description));
     return std::nullopt;

@@ -39,20 +39,28 @@ std::optional<int> MakeFolders(const std::string& dir) {
 }  // namespace
 
 std::variant<std::string, NoSettingsFolder> ChooseSettingsFolder(const std::string& appDir,
-                                                                 const std::string& configDir) {
+                                                                 const std::string& configDir,
+                                                                 ProgramCopy copy) {
   const std::string program = WithSlash(appDir);
   struct stat st {};
   // Any entry of that name counts: a damaged one is reported at start-up, not passed over.
-  if (::lstat((program + "Morva.ini").c_str(), &st) == 0 || Writable(program)) return program;
+  const bool built = copy == ProgramCopy::Built;
+  if (built && (::lstat((program + "Morva.ini").c_str(), &st) == 0 || Writable(program))) {
+    return program;
+  }
 
   if (configDir.empty()) {
-    return NoSettingsFolder{"Die Einstellungen können nicht im Programmordner „" + program +
-                            "“ gespeichert werden, und es gibt keinen Konfigurationsordner."};
+    return NoSettingsFolder{
+        built ? "Die Einstellungen können nicht im Programmordner „" + program +
+                    "“ gespeichert werden, und es gibt keinen Konfigurationsordner."
+              : std::string("Es gibt keinen Konfigurationsordner für die Einstellungen.")};
   }
   const std::string config = WithSlash(configDir);
-  const std::string neither = "Die Einstellungen können weder im Programmordner „" + program +
-                              "“ noch im Konfigurationsordner „" + config +
-                              "“ gespeichert werden: ";
+  const std::string neither = built ? "Die Einstellungen können weder im Programmordner „" +
+                                          program + "“ noch im Konfigurationsordner „" + config +
+                                          "“ gespeichert werden: "
+                                    : "Die Einstellungen können nicht im Konfigurationsordner „" +
+                                          config + "“ gespeichert werden: ";
   if (const auto error = MakeFolders(config.substr(0, config.size() - 1))) {
     return NoSettingsFolder{neither + GermanErrorText(*error)};
   }

@@ -98,10 +98,12 @@ TEST(QtSound, MakesNoEffectUntilTheFirstPlay) {
   EXPECT_EQ(sound.effectFor(QtSound::kShuffle), nullptr);
 }
 
-TEST(QtSound, FindsFilesInTheCurrentFolderAndReusesTheirEffects) {
+TEST(QtSound, FindsFilesInItsFolderAndReusesTheirEffects) {
+  // Not in the current folder: that is wherever the player started the program.
+  QTemporaryDir elsewhere;
   const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(AssetDir()));
-  QtSound sound;
+  ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
+  QtSound sound(AssetDir());
   sound.PlayWave("turn.wav");
   const QSoundEffect* first = sound.effectFor("turn.wav");
   ASSERT_NE(first, nullptr);
@@ -114,11 +116,8 @@ TEST(QtSound, FindsFilesInTheCurrentFolderAndReusesTheirEffects) {
 
 TEST(QtSound, AMissingFilePlaysNothing) {
   QTemporaryDir empty;
-  const QString before = QDir::currentPath();
-  ASSERT_TRUE(QDir::setCurrent(empty.path()));
-  QtSound sound;
+  QtSound sound(empty.path());
   sound.PlayWave("turn.wav");
-  QDir::setCurrent(before);
   const QSoundEffect* effect = sound.effectFor("turn.wav");
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([effect] { return effect->status() == QSoundEffect::Error; }));
