@@ -203,8 +203,10 @@ TEST(Solver, AnswersABrokenPositionWithoutSearching) {
   EXPECT_EQ(Solve(closedTop, SolveGoal::FewestMoves).stop, SolveStop::BadPosition);
 }
 
-// Deal 247 takes more than a million nodes: room for the limits to act.
-const Position kHard = DealPosition(DealDeck(247));
+// Deal 1373 takes a few hundred thousand nodes to solve, and deal 146 millions to prove its
+// shortest: room for the limits to act.
+const Position kHard = DealPosition(DealDeck(1373));
+const Position kLong = DealPosition(DealDeck(146));
 
 TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
   const SolveBudget budget{0, 5000};
@@ -223,8 +225,8 @@ TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
 
 TEST(Solver, NeverHoldsMoreThanItsMemoryBudget) {
   const SolveBudget budget{0, 0, std::size_t{1} << 20};
-  const SolveResult r = Solve(kHard, SolveGoal::AnySolution, budget);
-  EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+  const SolveResult r = Solve(kLong, SolveGoal::FewestMoves, budget);
+  EXPECT_FALSE(r.shortest);
   EXPECT_EQ(r.stop, SolveStop::Memory);
   EXPECT_GT(r.peakBytes, 0u);
   EXPECT_LE(r.peakBytes, budget.memoryBytes);
