@@ -15,16 +15,16 @@ using namespace solver;
 
 namespace {
 
-// The search's own stacks get an eighth of the budget, the tables of layouts the rest: half of it
-// for the plain search, which may have to prove a deal lost, and half for the other one.
+// The search's own stacks get an eighth of the budget, the tables of layouts the rest, shared
+// alike by the searches of the portfolio below.
 constexpr std::size_t kStackShare = 8;
 
 // The plain depth-first search decides most deals at once, but on a few it wanders for
-// millions of nodes. A second search beside it tries the moves of each layout in a shuffled
-// order and starts afresh, with a new seed, once it has spent its allowance: a short run finds a
-// solution where the plain order is stuck. Both get alternate slices of nodes, doubling, so
-// neither costs the other more than twice its own work. The allowances of the restarts follow
-// the Luby sequence (1 1 2 1 1 2 4 ...) times kRestartUnit.
+// millions of nodes. A search beside it tries the moves of each layout in a shuffled order and
+// starts afresh, with a new seed, once it has spent its allowance: a short run finds a solution
+// where the plain order is stuck. They get alternate slices of nodes, doubling, so neither costs
+// the other more than about twice its own work. The allowances of the restarts follow the Luby
+// sequence (1 1 2 1 1 2 4 ...) times kRestartUnit.
 constexpr std::uint64_t kFirstSlice = 4000;
 constexpr std::uint64_t kRestartUnit = 1000;
 
@@ -38,125 +38,147 @@ std::uint64_t Luby(std::uint64_t i) {
   }
 }
 
-// Nodes a run may still take: the slice, or less when the whole budget ends sooner.
-std::uint64_t Give(std::uint64_t slice, std::uint64_t left) {
-  return left == 0 ? slice : std::min(slice, left);
-}
+// One search of the portfolio with its own table: the plain order run to its end, or shuffled
+// orders restarted. A limit of -1 asks for any solution.
+class Runner {
+ public:
+  Runner(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes,
+         bool restarts, std::uint64_t seedBase)
+      : meter_(meter),
+        table_(tableBytes),
+        search_(start, meter, table_, stackBytes),
+        restarts_(restarts),
+        seed_(seedBase) {}
+
+  // A new goal: the next run starts afresh.
+  void aim(int limit) {
+    search_.abandon();
+    limit_ = limit;
+    luby_ = 0;
+    active_ = true;
+  }
+  bool active() const { return active_; }
+  int limit() const { return limit_; }
+
+  // Goes on for `nodes` nodes; Solved and Exhausted end the goal.
+  Search::Outcome go(std::vector<Step>& path, std::uint64_t nodes) {
+    const std::uint64_t end = meter_.nodes() + nodes;
+    while (meter_.nodes() < end) {
+      std::uint64_t give = end - meter_.nodes();
+      if (!search_.paused()) {
+        table_.clear();
+        if (restarts_) {
+          restartEnd_ = meter_.nodes() + Luby(++luby_) * kRestartUnit;
+          search_.setOrder(Search::Order::Shuffled, ++seed_ * 0x9E3779B97F4A7C15ull);
+        }
+      }
+      if (restarts_) give = std::min(end, restartEnd_) - meter_.nodes();
+      const Search::Outcome o = search_.paused() ? search_.resume(path, give)
+                                : limit_ < 0     ? search_.any(path, give)
+                                                 : search_.within(limit_, path, give);
+      if (o != Search::Outcome::Capped) {
+        active_ = false;
+        return o;
+      }
+      if (restarts_ && meter_.nodes() >= restartEnd_) search_.abandon();
+    }
+    return Search::Outcome::Capped;
+  }
+
+  std::size_t peakBytes() const { return table_.peakBytes() + search_.peakStackBytes(); }
+
+ private:
+  Meter& meter_;
+  VisitTable table_;
+  Search search_;
+  bool restarts_;
+  std::uint64_t seed_;
+  int limit_ = -1;
+  bool active_ = false;
+  std::uint64_t luby_ = 0;
+  std::uint64_t restartEnd_ = 0;
+};
 
 class Portfolio {
  public:
   Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes)
       : meter_(meter),
-        plainTable_(tableBytes / 2),
-        otherTable_(tableBytes / 2),
-        plain_(start, meter, plainTable_, stackBytes / 2),
-        other_(start, meter, otherTable_, stackBytes / 2) {}
+        plain_(start, meter, tableBytes / 3, stackBytes / 3, false, 0),
+        half_(start, meter, tableBytes / 3, stackBytes / 3, true, 1000000),
+        near_(start, meter, tableBytes / 3, stackBytes / 3, true, 2000000) {}
 
   // Any solution; Exhausted proves the layout lost.
   Search::Outcome first(std::vector<Step>& best) {
+    plain_.aim(-1);
+    half_.aim(-1);
     for (std::uint64_t slice = kFirstSlice;; slice *= 2) {
-      Search::Outcome o = plain_.paused() ? plain_.resume(best, slice) : plain_.any(best, slice);
-      if (o != Search::Outcome::Capped) return o;
-      o = shuffled(best, slice);
-      if (o != Search::Outcome::Capped) return o;
+      for (Runner* r : {&plain_, &half_}) {
+        const Search::Outcome o = r->go(best, slice);
+        if (o != Search::Outcome::Capped) return o;
+      }
     }
   }
 
-  // Shortens `best` in turns of doubling slices: one search proves, limit by limit from `floor`
-  // up, that no solution is shorter; the other looks for one halfway between `floor` and the best
-  // so far. Stops once `floor` meets the best (true: proven shortest), when the solve's budget is
-  // spent, or after `nodes` nodes unless 0.
+  // Shortens `best` in turns of doubling slices. The plain search proves, limit by limit from
+  // `floor` up, that no solution is shorter; shuffled restarts look for one halfway between
+  // `floor` and the best so far, and for one a twenty-fifth above `floor`. Stops once `floor`
+  // meets the best (true: proven shortest), when the solve's budget is spent, or after `nodes`
+  // nodes unless 0.
   bool shorten(int& floor, std::vector<Step>& best, std::uint64_t nodes) {
-    plain_.abandon();
-    other_.abandon();
     const std::uint64_t end = nodes ? meter_.nodes() + nodes : 0;
-    const auto left = [&]() -> std::uint64_t {
-      if (end == 0) return 0;
-      return meter_.nodes() >= end ? 1 : end - meter_.nodes();
-    };
-    const auto spent = [&] { return end != 0 && meter_.nodes() >= end; };
-    int target = -1;  // the limit of the search that looks for a shorter line
-    for (std::uint64_t slice = kFirstSlice; floor < static_cast<int>(best.size()); slice *= 2) {
-      if (spent() || meter_.why() != SolveStop::Done) return false;
-      std::vector<Step> path;
-      Search::Outcome o = Search::Outcome::Capped;
-      if (plain_.paused() && plain_.limit() == floor) {
-        o = plain_.resume(path, Give(slice, left()));
-      } else {
-        plainTable_.clear();
-        o = plain_.within(floor, path, Give(slice, left()));
+    plain_.aim(floor);
+    half_.aim(-2);
+    near_.aim(-2);
+    std::uint64_t slice = kFirstSlice;
+    while (floor < static_cast<int>(best.size())) {
+      const int longest = static_cast<int>(best.size()) - 1;
+      // A goal at or below the floor is proven out of reach; the next one is set from here.
+      if (!plain_.active() || plain_.limit() < floor) plain_.aim(floor);
+      if (!half_.active() || half_.limit() <= floor) {
+        half_.aim(floor + (longest - floor) / 2);
       }
-      switch (o) {
-        case Search::Outcome::Solved:
-          best = std::move(path);
-          return true;
-        case Search::Outcome::Exhausted:
-          // Without a cut the layout would be lost, and it is not: it has a solution.
-          ++floor;
-          continue;
-        case Search::Outcome::Stopped:
-          return false;
-        case Search::Outcome::Capped:
-          break;
+      if (!near_.active() || near_.limit() <= floor) {
+        near_.aim(std::min(longest, floor + std::max(2, floor / 25)));
       }
-      if (target < floor) {
-        target = floor + (static_cast<int>(best.size()) - 1 - floor) / 2;
-        if (target <= floor) continue;  // the proving search is at that limit already
-        otherTable_.clear();
-        o = other_.within(target, path, Give(slice, left()));
-      } else {
-        o = other_.resume(path, Give(slice, left()));
+      for (Runner* r : {&plain_, &half_, &near_}) {
+        if (r != &plain_ && r->limit() <= floor) continue;  // the plain search has that limit
+        if (meter_.why() != SolveStop::Done) return false;
+        std::uint64_t give = slice;
+        if (end != 0) {
+          if (meter_.nodes() >= end) return false;
+          give = std::min(give, end - meter_.nodes());
+        }
+        std::vector<Step> path;
+        switch (r->go(path, give)) {
+          case Search::Outcome::Solved:
+            best = std::move(path);
+            if (r == &plain_) return true;  // nothing shorter than the floor
+            break;
+          case Search::Outcome::Exhausted:
+            // None within the limit: the layout has a solution, so the limit cut some off.
+            floor = std::max(floor, r->limit() + 1);
+            break;
+          case Search::Outcome::Stopped:
+            return false;
+          case Search::Outcome::Capped:
+            break;
+        }
+        if (floor >= static_cast<int>(best.size())) return true;
       }
-      switch (o) {
-        case Search::Outcome::Solved:
-          best = std::move(path);
-          target = -1;
-          break;
-        case Search::Outcome::Exhausted:
-          floor = std::max(floor, target + 1);
-          target = -1;
-          break;
-        case Search::Outcome::Stopped:
-          return false;
-        case Search::Outcome::Capped:
-          break;
-      }
+      slice *= 2;
     }
     return true;
   }
 
   std::size_t peakBytes() const {
-    return plainTable_.peakBytes() + otherTable_.peakBytes() + plain_.peakStackBytes() +
-           other_.peakStackBytes();
+    return plain_.peakBytes() + half_.peakBytes() + near_.peakBytes();
   }
 
  private:
-  // The shuffled restarts' share of a slice.
-  Search::Outcome shuffled(std::vector<Step>& best, std::uint64_t slice) {
-    const std::uint64_t end = meter_.nodes() + slice;
-    while (meter_.nodes() < end) {
-      if (!other_.paused()) {
-        ++restarts_;
-        restartEnd_ = meter_.nodes() + Luby(restarts_) * kRestartUnit;
-        otherTable_.clear();
-        other_.setOrder(Search::Order::Shuffled, restarts_ * 0x9E3779B97F4A7C15ull);
-      }
-      const std::uint64_t give = std::min(end, restartEnd_) - meter_.nodes();
-      const Search::Outcome o =
-          other_.paused() ? other_.resume(best, give) : other_.any(best, give);
-      if (o != Search::Outcome::Capped) return o;
-      if (meter_.nodes() >= restartEnd_) other_.abandon();
-    }
-    return Search::Outcome::Capped;
-  }
-
   Meter& meter_;
-  VisitTable plainTable_;
-  VisitTable otherTable_;
-  Search plain_;
-  Search other_;
-  std::uint64_t restarts_ = 0;
-  std::uint64_t restartEnd_ = 0;
+  Runner plain_;
+  Runner half_;
+  Runner near_;
 };
 
 }  // namespace
