@@ -25,8 +25,8 @@ constexpr std::size_t kStackShare = 8;
 // where the plain order is stuck. They get alternate slices of nodes, doubling, so neither costs
 // the other more than about twice its own work. The allowances of the restarts follow the Luby
 // sequence (1 1 2 1 1 2 4 ...) times kRestartUnit.
-constexpr std::uint64_t kFirstSlice = 4000;
-constexpr std::uint64_t kRestartUnit = 1000;
+constexpr std::uint64_t kFirstSlice = 1000;
+constexpr std::uint64_t kRestartUnit = 300;
 
 std::uint64_t Luby(std::uint64_t i) {
   // The i-th term, from 1.
@@ -111,8 +111,9 @@ class Portfolio {
   Search::Outcome first(std::vector<Step>& best) {
     plain_.aim(-1);
     half_.aim(-1);
+    near_.aim(-1);
     for (std::uint64_t slice = kFirstSlice;; slice *= 2) {
-      for (Runner* r : {&plain_, &half_}) {
+      for (Runner* r : {&plain_, &half_, &near_}) {
         const Search::Outcome o = r->go(best, slice);
         if (o != Search::Outcome::Capped) return o;
       }

@@ -247,6 +247,39 @@ TEST(Solver, ACancelledSearchStops) {
   EXPECT_EQ(r.stop, SolveStop::Cancelled);
 }
 
+// Deals the plain depth-first order wanders on for millions of nodes; the portfolio decides each
+// within a budget of a few milliseconds' work, and its lines replay to a win.
+TEST(Solver, HardDealsAreDecidedWithinASmallNodeBudget) {
+  for (const std::uint32_t deal :
+       {294u, 1253u, 2070u, 2563u, 4444u, 4530u, 5007u, 7964u, 4000u, 5336u, 7581u, 4294967188u}) {
+    SCOPED_TRACE(deal);
+    const Position p = DealPosition(DealDeck(deal));
+    const SolveResult r = Solve(p, SolveGoal::AnySolution, SolveBudget{0, 50000});
+    ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+    EXPECT_TRUE(Replays(p, r));
+    EXPECT_EQ(r.firstCardMoves, r.cardMoves);
+  }
+}
+
+// The shortening keeps the best line it found: never longer than the first, never below the
+// floor it proves, and proven shortest only when the floor meets it.
+TEST(Solver, ShorteningNeverLengthensTheFirstLine) {
+  for (const std::uint32_t deal : {4u, 39u, 86u, 260u, 294u}) {
+    SCOPED_TRACE(deal);
+    const Position p = DealPosition(DealDeck(deal));
+    SolveBudget budget{0, 0};
+    budget.shortenNodes = 60000;
+    const SolveResult r = Solve(p, SolveGoal::FewestMoves, budget);
+    ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+    EXPECT_TRUE(Replays(p, r));
+    EXPECT_LE(r.cardMoves, r.firstCardMoves);
+    EXPECT_LE(r.floor, r.cardMoves);
+    EXPECT_GE(r.floor, kCardCount);
+    EXPECT_EQ(r.shortest, r.floor == r.cardMoves);
+    EXPECT_LE(r.nodes, r.nodesFirst + 60000);
+  }
+}
+
 int CardsHome(const Position& p) {
   int home = 0;
   for (const PackedCard top : p.foundations) home += top < 0 ? 0 : top / 4 + 1;
@@ -271,7 +304,8 @@ TEST(Solver, EverySolutionOfDealsAndPlayedPositionsReplaysToAWin) {
       ApplyInPlace(p, RandomMove(p, random));
     }
     const SolveGoal goal = i % 3 == 0 ? SolveGoal::FewestMoves : SolveGoal::AnySolution;
-    const SolveResult r = Solve(p, goal, SolveBudget{0, 3000});
+    // Past the plain search's first slice, so that the shuffled restarts find some solutions.
+    const SolveResult r = Solve(p, goal, SolveBudget{0, 12000});
     SCOPED_TRACE(i);
     if (r.verdict == SolveVerdict::Winnable) {
       ++solved;
