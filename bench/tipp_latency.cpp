@@ -1,6 +1,7 @@
-// How long "&Tipp" takes at the positions a player meets: each deal is solved from its start,
-// then at every position along that solution (after every move, stock clicks included, up to the
-// last before the win) a fresh search runs as the hint runs it: any solution, 3 s. Each search
+// How long "&Tipp" takes at the positions a player meets: each deal is solved from its start as
+// the hint solves it, then at every position along that line (after every move, stock clicks
+// included, up to the last before the win) a fresh search runs as the hint runs it (kHintBudget:
+// a first solution within 3 s, then a node budget of shortening). Each search
 // runs on one thread, as in the game; with --jobs J, J threads take whole deals in turn, each
 // with its searches one after the other.
 //
@@ -16,12 +17,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 #include "game/deal_number.h"
 #include "game/rules.h"
+#include "solver/help.h"
 #include "solver/solver.h"
 
 namespace {
@@ -29,7 +32,6 @@ namespace {
 using namespace morva;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::int64_t kHintMilliseconds = 3000;
 constexpr double kTargetMs = 100.0;
 
 struct Sample {
@@ -38,6 +40,7 @@ struct Sample {
   int step;  // moves made from the deal's start
   bool afterCard;
   SolveVerdict verdict;
+  std::uint64_t nodes;
 };
 
 double Percentile(const std::vector<double>& sorted, double q) {
@@ -48,11 +51,13 @@ double Percentile(const std::vector<double>& sorted, double q) {
 
 void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
   std::vector<double> ms;
+  std::uint64_t nodes = 0;
   int unknown = 0;
   int lost = 0;  // on the line of a solution: a fault of the solver
   for (const Sample& s : all) {
     if (cardOnly && !s.afterCard) continue;
     ms.push_back(s.ms);
+    nodes += s.nodes;
     if (s.verdict == SolveVerdict::Unknown) ++unknown;
     if (s.verdict == SolveVerdict::Lost) ++lost;
   }
@@ -65,21 +70,43 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
       "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d (unknown %d, lost %d)\n",
       title, ms.size(), kTargetMs, share, Percentile(ms, 0.5), Percentile(ms, 0.99),
       Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), unknown + lost, unknown, lost);
+  std::printf("%s: nodes %lu, mean %.0f per position\n", title, static_cast<unsigned long>(nodes),
+              ms.empty() ? 0.0 : static_cast<double>(nodes) / static_cast<double>(ms.size()));
+  // Each range of 100 deals on its own: the lowest share within the target.
+  std::map<std::uint32_t, std::pair<long, long>> blocks;
+  for (const Sample& s : all) {
+    if (cardOnly && !s.afterCard) continue;
+    auto& [in, n] = blocks[(s.deal - 1) / 100];
+    in += s.ms <= kTargetMs;
+    ++n;
+  }
+  double lowest = 100.0;
+  std::uint32_t lowestBlock = 0;
+  for (const auto& [block, count] : blocks) {
+    const double blockShare =
+        100.0 * static_cast<double>(count.first) / static_cast<double>(count.second);
+    if (blockShare < lowest) {
+      lowest = blockShare;
+      lowestBlock = block;
+    }
+  }
+  std::printf("%s: lowest share within %.0f ms of a range of 100 deals %.3f %% (deals %u..%u)\n",
+              title, kTargetMs, lowest, lowestBlock * 100 + 1, lowestBlock * 100 + 100);
 }
 
 // One deal: the game a player wins here is one solution from the start, as the hint's own search
 // finds it; false when there is none within the hint's budget.
 bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {
   Position p = DealPosition(DealDeck(deal));
-  const SolveResult game = Solve(p, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds});
+  const SolveResult game = Solve(p, SolveGoal::FewestMoves, kHintBudget);
   if (game.verdict != SolveVerdict::Winnable) return false;
   int step = 0;
   bool afterCard = true;  // the start counts with the card moves: it is where a game begins
   for (const Move& m : game.moves) {
     const auto t0 = Clock::now();
-    const SolveResult hint = Solve(p, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds});
+    const SolveResult hint = Solve(p, SolveGoal::FewestMoves, kHintBudget);
     const std::chrono::duration<double, std::milli> took = Clock::now() - t0;
-    out.push_back(Sample{took.count(), deal, step, afterCard, hint.verdict});
+    out.push_back(Sample{took.count(), deal, step, afterCard, hint.verdict, hint.nodes});
     afterCard = m.kind == MoveKind::Card;
     ApplyInPlace(p, m);
     ++step;

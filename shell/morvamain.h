@@ -109,8 +109,12 @@ class Morvamain : public QMainWindow, public Table {
   void mnuüber_Click();
 
   bool demonstrating() const { return demonstrating_; }
-  // One move of the demonstration every this many milliseconds (300 for the player).
-  void setDemonstrationInterval(int ms) { demoTimer_.setInterval(ms); }
+  // One card move of the demonstration every this many milliseconds (300 for the player); a
+  // click on the stock takes a tenth of it.
+  void setDemonstrationInterval(int ms) {
+    demoStepMs_ = ms;
+    demoTimer_.setInterval(ms);
+  }
   void stopDemonstration();
   SolverTask& solver() { return *solver_; }
 
@@ -150,6 +154,7 @@ class Morvamain : public QMainWindow, public Table {
   void setBusy(bool on);
   void planDemonstration();
   void demonstrationStep();
+  void shortenKnownLine();
   void applyTableOptions();
   void saveTableOptions();
   QSize naturalSize() const;
@@ -175,6 +180,7 @@ class Morvamain : public QMainWindow, public Table {
   bool demonstrating_ = false;
   bool busy_ = false;
   QTimer demoTimer_;
+  int demoStepMs_ = 300;
   std::vector<Move> plan_;
   KnownLine knownLine_;
   std::size_t planNext_ = 0;

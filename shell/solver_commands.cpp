@@ -8,16 +8,27 @@
 #include "game/notation.h"
 #include "game/rules.h"
 #include "shell/morvamain.h"
+#include "solver/help.h"
 
 namespace morva {
 
 namespace {
 
-constexpr std::int64_t kHintMilliseconds = 3000;
-constexpr std::int64_t kVerdictMilliseconds = 10000;
-
 bool NoCards(const Position& p) {
   return SameLayout(p, Position{});
+}
+
+// The card moves a line still has from `now`, or -1 when the game is not on it.
+int CardMovesLeft(const KnownLine& line, const Position& now) {
+  Position p = line.start;
+  int left = -1;
+  for (const Move& m : line.moves) {
+    if (left < 0 && SameLayout(p, now)) left = 0;
+    if (left >= 0) left += m.kind == MoveKind::Card;
+    if (!IsLegal(p, m)) return -1;
+    ApplyInPlace(p, m);
+  }
+  return left;
 }
 
 void Tell(QWidget* owner, const QString& text) {
@@ -33,21 +44,39 @@ void Morvamain::mnutipp_Click() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
-  // The game still follows a solution found before: its next move is the hint, at once.
+  // The game still follows a solution found before: its next move is the hint, at once, and the
+  // rest of the line is shortened while the player looks at it.
   if (const auto next = knownLine_.nextFrom(game_->session.pos)) {
     SolveResult r;
     r.verdict = SolveVerdict::Winnable;
     r.moves = {*next};
     showHintOf(r);
+    shortenKnownLine();
     return;
   }
   setBusy(true);
   const Position from = game_->session.pos;
-  solver_->start(from, SolveGoal::AnySolution, SolveBudget{kHintMilliseconds},
+  solver_->start(from, SolveGoal::FewestMoves, kHintBudget, [this, from](const SolveResult& r) {
+    setBusy(false);
+    if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
+    showHintOf(r);
+    if (r.verdict == SolveVerdict::Winnable && !r.shortest) shortenKnownLine();
+  });
+}
+
+// A longer search from where the game is; its line replaces the known one when it is shorter
+// and the game has not moved on, and a hint on show moves to its first move. The game leaving
+// the position cancels it (gameChanged).
+void Morvamain::shortenKnownLine() {
+  const Position from = game_->session.pos;
+  if (solver_->running() || CardMovesLeft(knownLine_, from) < 0) return;
+  solver_->start(from, SolveGoal::FewestMoves, kDemonstrationBudget,
                  [this, from](const SolveResult& r) {
-                   setBusy(false);
-                   if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
-                   showHintOf(r);
+                   if (r.verdict != SolveVerdict::Winnable || !SameLayout(game_->session.pos, from)) return;
+                   const int left = CardMovesLeft(knownLine_, from);
+                   if (left >= 0 && r.cardMoves >= left) return;
+                   knownLine_ = {from, r.moves};
+                   if (!board_->hint().empty()) showHintOf(r);
                  });
 }
 
@@ -99,7 +128,7 @@ void Morvamain::mnuloesbar_Click() {
   const std::int32_t made = game_->session.pos.moves;
   setBusy(true);
   const Position from = game_->session.pos;
-  solver_->start(from, SolveGoal::FewestMoves, SolveBudget{kVerdictMilliseconds},
+  solver_->start(from, SolveGoal::FewestMoves, kVerdictBudget,
                  [this, made, from](const SolveResult& r) {
                    setBusy(false);
                    if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
@@ -140,6 +169,7 @@ void Morvamain::mnuvorfuehren_Click() {
   planNext_ = 0;
   // Any key or click stops it; the event goes on to do what it does.
   qApp->installEventFilter(this);
+  demoTimer_.setInterval(demoStepMs_);
   demoTimer_.start();
   planDemonstration();
 }
@@ -148,7 +178,7 @@ void Morvamain::planDemonstration() {
   plan_.clear();
   planNext_ = 0;
   const Position from = game_->session.pos;
-  solver_->start(from, SolveGoal::AnySolution, SolveBudget{kVerdictMilliseconds},
+  solver_->start(from, SolveGoal::FewestMoves, kDemonstrationBudget,
                  [this, from](const SolveResult& r) {
                    if (!demonstrating_) return;
                    if (r.verdict != SolveVerdict::Winnable) {
@@ -171,6 +201,9 @@ void Morvamain::demonstrationStep() {
   }
   const Move m = plan_[planNext_++];
   const Position expected = Apply(game_->session.pos, m);
+  // Clicks on the stock go by quickly, so that a whole demonstration takes about a minute.
+  const bool nextIsClick = planNext_ < plan_.size() && plan_[planNext_].kind != MoveKind::Card;
+  demoTimer_.setInterval(nextIsClick ? demoStepMs_ / 10 : demoStepMs_);
   // The same moves a player makes: a click on the stock, or a card put down.
   if (m.kind == MoveKind::Card) {
     PlayMove(*game_, m);

@@ -15,23 +15,44 @@ Search::Search(const Layout& start, Meter& meter, VisitTable& table, std::size_t
     : layout_(start), meter_(meter), table_(table), stackBytes_(stackBytes) {}
 
 Search::Outcome Search::any(std::vector<Step>& path, std::uint64_t nodes) {
+  abandon();
   bounded_ = false;
-  return run(path, nodes);
+  return start(path, nodes);
 }
 
-Search::Outcome Search::within(int limit, std::vector<Step>& path) {
+Search::Outcome Search::within(int limit, std::vector<Step>& path, std::uint64_t nodes) {
+  abandon();
   bounded_ = true;
   limit_ = limit;
-  return run(path, 0);
+  return start(path, nodes);
 }
 
-Search::Outcome Search::run(std::vector<Step>& path, std::uint64_t nodes) {
+Search::Outcome Search::start(std::vector<Step>& path, std::uint64_t nodes) {
   end_ = nodes ? meter_.nodes() + nodes : 0;
   cut_ = false;
+  cover_ = kNoCover;
+  mark_ = 0;
+  return run(path, enter(kNoCover, 0));
+}
+
+Search::Outcome Search::resume(std::vector<Step>& path, std::uint64_t nodes) {
+  if (!paused_) return Outcome::Exhausted;
+  paused_ = false;
+  end_ = nodes ? meter_.nodes() + nodes : 0;
+  const Entered e = enter(cover_, mark_);
+  if (e == Entered::Leaf) undoTo(mark_);
+  return run(path, e);
+}
+
+void Search::abandon() {
+  paused_ = false;
+  undoTo(0);
   path_.clear();
   macros_.clear();
   frames_.clear();
-  Entered e = enter(kNoCover, 0);
+}
+
+Search::Outcome Search::run(std::vector<Step>& path, Entered e) {
   while ((e == Entered::Pushed || e == Entered::Leaf) && !frames_.empty()) {
     Frame& f = frames_.back();
     if (f.next == f.end) {
@@ -41,19 +62,26 @@ Search::Outcome Search::run(std::vector<Step>& path, std::uint64_t nodes) {
       continue;
     }
     const Macro m = macros_[f.next++];
-    const auto mark = static_cast<std::uint32_t>(path_.size());
+    mark_ = static_cast<std::uint32_t>(path_.size());
     play(m);
-    e = enter(m.from == kReserve && m.to != kHome ? m.to : kNoCover, mark);
-    if (e == Entered::Leaf) undoTo(mark);
+    cover_ = m.from == kReserve && m.to != kHome ? m.to : kNoCover;
+    e = enter(cover_, mark_);
+    if (e == Entered::Leaf) undoTo(mark_);
+  }
+  if (e == Entered::Stopped && end_ != 0 && meter_.nodes() >= end_ &&
+      meter_.why() == SolveStop::Done) {
+    // The node not entered yet is entered first when the run goes on.
+    paused_ = true;
+    return Outcome::Capped;
   }
   Outcome outcome = Outcome::Exhausted;
   if (e == Entered::Solved) {
     outcome = Outcome::Solved;
     path = path_;
   } else if (e == Entered::Stopped) {
-    outcome = end_ != 0 && meter_.nodes() >= end_ ? Outcome::Capped : Outcome::Stopped;
+    outcome = Outcome::Stopped;
   }
-  undoTo(0);
+  abandon();
   return outcome;
 }
 
@@ -81,6 +109,7 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   generate(cover);
   const auto end = static_cast<std::uint32_t>(macros_.size());
   if (begin == end) return Entered::Leaf;
+  if (order_ != Order::Plain) reorder(begin, end);
   frames_.push_back(Frame{mark, begin, begin, end});
   if (!stackFits()) {
     meter_.halt(SolveStop::Memory);
@@ -216,6 +245,17 @@ void Search::undoTo(std::size_t mark) {
   while (path_.size() > mark) {
     layout_.undo(path_.back());
     path_.pop_back();
+  }
+}
+
+// Fisher-Yates with a linear congruential generator: the same seed gives the same order on
+// every machine.
+void Search::reorder(std::uint32_t begin, std::uint32_t end) {
+  while (begin < end && macros_[begin].to == kHome) ++begin;
+  for (std::uint32_t i = end; i > begin + 1; --i) {
+    seed_ = seed_ * 6364136223846793005ull + 1442695040888963407ull;
+    const auto j = begin + static_cast<std::uint32_t>((seed_ >> 33) % (i - begin));
+    std::swap(macros_[i - 1], macros_[j]);
   }
 }
 

@@ -35,10 +35,25 @@ class Search {
   Outcome any(std::vector<Step>& path, std::uint64_t nodes = 0);
   // A solution of at most `limit` card moves; Exhausted proves there is none, and when the
   // limit cut nothing off (cut() is false) it proves the layout lost.
-  Outcome within(int limit, std::vector<Step>& path);
+  Outcome within(int limit, std::vector<Step>& path, std::uint64_t nodes = 0);
+  // A Capped run goes on where it stopped, with `nodes` more nodes unless 0; its table must be
+  // the one it left. Without one to go on with, Exhausted.
+  Outcome resume(std::vector<Step>& path, std::uint64_t nodes = 0);
+  bool paused() const { return paused_; }
+  // Drops a Capped run, so that the table may serve another.
+  void abandon();
   bool cut() const { return cut_; }
+  int limit() const { return limit_; }
 
   std::size_t peakStackBytes() const { return peakStack_; }
+
+  // How the moves of a layout are tried after the moves home: as generated, or shuffled by a
+  // seed. Both try every move, so either proves what the other does.
+  enum class Order : std::uint8_t { Plain, Shuffled };
+  void setOrder(Order order, std::uint64_t seed = 0) {
+    order_ = order;
+    seed_ = seed;
+  }
 
  private:
   static constexpr std::uint8_t kNoCover = 0xFF;
@@ -59,7 +74,8 @@ class Search {
   };
   enum class Entered : std::uint8_t { Solved, Leaf, Pushed, Stopped };
 
-  Outcome run(std::vector<Step>& path, std::uint64_t nodes);
+  Outcome start(std::vector<Step>& path, std::uint64_t nodes);
+  Outcome run(std::vector<Step>& path, Entered e);
   Entered enter(std::uint8_t cover, std::uint32_t mark);
   void autoMoves();
   bool safe(int face) const;
@@ -69,6 +85,7 @@ class Search {
   void play(const Macro& m);
   void undoTo(std::size_t mark);
   bool stackFits();
+  void reorder(std::uint32_t begin, std::uint32_t end);
 
   Layout layout_;
   Meter& meter_;
@@ -78,10 +95,15 @@ class Search {
   bool bounded_ = false;
   int limit_ = 0;
   bool cut_ = false;
+  bool paused_ = false;
+  std::uint8_t cover_ = kNoCover;  // the node a Capped run did not enter yet
+  std::uint32_t mark_ = 0;
   std::uint64_t end_ = 0;  // the node count at which this run stops, or 0
   std::vector<Step> path_;
   std::vector<Macro> macros_;
   std::vector<Frame> frames_;
+  Order order_ = Order::Plain;
+  std::uint64_t seed_ = 0;
 };
 
 }  // namespace morva::solver

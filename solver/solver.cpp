@@ -15,59 +15,172 @@ using namespace solver;
 
 namespace {
 
-// The search's own stacks get an eighth of the budget, the table of layouts the rest.
+// The search's own stacks get an eighth of the budget, the tables of layouts the rest, shared
+// alike by the searches of the portfolio below.
 constexpr std::size_t kStackShare = 8;
 
-// Most deals fall to a plain depth-first search at once. For the others, a search that may waste
-// only a few moves beyond the lower bound finds a solution far sooner than one that may wander;
-// the plain search without a limit comes last, to prove a position lost.
-constexpr std::uint64_t kQuickNodes = 100000;
-constexpr std::array<int, 5> kSlacks{2, 4, 8, 16, 32};
+// The plain depth-first search decides most deals at once, but on a few it wanders for
+// millions of nodes. A search beside it tries the moves of each layout in a shuffled order and
+// starts afresh, with a new seed, once it has spent its allowance: a short run finds a solution
+// where the plain order is stuck. They get alternate slices of nodes, doubling, so neither costs
+// the other more than about twice its own work. The allowances of the restarts follow the Luby
+// sequence (1 1 2 1 1 2 4 ...) times kRestartUnit.
+constexpr std::uint64_t kFirstSlice = 1000;
+constexpr std::uint64_t kRestartUnit = 300;
 
-// `floor` rises to the fewest card moves a solution can still have. The plain search's solutions
-// are long: a search for the fewest moves keeps one only until a limited search finds a shorter.
-Search::Outcome FindAny(Search& search, VisitTable& table, SolveGoal goal, int& floor,
-                        std::vector<Step>& best) {
-  Search::Outcome o = search.any(best, kQuickNodes);
-  if (o == Search::Outcome::Exhausted || o == Search::Outcome::Stopped) return o;
-  if (o == Search::Outcome::Solved && goal == SolveGoal::AnySolution) return o;
-  const bool found = o == Search::Outcome::Solved;
-  const int bound = floor;
-  for (const int slack : kSlacks) {
-    const int limit = bound + slack;
-    if (found && limit >= static_cast<int>(best.size())) break;
-    table.clear();
-    std::vector<Step> path;
-    o = search.within(limit, path);
-    if (o == Search::Outcome::Solved) best = std::move(path);
-    if (o != Search::Outcome::Exhausted) return found ? Search::Outcome::Solved : o;
-    if (!search.cut()) return o;
-    floor = limit + 1;
+std::uint64_t Luby(std::uint64_t i) {
+  // The i-th term, from 1.
+  for (;;) {
+    std::uint64_t k = 1;
+    while ((std::uint64_t{1} << k) - 1 < i) ++k;
+    if (i == (std::uint64_t{1} << k) - 1) return std::uint64_t{1} << (k - 1);
+    i -= (std::uint64_t{1} << (k - 1)) - 1;
   }
-  if (found) return Search::Outcome::Solved;
-  table.clear();
-  return search.any(best);
 }
 
-// Iterative deepening on the number of card moves: the first limit that holds a solution holds a
-// shortest one. It stops short of the solution already known.
-bool Shorten(Search& search, VisitTable& table, int floor, std::vector<Step>& best) {
-  for (int limit = floor; limit < static_cast<int>(best.size()); ++limit) {
-    table.clear();
-    std::vector<Step> path;
-    switch (search.within(limit, path)) {
-      case Search::Outcome::Solved:
-        best = std::move(path);
-        return true;
-      case Search::Outcome::Exhausted:
-        break;
-      case Search::Outcome::Capped:
-      case Search::Outcome::Stopped:
-        return false;
+// One search of the portfolio with its own table: the plain order run to its end, or shuffled
+// orders restarted. A limit of -1 asks for any solution.
+class Runner {
+ public:
+  Runner(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes,
+         bool restarts, std::uint64_t seedBase)
+      : meter_(meter),
+        table_(tableBytes),
+        search_(start, meter, table_, stackBytes),
+        restarts_(restarts),
+        seed_(seedBase) {}
+
+  // A new goal: the next run starts afresh.
+  void aim(int limit) {
+    search_.abandon();
+    limit_ = limit;
+    luby_ = 0;
+    active_ = true;
+  }
+  bool active() const { return active_; }
+  int limit() const { return limit_; }
+
+  // Goes on for `nodes` nodes; Solved and Exhausted end the goal.
+  Search::Outcome go(std::vector<Step>& path, std::uint64_t nodes) {
+    const std::uint64_t end = meter_.nodes() + nodes;
+    while (meter_.nodes() < end) {
+      std::uint64_t give = end - meter_.nodes();
+      if (!search_.paused()) {
+        table_.clear();
+        if (restarts_) {
+          restartEnd_ = meter_.nodes() + Luby(++luby_) * kRestartUnit;
+          search_.setOrder(Search::Order::Shuffled, ++seed_ * 0x9E3779B97F4A7C15ull);
+        }
+      }
+      if (restarts_) give = std::min(end, restartEnd_) - meter_.nodes();
+      const Search::Outcome o = search_.paused() ? search_.resume(path, give)
+                                : limit_ < 0     ? search_.any(path, give)
+                                                 : search_.within(limit_, path, give);
+      if (o != Search::Outcome::Capped) {
+        active_ = false;
+        return o;
+      }
+      if (restarts_ && meter_.nodes() >= restartEnd_) search_.abandon();
+    }
+    return Search::Outcome::Capped;
+  }
+
+  std::size_t peakBytes() const { return table_.peakBytes() + search_.peakStackBytes(); }
+
+ private:
+  Meter& meter_;
+  VisitTable table_;
+  Search search_;
+  bool restarts_;
+  std::uint64_t seed_;
+  int limit_ = -1;
+  bool active_ = false;
+  std::uint64_t luby_ = 0;
+  std::uint64_t restartEnd_ = 0;
+};
+
+class Portfolio {
+ public:
+  Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes)
+      : meter_(meter),
+        plain_(start, meter, tableBytes / 3, stackBytes / 3, false, 0),
+        half_(start, meter, tableBytes / 3, stackBytes / 3, true, 1000000),
+        near_(start, meter, tableBytes / 3, stackBytes / 3, true, 2000000) {}
+
+  // Any solution; Exhausted proves the layout lost.
+  Search::Outcome first(std::vector<Step>& best) {
+    plain_.aim(-1);
+    half_.aim(-1);
+    near_.aim(-1);
+    for (std::uint64_t slice = kFirstSlice;; slice *= 2) {
+      for (Runner* r : {&plain_, &half_, &near_}) {
+        const Search::Outcome o = r->go(best, slice);
+        if (o != Search::Outcome::Capped) return o;
+      }
     }
   }
-  return true;
-}
+
+  // Shortens `best` in turns of doubling slices. The plain search proves, limit by limit from
+  // `floor` up, that no solution is shorter; shuffled restarts look for one halfway between
+  // `floor` and the best so far, and for one a twenty-fifth above `floor`. Stops once `floor`
+  // meets the best (true: proven shortest), when the solve's budget is spent, or after `nodes`
+  // nodes unless 0.
+  bool shorten(int& floor, std::vector<Step>& best, std::uint64_t nodes) {
+    const std::uint64_t end = nodes ? meter_.nodes() + nodes : 0;
+    plain_.aim(floor);
+    half_.aim(-2);
+    near_.aim(-2);
+    std::uint64_t slice = kFirstSlice;
+    while (floor < static_cast<int>(best.size())) {
+      const int longest = static_cast<int>(best.size()) - 1;
+      // A goal at or below the floor is proven out of reach; the next one is set from here.
+      if (!plain_.active() || plain_.limit() < floor) plain_.aim(floor);
+      if (!half_.active() || half_.limit() <= floor) {
+        half_.aim(floor + (longest - floor) / 2);
+      }
+      if (!near_.active() || near_.limit() <= floor) {
+        near_.aim(std::min(longest, floor + std::max(2, floor / 25)));
+      }
+      for (Runner* r : {&plain_, &half_, &near_}) {
+        if (r != &plain_ && r->limit() <= floor) continue;  // the plain search has that limit
+        if (meter_.why() != SolveStop::Done) return false;
+        std::uint64_t give = slice;
+        if (end != 0) {
+          if (meter_.nodes() >= end) return false;
+          give = std::min(give, end - meter_.nodes());
+        }
+        std::vector<Step> path;
+        switch (r->go(path, give)) {
+          case Search::Outcome::Solved:
+            best = std::move(path);
+            if (r == &plain_) return true;  // nothing shorter than the floor
+            break;
+          case Search::Outcome::Exhausted:
+            // None within the limit: the layout has a solution, so the limit cut some off.
+            floor = std::max(floor, r->limit() + 1);
+            break;
+          case Search::Outcome::Stopped:
+            return false;
+          case Search::Outcome::Capped:
+            break;
+        }
+        if (floor >= static_cast<int>(best.size())) return true;
+      }
+      slice *= 2;
+    }
+    return true;
+  }
+
+  std::size_t peakBytes() const {
+    return plain_.peakBytes() + half_.peakBytes() + near_.peakBytes();
+  }
+
+ private:
+  Meter& meter_;
+  Runner plain_;
+  Runner half_;
+  Runner near_;
+};
 
 }  // namespace
 
@@ -81,14 +194,17 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   Meter meter(budget, std::move(stop));
   const Layout start(p);
   const std::size_t stackBytes = budget.memoryBytes / kStackShare;
-  VisitTable table(budget.memoryBytes - stackBytes);
-  Search search(start, meter, table, stackBytes);
+  Portfolio search(start, meter, budget.memoryBytes - stackBytes, stackBytes);
   std::vector<Step> best;
   int floor = LowerBound(start);
-  switch (FindAny(search, table, goal, floor, best)) {
+  switch (search.first(best)) {
     case Search::Outcome::Solved:
       result.verdict = SolveVerdict::Winnable;
-      if (goal == SolveGoal::FewestMoves) result.shortest = Shorten(search, table, floor, best);
+      result.firstCardMoves = static_cast<int>(best.size());
+      result.nodesFirst = meter.nodes();
+      if (goal == SolveGoal::FewestMoves) {
+        result.shortest = search.shorten(floor, best, budget.shortenNodes);
+      }
       break;
     case Search::Outcome::Exhausted:
       result.verdict = SolveVerdict::Lost;
@@ -100,10 +216,12 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   if (result.verdict == SolveVerdict::Winnable) {
     result.moves = Replay(p, best);
     result.cardMoves = static_cast<int>(best.size());
+    result.floor = result.shortest ? result.cardMoves : floor;
   }
+  // Reaching the shortening's own allowance is not a stop of the solve.
   result.stop = meter.why();
   result.nodes = meter.nodes();
-  result.peakBytes = table.peakBytes() + search.peakStackBytes();
+  result.peakBytes = search.peakBytes();
   return result;
 }
 

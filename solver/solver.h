@@ -36,6 +36,9 @@ struct SolveBudget {
   std::int64_t milliseconds = 0;
   std::uint64_t nodes = 0;
   std::size_t memoryBytes = kDefaultSolverMemory;  // everything the search holds, never exceeded
+  // FewestMoves: at most this many nodes spent shortening once a first solution is found, unless
+  // 0 (then the rest of the budget). The solution is the shortest found by then.
+  std::uint64_t shortenNodes = 0;
 };
 
 struct SolveResult {
@@ -43,8 +46,11 @@ struct SolveResult {
   // Winnable: the moves from the position to a won one, each legal in turn (Apply); stock turns
   // and turn-backs included.
   std::vector<Move> moves;
-  int cardMoves = 0;      // the moves among them that move a card, as Position::moves counts
-  bool shortest = false;  // FewestMoves: proven that no solution has fewer card moves
+  int cardMoves = 0;             // the moves among them that move a card, as Position::moves counts
+  bool shortest = false;         // FewestMoves: proven that no solution has fewer card moves
+  int firstCardMoves = 0;        // Winnable: the card moves of the first solution found
+  int floor = 0;                 // Winnable: proven that no solution has fewer card moves than this
+  std::uint64_t nodesFirst = 0;  // Winnable: the nodes spent until the first solution
   SolveStop stop = SolveStop::Done;
   std::uint64_t nodes = 0;    // positions the search looked at
   std::size_t peakBytes = 0;  // the most memory the search held at once

@@ -1,8 +1,10 @@
 // The real morva-solve program: its solutions, read back as text, win their deals.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +12,7 @@
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
+#include "solver/solver.h"
 
 namespace morva {
 namespace {
@@ -84,7 +87,7 @@ TEST(SolveTool, PrintsTheDeckOfADeal) {
 TEST(SolveTool, OneLinePerDealThenTheSummary) {
   const Output run = Solve("--nodes 20000 1 3");
   ASSERT_EQ(run.status, 0);
-  ASSERT_EQ(run.lines.size(), 7u);
+  ASSERT_EQ(run.lines.size(), 8u);
   EXPECT_EQ(run.lines[0], "deal result moves proven nodes ms");
   for (int i = 1; i <= 3; ++i) {
     std::istringstream line(run.lines[static_cast<std::size_t>(i)]);
@@ -97,13 +100,120 @@ TEST(SolveTool, OneLinePerDealThenTheSummary) {
   EXPECT_EQ(run.lines[4].rfind("deals 3: winnable 3, lost 0, unknown 0; decided 100.00 %", 0), 0u)
       << run.lines[4];
   EXPECT_EQ(run.lines[5].rfind("time: median ", 0), 0u);
-  EXPECT_EQ(run.lines[6].rfind("peak memory ", 0), 0u);
+  EXPECT_EQ(
+      run.lines[6].rfind("nodes: budget 20000 nodes and no time limit per deal, searched ", 0), 0u)
+      << run.lines[6];
+  EXPECT_EQ(run.lines[7].rfind("peak memory ", 0), 0u);
 }
 
-TEST(SolveTool, RefusesWhatItCannotRead) {
-  for (const char* args : {"", "0", "--moves", "--deal 4294967296", "5 3", "1 --deal 2", "x"}) {
-    EXPECT_NE(Solve(std::string(args) + " 2>/dev/null").status, 0) << args;
+struct BadInput {
+  const char* args;
+  const char* message;  // the first line on the error output
+};
+
+TEST(SolveTool, SaysWhatIsWrongWithACommandLine) {
+  const std::string range = " liegt nicht zwischen 1 und 4294967295";
+  const std::vector<BadInput> cases = {
+      {"--deal 0", "morva-solve: Spielnummer 0 liegt nicht zwischen 1 und 4294967295"},
+      {"--deal 4294967296",
+       "morva-solve: Spielnummer 4294967296 liegt nicht zwischen 1 und 4294967295"},
+      {"--moves -3", "morva-solve: Spielnummer -3 liegt nicht zwischen 1 und 4294967295"},
+      {"0", "morva-solve: Spielnummer 0 liegt nicht zwischen 1 und 4294967295"},
+      {"--deal abc",
+       "morva-solve: \xE2\x80\x9E"
+       "abc\xE2\x80\x9C ist keine Spielnummer; Spielnummern liegen "
+       "zwischen 1 und 4294967295"},
+      {"--deal", "morva-solve: --deal braucht einen Wert"},
+      {"--moves --fewest", "morva-solve: --moves braucht einen Wert"},
+      {"--nodes", "morva-solve: --nodes braucht einen Wert"},
+      {"1 2 3",
+       "morva-solve: h\xC3\xB6"
+       "chstens zwei Spielnummern (ERSTE LETZTE), nicht auch noch "
+       "\xE2\x80\x9E"
+       "3\xE2\x80\x9C"},
+      {"5 3", "morva-solve: die letzte Spielnummer 3 liegt vor der ersten 5"},
+      {"", "morva-solve: keine Spielnummer angegeben"},
+      {"1 --deal 2",
+       "morva-solve: --deal, --moves und ein Bereich schlie\xC3\x9F"
+       "en einander aus"},
+      {"--bogus 1", "morva-solve: unbekannte Option \xE2\x80\x9E--bogus\xE2\x80\x9C"},
+      {"--budget-ms soon 1",
+       "morva-solve: --budget-ms soon: erwartet wird eine Zahl von 0 bis 2147483647"},
+      {"--stats 1", "morva-solve: --stats braucht ERSTE und LETZTE Spielnummer"},
+      {"--stats 1 5 --jobs 0", "morva-solve: --jobs 0: erwartet wird eine Zahl von 1 bis 256"},
+      {"--jobs 2 1 5", "morva-solve: --jobs gilt nur mit --stats"},
+  };
+  for (const BadInput& bad : cases) {
+    SCOPED_TRACE(bad.args);
+    const Output run = Solve(std::string(bad.args) + " 2>&1 >/dev/null");
+    ASSERT_TRUE(WIFEXITED(run.status));
+    EXPECT_EQ(WEXITSTATUS(run.status), 2);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0], bad.message);
+    EXPECT_EQ(run.lines[1], "(morva-solve --help: alle Optionen)");
   }
+}
+
+TEST(SolveTool, HelpNamesEveryOption) {
+  const Output run = Solve("--help");
+  ASSERT_EQ(run.status, 0);
+  std::string text;
+  for (const std::string& line : run.lines) text += line + "\n";
+  for (const char* option : {"--fewest", "--budget-ms N", "--nodes N", "--jobs N", "--stats",
+                             "--deal N", "--moves N", "--help", "0: no time limit"}) {
+    EXPECT_NE(text.find(option), std::string::npos) << option;
+  }
+}
+
+// The figures a line of --stats ends in, after `prefix`.
+std::string After(const Output& run, const std::string& prefix) {
+  for (const std::string& line : run.lines) {
+    if (line.rfind(prefix, 0) == 0) return line.substr(prefix.size());
+  }
+  return "(no line " + prefix + ")";
+}
+
+// The range split over processes gives the counts the solver gives deal by deal here.
+TEST(SolveTool, StatsOfARangeAddUpItsDeals) {
+  constexpr std::uint32_t kLast = 16;
+  const SolveBudget budget{0, 30000};
+  std::array<long, 3> counts{};
+  std::map<int, long> fewest;
+  long unproven = 0;
+  std::uint64_t nodes = 0;
+  for (std::uint32_t deal = 1; deal <= kLast; ++deal) {
+    const SolveResult r = Solve(DealPosition(DealDeck(deal)), SolveGoal::FewestMoves, budget);
+    ++counts[static_cast<std::size_t>(r.verdict)];
+    nodes += r.nodes;
+    if (r.verdict == SolveVerdict::Winnable)
+      r.shortest ? (void)++fewest[r.cardMoves] : (void)++unproven;
+  }
+  ASSERT_GT(unproven, 0) << "the budget leaves some unproven";
+  ASSERT_GT(fewest.size(), 1u);
+  const Output run = Solve("--stats 1 16 --jobs 3 --fewest --nodes 30000");
+  ASSERT_EQ(run.status, 0);
+  EXPECT_EQ(run.lines.at(0),
+            "deals 1..16: 16, 3 processes, fewest moves, budget 30000 nodes and "
+            "no time limit per deal");
+  EXPECT_EQ(run.lines.at(1), "winnable " + std::to_string(counts[0]) + ", lost " +
+                                 std::to_string(counts[1]) + ", unknown " +
+                                 std::to_string(counts[2]));
+  EXPECT_EQ(After(run, "nodes searched ").substr(0, std::to_string(nodes).size() + 1),
+            std::to_string(nodes) + ",");
+  long proven = 0;
+  for (const auto& [moves, deals] : fewest) {
+    proven += deals;
+    EXPECT_EQ(
+        After(run, "fewest " + std::to_string(moves) + ": ").rfind(std::to_string(deals) + " (", 0),
+        0u)
+        << moves;
+  }
+  EXPECT_EQ(After(run, "fewest moves proven for "),
+            std::to_string(proven) + " of " + std::to_string(counts[0]) + " winnable, unproven " +
+                std::to_string(unproven));
+  // Every deal won: the interval of the share won reaches 100 %.
+  const std::string won = After(run, "winnable 100.0000 % (95 % confidence interval ");
+  EXPECT_TRUE(won.ends_with(" .. 100.0000 %)")) << won;
 }
 
 }  // namespace

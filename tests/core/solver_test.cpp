@@ -203,8 +203,10 @@ TEST(Solver, AnswersABrokenPositionWithoutSearching) {
   EXPECT_EQ(Solve(closedTop, SolveGoal::FewestMoves).stop, SolveStop::BadPosition);
 }
 
-// Deal 247 takes more than a million nodes: room for the limits to act.
-const Position kHard = DealPosition(DealDeck(247));
+// Deal 1373 takes a few hundred thousand nodes to solve, and deal 146 millions to prove its
+// shortest: room for the limits to act.
+const Position kHard = DealPosition(DealDeck(1373));
+const Position kLong = DealPosition(DealDeck(146));
 
 TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
   const SolveBudget budget{0, 5000};
@@ -223,8 +225,8 @@ TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
 
 TEST(Solver, NeverHoldsMoreThanItsMemoryBudget) {
   const SolveBudget budget{0, 0, std::size_t{1} << 20};
-  const SolveResult r = Solve(kHard, SolveGoal::AnySolution, budget);
-  EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
+  const SolveResult r = Solve(kLong, SolveGoal::FewestMoves, budget);
+  EXPECT_FALSE(r.shortest);
   EXPECT_EQ(r.stop, SolveStop::Memory);
   EXPECT_GT(r.peakBytes, 0u);
   EXPECT_LE(r.peakBytes, budget.memoryBytes);
@@ -243,6 +245,39 @@ TEST(Solver, ACancelledSearchStops) {
   worker.join();
   EXPECT_EQ(r.verdict, SolveVerdict::Unknown);
   EXPECT_EQ(r.stop, SolveStop::Cancelled);
+}
+
+// Deals the plain depth-first order wanders on for millions of nodes; the portfolio decides each
+// within a budget of a few milliseconds' work, and its lines replay to a win.
+TEST(Solver, HardDealsAreDecidedWithinASmallNodeBudget) {
+  for (const std::uint32_t deal :
+       {294u, 1253u, 2070u, 2563u, 4444u, 4530u, 5007u, 7964u, 4000u, 5336u, 7581u, 4294967188u}) {
+    SCOPED_TRACE(deal);
+    const Position p = DealPosition(DealDeck(deal));
+    const SolveResult r = Solve(p, SolveGoal::AnySolution, SolveBudget{0, 50000});
+    ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+    EXPECT_TRUE(Replays(p, r));
+    EXPECT_EQ(r.firstCardMoves, r.cardMoves);
+  }
+}
+
+// The shortening keeps the best line it found: never longer than the first, never below the
+// floor it proves, and proven shortest only when the floor meets it.
+TEST(Solver, ShorteningNeverLengthensTheFirstLine) {
+  for (const std::uint32_t deal : {4u, 39u, 86u, 260u, 294u}) {
+    SCOPED_TRACE(deal);
+    const Position p = DealPosition(DealDeck(deal));
+    SolveBudget budget{0, 0};
+    budget.shortenNodes = 60000;
+    const SolveResult r = Solve(p, SolveGoal::FewestMoves, budget);
+    ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+    EXPECT_TRUE(Replays(p, r));
+    EXPECT_LE(r.cardMoves, r.firstCardMoves);
+    EXPECT_LE(r.floor, r.cardMoves);
+    EXPECT_GE(r.floor, kCardCount);
+    EXPECT_EQ(r.shortest, r.floor == r.cardMoves);
+    EXPECT_LE(r.nodes, r.nodesFirst + 60000);
+  }
 }
 
 int CardsHome(const Position& p) {
@@ -269,7 +304,8 @@ TEST(Solver, EverySolutionOfDealsAndPlayedPositionsReplaysToAWin) {
       ApplyInPlace(p, RandomMove(p, random));
     }
     const SolveGoal goal = i % 3 == 0 ? SolveGoal::FewestMoves : SolveGoal::AnySolution;
-    const SolveResult r = Solve(p, goal, SolveBudget{0, 3000});
+    // Past the plain search's first slice, so that the shuffled restarts find some solutions.
+    const SolveResult r = Solve(p, goal, SolveBudget{0, 12000});
     SCOPED_TRACE(i);
     if (r.verdict == SolveVerdict::Winnable) {
       ++solved;

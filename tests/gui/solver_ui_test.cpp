@@ -13,6 +13,7 @@
 
 #include "game/deal_number.h"
 #include "game/rules.h"
+#include "solver/help.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -51,8 +52,7 @@ TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
     const Position before = g().session.pos;
     f.trigger("mnutipp");
     if (round > 0) {
-      // The game follows the solution the first hint found: the next one needs no search.
-      EXPECT_FALSE(f.window->solver().running());
+      // The game follows the solution the first hint found: the next one is shown at once.
       EXPECT_FALSE(f.window->board()->hint().empty());
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
@@ -98,6 +98,41 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
   ASSERT_NE(box, nullptr) << "a box says why there is no entry";
   EXPECT_TRUE(box->text().contains(QStringLiteral("Highscore")));
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
+}
+
+// Hint after hint, each played as shown: the game is won in no more card moves than the line the
+// hint's search finds (its shortening counts nodes, so the line is the same here), which on this
+// deal is the proven fewest and shorter than the first solution.
+TEST_F(SolverUi, HintsFollowTheShortLine) {
+  const Position start = g().session.pos;
+  const SolveResult line = Solve(start, SolveGoal::FewestMoves, kHintBudget);
+  ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
+  ASSERT_LT(line.cardMoves, Solve(start, SolveGoal::AnySolution).cardMoves);
+  for (int step = 0; !IsWon(g().session.pos) && step < 2000; ++step) {
+    f.trigger("mnutipp");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+    const std::vector<int> cells = f.window->board()->hint();
+    if (cells.size() == 1) {
+      StockClick(g());
+    } else {
+      ASSERT_EQ(cells.size(), 2u);
+      const Move m = Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1]));
+      ASSERT_TRUE(IsLegal(g().session.pos, m));
+      PlayMove(g(), m);
+    }
+    f.window->board()->clearHint();
+  }
+  EXPECT_TRUE(IsWon(g().session.pos));
+  EXPECT_LE(g().session.pos.moves, line.cardMoves);
+}
+
+TEST_F(SolverUi, TheDemonstrationPlaysAShortLine) {
+  ClearForDeal(g());
+  DealFromDeck(g(), DealDeck(260), 260);
+  f.window->setDemonstrationInterval(0);
+  f.trigger("mnuvorfuehren");
+  ASSERT_TRUE(RunUntil([&] { return IsWon(g().session.pos); }, 300000));
+  EXPECT_LE(g().session.pos.moves, 110);
 }
 
 TEST_F(SolverUi, ALostPositionIsToldAsLost) {
