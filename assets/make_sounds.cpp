@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the game's sound effects from seeded noise and writes them as PCM wave files.
 // Usage: make_sounds <folder> [<folder for shuffle.wav>]
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Morva's start-up: a plain QMainWindow with Morva's menu (the same captions,
 // shortcuts, check marks and submenus) over an empty widget of the table's size, and nothing else.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card library: building the whole picture set, and repainting a full board from the cache.
 
 #include <benchmark/benchmark.h>

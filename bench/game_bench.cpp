@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's figures on the real main window (start-up in a fresh temporary folder, the real
 // sound): a whole new game from the command to the painted board, the drop-target search over a
 // full board, the legal moves of a position and applying one, and saving the game after an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A live resize of the real main window with "Tisch anpassen" on, under a real X server: the
 // window grows from 935 x 601 to 1920 x 1080 in even steps, and each step's first paint of the
 // table (at the new size, so every card picture is drawn afresh at that size) is timed, with its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How short the lines of the game's help are: each deal is solved from its start four ways, the
 // first solution, the hint's line (kHintBudget), the demonstration's line (kDemonstrationBudget)
 // and the fewest moves with a node budget large enough to prove most of them. Node budgets only,

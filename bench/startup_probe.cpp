@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a program unchanged (LD_PRELOAD), so that the real Morva and the bare window are
 // timed the same way: when the main window's central widget has had its first paint and the
 // frame has gone to the X server, it prints the time since MORVA_T0 (the launcher's

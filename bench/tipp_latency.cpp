@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long "&Tipp" takes at the positions a player meets: each deal is solved from its start as
 // the hint solves it, then at every position along that line (after every move, stock clicks
 // included, up to the last before the win) a fresh search runs as the hint runs it (kHintBudget:

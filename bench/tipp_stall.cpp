@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Does the event loop stall while the solver searches? A 1 ms precise QTimer on the user-interface
 // thread records the gap between each two of its ticks, while the real SolverTask runs searches
 // one after the other, each started from the last one's result as the game starts them:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The victory animation as a whole process under a real X server: the real main window, started
 // in a fresh program folder, deals and runs the victory; the process's CPU time and resident
 // memory are read at fixed step counts, and every paint of the table is checked to cover one

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's procedures over the shared values: painting, the deal, stock and waste, drag and
 // drop, the collector, the win check and the victory animation.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game in progress kept in the second file after every action, and "&Fortsetzen", which
 // brings it back exactly: the position, the undo history, the move count and the game time.

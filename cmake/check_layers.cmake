@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 cmake_minimum_required(VERSION 3.21)
 # Fails when a core folder includes from a folder above it. Run as
 #   cmake -DSOURCE_DIR=<root> -P check_layers.cmake

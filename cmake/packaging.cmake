@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package (cpack -G DEB in the build folder), laid out as Debian
 # keeps a game: both programs in games/, their sounds and help in share/morva, the changelog and
 # the copyright file in share/doc/morva, the manual pages in section 6. Included from the top

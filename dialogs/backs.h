@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Rückseiten": the eleven card backs 54..64 to choose from, applied to the board by OK.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A surface holding a few card cells of the board's kind, for the secondary windows: it paints
 // each visible cell at its place in twips on its ground colour, in stacking order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Spiel Nr.": asks for the number of a deal, 1 to 4294967295, to deal it again.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's own help: HTML beside the program, shown in a window of its own when no help
 // viewer can show morva.chm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Highscore Liste": the ten places in an 11 x 4 grid, filled once per opening.
 

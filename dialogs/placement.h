@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where a secondary window opens: within the screen's available area, centred over the main
 // window it belongs to.

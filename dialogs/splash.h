@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box: product, version, the owner and product id from the registry, three random
 // card faces and the contact mail link.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Statistik": games played and won, streaks and best games, with a reset that asks first.
 

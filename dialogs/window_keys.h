@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys of a dialog for a plain window: a default button works only inside a QDialog.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Deals by number. A deal number 1..4294967295 always gives the same 104 cards, on every
 // platform and in every version: the generator below is part of the game and never changes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Undo and redo within a game. A step is a player's action and the collector's moves after it.
 // Undo and redo never lower the move count: every card moved back or again counts one.

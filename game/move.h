@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A move as a value: one card from one place to another, a turn of the stock, or the turn-back
 // of the waste. The rules that say which moves a position allows live in rules.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Moves as text, in board cells: "S" is a click on the stock (a turn, or the turn-back when the
 // stock is empty); "A-B" moves the card in board cell A (a row's top card, 0..103, or the waste

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game as a value: where every card lies, and how many cards were moved. Copying one costs
 // a few hundred bytes and has no side effect, so undo, the solver and the game file all use it.

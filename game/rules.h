@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the game over positions and moves, in one place: which moves a position allows,
 // what a move does, the collector, and when the game is won. Pure functions: nothing here

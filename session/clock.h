@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The clock the session reads: the day for the list, and monotonic seconds for game times.
 

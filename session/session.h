@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game being played, with one owner for each of its values: the position, the undo history,
 // the deal number, the game clock, whether help was taken and whether the win is recorded, and

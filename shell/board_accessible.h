@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The board as assistive technology sees it: a list of the visible cells, each named in German
 // ("Herz Sieben, offen, Reihe 3"), with the focus following the keyboard's frame.

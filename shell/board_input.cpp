@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's keys and double-clicks, and the glides of cards: other ways into the same moves
 // a drag makes, and what the eye sees of them.
 

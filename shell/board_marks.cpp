@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the board draws over the cards: the frames of a hint, and the keyboard's frame with the
 // card it has picked up.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one table widget that shows the board: it paints the visible cells in their stacking order,
 // finds the topmost cell under a press and sends that cell the moves and the release until the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card backs and the two empty-place markers.
 
 #include <QPainter>

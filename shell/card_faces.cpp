@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces: corner indices, pip layouts and the three court figures.
 
 #include <QFont>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The card library: every card picture is our own vector drawing, cached as a pixmap per
 // number, mode, colour, size and pixel ratio so that repainting a cell is a single blit.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the program finds its sounds and help, and whether it is an installed copy. A build
 // keeps them beside the program; the install step puts them in a data folder of their own (for

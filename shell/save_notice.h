@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the player is told when the settings cannot be saved: nothing is ever dropped unseen.
 

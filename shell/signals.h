@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A logout, a shutdown or Ctrl+C in a terminal ends the game as its close box does, but asks
 // nothing: there may be nobody to answer.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "&Tipp", "&Lösbar?" and "&Vorführen": the solver's answers in the game. Searches run on the
 // solver's own thread; the board, drags and menus stay live meanwhile.
 
@@ -72,7 +73,8 @@ void Morvamain::shortenKnownLine() {
   if (solver_->running() || CardMovesLeft(knownLine_, from) < 0) return;
   solver_->start(from, SolveGoal::FewestMoves, kDemonstrationBudget,
                  [this, from](const SolveResult& r) {
-                   if (r.verdict != SolveVerdict::Winnable || !SameLayout(game_->session.pos, from)) return;
+                   if (r.verdict != SolveVerdict::Winnable || !SameLayout(game_->session.pos, from))
+                     return;
                    const int left = CardMovesLeft(knownLine_, from);
                    if (left >= 0 && r.cardMoves >= left) return;
                    knownLine_ = {from, r.moves};

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver off the user-interface thread: one search at a time for a given position, its
 // result handed back as a queued call. Starting another, or cancelling, stops the one before;

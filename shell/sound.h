@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound output through QSoundEffect. Effects are made on first use and kept, so start-up pays
 // nothing and a card painted again while its snap still sounds just restarts the snap.

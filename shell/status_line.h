@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The status line's text: moves, game time, cards left in the stock and the deal's number.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Twips and pixels. The windows are laid out in twips, 15 to a logical pixel at the natural size;
 // the table scales its board with one factor and paints in device pixels, so that every edge lies

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The budgets of the game's help, shared by the game and the figures measured of it. The first
 // solution gets time, as a player waits for it; the shortening that follows counts nodes, so the

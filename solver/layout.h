@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver's own view of a position, with what does not matter to the search left out:
 // - stock and waste form one reserve. The stock turns one card at a time and the waste turns back

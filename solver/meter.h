@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One solve's budget: nodes counted, the clock and the cancel request looked at on the first
 // node and every 256 after it, and the first reason to stop kept.

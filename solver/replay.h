@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A search's steps as the game's moves: a reserve card is brought to the waste top by clicks on
 // the stock (the fewest, both copies of a face being alike), and a card home goes to the first

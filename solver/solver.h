@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The solver: is a position still winnable, and in how few card moves. It knows every card,
 // face-down ones included, and searches copies; the position given is never changed. A search

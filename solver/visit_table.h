@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layouts a search has met, in a table that never grows past its share of the memory budget:
 // when it is full, the search stops rather than forget what it has proven.

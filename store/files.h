@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading and writing the settings files as whole files: links followed, atomic replacement,
 // and the leftovers of saves that were cut short.

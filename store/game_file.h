@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game in progress as it is kept in the second file, section "Spiel": the start position of
 // the deal, every step of the undo history in move notation, and the numbers that go with them.

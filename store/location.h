@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Morva.ini, the second file and the lock live: beside the program, or in the player's
 // configuration folder. An installed copy always uses the configuration folder, whoever runs it

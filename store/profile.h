@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Our stand-in for the profile-string functions: an INI file held as its lines, so that a write
 // replaces a key in place and leaves every line it does not own exactly as it was.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Morva-Spiel.ini" beside Morva.ini: what the newer features keep (table options, statistics,
 // the game in progress), so that Morva.ini keeps exactly its 18 keys.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Morva.ini: the eight settings and the ten high-score keys of section "Morva".
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Games played and won, streaks and best games: kept in the second file, section "Statistik".
 

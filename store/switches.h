@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The four option switches: a plain value of the settings; the menu's check marks show it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table's view options in the second file ("Morva-Spiel.ini", section "Optionen"), never in
 // Morva.ini.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text as the settings files hold it: UTF-8 inside the program, Windows-1252 or UTF-16 on disk
 // where other programs wrote them, and names compared without letter case.

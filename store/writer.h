@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one writer of the settings files. Saves are handed over as jobs that write a snapshot
 // taken when they were made; a worker thread runs them in the order given, so the syncs never

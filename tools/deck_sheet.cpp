@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // deck-sheet <ratio> <out.png>: every picture of the card library on one table-green sheet.
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // morva-solve: solves deals by number from their start; see --help and morva-solve(6).
 
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file layer under attack: the leftovers of cut saves go and nothing else does, a replaced
 // file keeps its owner, a read-only mount and a failed folder flush are told as what they are,
 // and a file too large to be ours is neither read nor written over.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress in the second file: saved after actions, rebuilt exactly with its undo
 // history, cleared by a win, replaced by a new deal, and ignored whenever it is damaged.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game saved after every action and killed at random moments, many times over: each time its
 // file holds the last action or the one before, and resuming it goes on with the same game.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play by keys: every place can be reached with the arrows from every other, and random games
 // played by keys alone keep every card in its place.
 

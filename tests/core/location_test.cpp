@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings go, for a copy built from source and for an installed copy, whoever runs it.
 
 #include <gtest/gtest.h>

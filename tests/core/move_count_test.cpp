@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The move count of a game stops at its largest value: a move, an undo and a redo made there
 // leave it there instead of wrapping to a negative count.
 

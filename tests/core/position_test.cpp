@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules over positions and moves: each rule's edges as a table, the collector's scan order,
 // deals by number, and thousands of random moves with undo and redo.
 

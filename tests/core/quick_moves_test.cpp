@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a double-click sends a card: a foundation first, then the first row it fits, else
 // nowhere; and that it is one ordinary move.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A save killed at any moment leaves the old version of each file or the new one, never a mix,
 // and the next start removes the temporary files the killed saves left.
 

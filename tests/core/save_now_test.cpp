@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What must not be lost is saved at once, and a save that fails is told, never dropped.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real morva-solve program: its solutions, read back as text, win their deals.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver on hand-built positions with known answers, and on deals and positions met in play,
 // where every solution it gives is replayed through the rules.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hand-edited statistics: every value is held to its range when read, and a count at its
 // largest value stays there through the games that follow.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A statistics save that fails is told to the player, as a failed save of the settings is.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real program under an X server of its own, played with xdotool and killed (SIGKILL) at
 // random moments of a scripted game: after each restart F3 brings back the last action or the
 // one under way, never anything else, and the game goes on from there.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer over the game in progress as the second file holds it: the section read and written
 // back, the cheap check of every start-up against the full replay of "&Fortsetzen", and a
 // resumed game saved and read again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer over everything that reads Morva.ini: the profile file itself, then the settings load
 // and a save and load round trip through a real file, which every fourth input reaches through
 // a symbolic link.

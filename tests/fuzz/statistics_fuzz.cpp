@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer over the statistics section (and the table options beside it): whatever the file
 // holds reads within range, any run of games counted on top of it keeps the figures together
 // without an overflow, and a save reads back as it was.

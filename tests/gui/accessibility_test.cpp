@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dealt board read through Qt's accessibility interfaces, as a screen reader reads it.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The board's other ways in, on the real window: a double-click sends a card where it fits, a
 // whole game is played by keys alone, and with "Animationen" cards glide until a key finishes
 // them.

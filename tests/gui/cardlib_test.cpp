@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card library on real offscreen pixmaps.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the program finds its sounds and help, and how an installed copy is told from a build:
 // real folders laid out as the build and as the installation leave them.
 

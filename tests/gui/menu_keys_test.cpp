@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menus by keyboard on the real main window: F10 opens the first menu, and no item shares
 // its access letter with another item of its menu.
 

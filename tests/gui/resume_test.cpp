@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "&Fortsetzen" and "S&piel Nr. …" on the real window: a game played by mouse comes back after
 // the window is gone, as it was painted and with its undo history; a damaged file offers
 // nothing; the dialog deals any number again.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The solver in the game, on the real window: a hint frames a legal move, the demonstration
 // wins a dealt game by itself without a high-score entry, a click stops it, and a lost position
 // is told as lost.

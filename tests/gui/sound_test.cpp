@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sounds and their playing through QtSound (offscreen: no audio device).
 
 #include <gtest/gtest.h>

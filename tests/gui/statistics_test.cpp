@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Statistics on the real window: what counts as played, lost and won, the window's figures, the
 // reset that asks first, and the values kept in the second file across a restart.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The status line on the real window, scaled down with the table: its text stays at least as
 // large as the system's smallest readable font.
 

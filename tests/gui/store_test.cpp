@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the settings live, the lock beside them, and saves that are never lost unseen: the
 // real start-up and main window over real folders and files.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Tisch anpassen" and "Statuszeile": the menu items, their file, the scaled board's geometry and
 // the status line, on the real window.
 

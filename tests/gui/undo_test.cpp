@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Undo and redo on the real window: mouse moves, stock turns and a collector run taken back with
 // Ctrl+Z to the deal as it was painted, then made again with Ctrl+Y and Ctrl+Shift+Z.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real window at the scale factor the test command gives (QT_SCALE_FACTOR): after drags,
 // drops and refusals the window shows exactly what a fresh repaint shows, and the table colour
 // fills everything around the board, with "Tisch anpassen" off and on.

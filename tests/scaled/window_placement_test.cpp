@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window the program opens, at the scale factor the test command gives (QT_SCALE_FACTOR):
 // it fits the screen's available area and opens centred over the main window, as far as that
 // area allows, wherever the main window stands.

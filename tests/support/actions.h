@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A player's actions through the core, as the board makes them, for tests and helpers that play
 // whole games without a window.

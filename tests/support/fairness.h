@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The chi-square test of a shuffle: every position receives every one of the 104 deck entries
 // equally often.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrows that take the keyboard's frame from one place to another, found by searching.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of the game kill test: plays a game through the core and saves it after every action,
 // as the window does, until it is killed.
 //   game_loop <Morva.ini> deal <number>   deals the number and saves its start

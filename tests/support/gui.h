@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A real main window in a temporary program folder, with stand-ins at the platform seams, and
 // real mouse events through the window.

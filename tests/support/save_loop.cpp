@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of the kill test: saves one of two full settings sets, with the second file beside
 // Morva.ini, or both in turn until killed.
 //   save_loop <Morva.ini> 0|1   save that set once
