@@ -58,7 +58,9 @@ QRect BoardWidget::deviceRect(const Cell& c) const {
 
 QRect BoardWidget::statusDeviceRect() const {
   return LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
-                      scale_.deviceLength(kStatusFontHeight), scale_.dpr)
+                      scale_.deviceLength(kStatusFontHeight),
+                      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)),
+                      scale_.dpr)
       .rect;
 }
 
@@ -207,9 +209,10 @@ QSize BoardWidget::outerTwips(QSize outerPixels) const {
 }
 
 void BoardWidget::paintStatus(QPainter& p) const {
-  const StatusPaint line =
-      LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
-                   scale_.deviceLength(kStatusFontHeight), scale_.dpr);
+  const StatusPaint line = LayOutStatus(
+      game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
+      scale_.deviceLength(kStatusFontHeight),
+      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr);
   p.setFont(line.font);
   const QColor table = palette().color(QPalette::Window);
   p.setPen(table.lightness() > 140 ? Qt::black : Qt::white);

@@ -53,10 +53,12 @@ QString StatusText(const Game& g) {
   return StatusParts(g).join(kGap);
 }
 
-StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, double dpr) {
+StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
+                         double dpr) {
   StatusPaint out;
   const QFont smallest = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-  const int legible = static_cast<int>(std::ceil(QFontInfo(smallest).pixelSize() * dpr));
+  const int legible =
+      std::min(naturalPixels, static_cast<int>(std::ceil(QFontInfo(smallest).pixelSize() * dpr)));
   out.font = QFont(QStringLiteral("Arial"));
   out.font.setPixelSize(std::max({1, scaledPixels, legible}));
   const QFontMetrics metrics(out.font);

@@ -30,6 +30,9 @@ struct StatusPaint {
 
 // In the table's scaled font size, but never below the system's smallest readable font; the
 // parts that do not fit the place's width at that size are left out from the end, whole.
-StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, double dpr);
+// The font never falls below the system's smallest readable size, nor is raised by it above its
+// size on the unscaled table (`naturalPixels`), where the whole line fits.
+StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
+                         double dpr);
 
 }  // namespace morva
