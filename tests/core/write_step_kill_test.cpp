@@ -29,6 +29,13 @@
 #include "support/write_steps.h"
 
 namespace morva {
+
+// For the messages: the counts a player reads in "Statistik".
+void PrintTo(const Statistics& s, std::ostream* os) {
+  *os << "played " << s.played << ", won " << s.won << ", streak " << s.streak
+      << (s.unfinished ? ", one under way" : "");
+}
+
 namespace {
 
 using namespace test;
@@ -147,15 +154,15 @@ TEST_P(WriteStepKill, EveryCutLeavesTheActionWholeOrNotBegun) {
     ASSERT_EQ(RunChild(cut, c.name, killAt), -1) << "the child was not killed";
     const Files now = ReadFiles(cut);
     // Each file whole: what it was, or what the action makes of it.
-    ASSERT_TRUE(now.second == before.second || now.second == after.second)
+    EXPECT_TRUE(now.second == before.second || now.second == after.second)
         << "Morva-Spiel.ini is neither as before nor as after";
-    ASSERT_TRUE(now.ini == before.ini || now.ini == after.ini)
+    EXPECT_TRUE(now.ini == before.ini || now.ini == after.ini)
         << "Morva.ini is neither as before nor as after";
-    const bool done = now.second == after.second;
+    // Done: the game of before the action is no longer the one F3 brings back.
+    const Seen seen = Look(cut);
+    const bool done = seen.game != seenBefore.game;
     asBefore += !done;
     asAfter += done;
-
-    const Seen seen = Look(cut);
     if (done) {
       EXPECT_EQ(seen.stats, seenAfter.stats);
       EXPECT_EQ(seen.offered, seenAfter.offered);
@@ -165,7 +172,8 @@ TEST_P(WriteStepKill, EveryCutLeavesTheActionWholeOrNotBegun) {
       EXPECT_EQ(seen.stats, seenBefore.stats);
       EXPECT_TRUE(seen.offered) << "F3 offers nothing";
       EXPECT_EQ(seen.game, seenBefore.game);
-      EXPECT_EQ(now.ini, before.ini) << "Morva.ini is ahead of the game file";
+      EXPECT_TRUE(now.ini == before.ini || before.ini == after.ini)
+          << "Morva.ini is ahead of the game file";
     }
     if (c.scenario == Scenario::Win && done) {
       EXPECT_FALSE(seen.offered) << "a won game is offered again";
