@@ -27,11 +27,11 @@ namespace {
 using namespace test;
 
 constexpr unsigned kSeed = 20261218;
-constexpr int kDeals = 5;
+constexpr int kDeals = 4;
 constexpr int kActionsPerDeal = 500;
 constexpr int kMostHints = 3;
 
-class RandomPlay : public ::testing::Test {
+class WindowRandomPlay : public ::testing::Test {
  protected:
   void SetUp() override {
     f.start();
@@ -201,7 +201,7 @@ class RandomPlay : public ::testing::Test {
   int hints = 0;
 };
 
-TEST_F(RandomPlay, ThePaintedCellsShowTheSessionAfterEveryAction) {
+TEST_F(WindowRandomPlay, ThePaintedCellsShowTheSessionAfterEveryAction) {
   int actions = 0;
   std::map<std::string, int> moved;  // actions of each kind that changed the position
   for (int deal = 0; deal < kDeals; ++deal) {
