@@ -57,8 +57,8 @@ std::uint32_t ColourOf(const std::optional<std::string>& text) {
   return static_cast<std::uint32_t>(Number(text)) & 0xFFFFFFu;
 }
 
-// A key missing or damaged reads as nothing would: an empty name, black, a switch off, the first
-// back, a default score of today.
+// A key that is missing or does not read is not its default text: the name is empty, a colour
+// black, a switch off, the back the first, a score the default entry of today.
 void ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>& text,
              const DateFormat& dates, const Date& today) {
   switch (k.type) {
