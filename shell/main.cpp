@@ -27,5 +27,6 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QCoreApplication::aboutToQuit,
                    [&window] { delete window->findChild<morva::SingleInstance*>(); });
   window->show();
-  return app.exec();
+  const int code = app.exec();
+  return code != 0 ? code : window->exitCode();
 }

@@ -376,6 +376,7 @@ void Morvamain::ShutDown() {
       errors = saveAll();
     }
     for (const std::string& e : errors) std::fprintf(stderr, "morva: %s\n", e.c_str());
+    lostOnExit_ = !errors.empty();
   } else {
     const auto joined = [&errors] {
       QStringList texts;
@@ -389,6 +390,7 @@ void Morvamain::ShutDown() {
                      splashWindow.data(), helpWindow.data(), statisticsWindow.data()}) {
     if (w) w->close();
   }
+  // quit, not exit(code): exit would end every event loop started after it too.
   QCoreApplication::quit();
 }
 

@@ -130,6 +130,9 @@ class Morvamain : public QMainWindow, public Table {
   // the saves are tried twice and what failed goes to stderr.
   void ShutDown();
   void closeOnSignal();
+  // What the process ends with: 1 when a save was lost at the end after a signal, so that the
+  // caller (a session manager, a script) sees it.
+  int exitCode() const { return lostOnExit_ ? 1 : 0; }
   // Waits until every save handed to the writer is on disk; the errors of those that failed.
   std::vector<std::string> flushSaves();
   StoreWriter& writer() { return *writer_; }
@@ -181,6 +184,7 @@ class Morvamain : public QMainWindow, public Table {
   std::unique_ptr<StoreWriter> writer_;
   std::set<std::string> toldFailures_;  // files whose failed save was told; cleared by a success
   bool onSignal_ = false;
+  bool lostOnExit_ = false;  // a save failed at the end after a signal
   std::unique_ptr<Game> game_;
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;

@@ -135,6 +135,10 @@ Statistics LoadStatistics(const std::string& secondFile) {
   }
   // Values that cannot belong together are a damaged file: start again rather than show them.
   if (s.won > s.played || s.wonHelped > s.won) s = Statistics{};
+  // The present streak is one of its kind: the longest is at least as long (the streak is
+  // clamped to +-INT32_MAX, so its negation fits).
+  s.longestWins = std::max(s.longestWins, s.streak);
+  s.longestLosses = std::max(s.longestLosses, -s.streak);
   return s;
 }
 

@@ -67,9 +67,11 @@ bool Storable(const std::string& value) {
          (value.empty() || (value.front() != ' ' && value.back() != ' '));
 }
 
-bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b) {
+// The same entry, written the same: a date made in this run is written in the current format
+// and read back as the text it was written as.
+bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b, const DateFormat& dates) {
   return a.Name == b.Name && a.Moves == b.Moves && a.Time == b.Time && a.Date == b.Date &&
-         a.storedDate == b.storedDate;
+         HighscoreText(a, dates) == HighscoreText(b, dates);
 }
 
 struct Loaded {
@@ -113,7 +115,7 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
       allStorable = false;
       continue;
     }
-    Require(SameEntry(a.Highscores[i], b.Highscores[i]), "entry lost");
+    Require(SameEntry(a.Highscores[i], b.Highscores[i], *a.seams.dates), "entry lost");
   }
 
   Require(SaveSettings(b) == std::nullopt, "second save failed");
