@@ -28,6 +28,7 @@
 #include "game/deal_number.h"
 #include "game/rules.h"
 #include "shell/solver_task.h"
+#include "solver/help.h"
 
 namespace {
 
@@ -88,15 +89,15 @@ class Chain {
   bool done_ = false;
 };
 
-// The positions along a solution of each deal, as a player meets them.
+// The positions along the help's line of each deal, as a player meets them, each searched as
+// the hint's first answer is.
 std::vector<Job> HintJobs(std::uint32_t deals) {
   std::vector<Job> jobs;
-  const SolveBudget hint{3000};
   for (std::uint32_t d = 1; d <= deals; ++d) {
     Position p = DealPosition(DealDeck(d));
-    const SolveResult game = Solve(p, SolveGoal::AnySolution, hint);
+    const SolveResult game = Solve(p, SolveGoal::FewestMoves, kHelpLineBudget);
     for (const Move& m : game.moves) {
-      jobs.push_back(Job{p, SolveGoal::AnySolution, hint});
+      jobs.push_back(Job{p, SolveGoal::FewestMoves, kHintBudget});
       ApplyInPlace(p, m);
     }
   }
