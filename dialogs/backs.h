@@ -14,28 +14,32 @@ class QRadioButton;
 namespace morva {
 
 class CellSurface;
-class Morvamain;
+struct Game;
 
-class frmBacks : public QWidget {
+class BackChooser : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmBacks(Morvamain& owner);
+  BackChooser(Game& game, QWidget* owner);
 
   CellArray bd{11};
-  std::array<QRadioButton*, 11> Option1{};
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  std::array<QRadioButton*, 11> options{};
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
   CellSurface* cells = nullptr;
+
+ signals:
+  // OK: the back chosen (54..64), or 0 when no button is checked.
+  void chosen(int back);
 
  protected:
   // A click on a picture chooses it, as one on its button does.
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void cmdOK_Click();
+  void onOk();
 
-  Morvamain& owner_;
+  Game& game_;  // draws the chooser's own cells with the game's colours and switches
   QButtonGroup* group_ = nullptr;
 };
 

@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "board/game.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/morvamain.h"
 #include "shell/twips.h"
 
 namespace morva {
 
-frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
+NameDialog::NameDialog(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("frmname"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Spielername"));
@@ -20,34 +20,23 @@ frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_
   SetBackground(this, game.BackgroundColor);
   setFont(DialogFont());
 
-  Label1 = new QLabel(QStringLiteral("Spielername"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(Twips(240, 360, 975, 255));
-  Text1 = new QLineEdit(QString::fromStdString(game.PlayerName), this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(Twips(1320, 240, 3135, 375));
-  Command1 = new QPushButton(QStringLiteral("Ok"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(Twips(1560, 840, 1095, 495));
-  Command1->setDefault(true);
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    game_.PlayerName = Text1->text().toStdString();
-    SaveNow(game_);
+  label = new QLabel(QStringLiteral("Spielername"), this);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setGeometry(Twips(240, 360, 975, 255));
+  nameEdit = new QLineEdit(QString::fromStdString(game.PlayerName), this);
+  nameEdit->setObjectName(QStringLiteral("Text1"));
+  nameEdit->setGeometry(Twips(1320, 240, 3135, 375));
+  okButton = new QPushButton(QStringLiteral("Ok"), this);
+  okButton->setObjectName(QStringLiteral("Command1"));
+  okButton->setGeometry(Twips(1560, 840, 1095, 495));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, [this] {
+    emit chosen(nameEdit->text());
     close();
   });
-  AddDialogKeys(this, Command1);
-  setFocusProxy(Text1);
-  Text1->setFocus();
-}
-
-void Morvamain::mnuspielername_Click() {
-  StopVictoryFirst(game());
-  if (RaiseIfOpen(nameWindow)) return;
-  nameWindow = new frmname(game(), this);
-  PlaceOverOwner(nameWindow);
-  nameWindow->show();
-  // Again now that the frame's size is known.
-  PlaceOverOwner(nameWindow);
+  AddDialogKeys(this, okButton);
+  setFocusProxy(nameEdit);
+  nameEdit->setFocus();
 }
 
 }  // namespace morva

@@ -12,18 +12,19 @@ namespace morva {
 
 struct Game;
 
-class frmname : public QWidget {
+class NameDialog : public QWidget {
   Q_OBJECT
 
  public:
-  frmname(Game& game, QWidget* owner);
+  NameDialog(const Game& game, QWidget* owner);
 
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QLabel* label = nullptr;
+  QLineEdit* nameEdit = nullptr;
+  QPushButton* okButton = nullptr;
 
- private:
-  Game& game_;
+ signals:
+  // OK: the name the player typed.
+  void chosen(const QString& name);
 };
 
 }  // namespace morva

@@ -9,12 +9,15 @@
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "board/resume.h"
 #include "dialogs/deal_number.h"
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
 #include "shell/cardlib.h"
+#include "shell/menu_table.h"
 #include "shell/platform.h"
 #include "shell/save_notice.h"
 #include "shell/sound.h"
@@ -64,10 +67,10 @@ Morvamain::Morvamain(const Platform& platform) {
 
   demoTimer_.setInterval(300);
   connect(&demoTimer_, &QTimer::timeout, this, [this] { demonstrationStep(); });
-  Timer1.setInterval(10);
-  Timer2.setInterval(5000);
-  connect(&Timer1, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
-  connect(&Timer2, &QTimer::timeout, this, [this] { LaunchBouncingCard(*game_); });
+  bounceTimer.setInterval(10);
+  nextCardTimer.setInterval(5000);
+  connect(&bounceTimer, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
+  connect(&nextCardTimer, &QTimer::timeout, this, [this] { LaunchBouncingCard(*game_); });
   board_->setFocus();
 }
 
@@ -82,92 +85,48 @@ Morvamain::~Morvamain() {
   board_ = nullptr;
 }
 
-QAction* Morvamain::addItem(QMenu* menu, const char* name, const QString& caption,
-                            void (Morvamain::*cmd)(), QKeySequence shortcut, bool checkable) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromUtf8(name));
-  a->setShortcut(shortcut);
-  a->setCheckable(checkable);
-  connect(a, &QAction::triggered, this, [this, cmd] { (this->*cmd)(); });
-  return a;
-}
-
 void Morvamain::buildMenu() {
-  const auto separator = [](QMenu* m, const char* name) {
-    m->addSeparator()->setObjectName(QString::fromUtf8(name));
-  };
-  const auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
-    QMenu* m = parent->addMenu(caption);
-    m->setObjectName(QString::fromUtf8(name));
-    m->menuAction()->setObjectName(QString::fromUtf8(name));
-    return m;
-  };
-  QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
-  spiel->setObjectName(QStringLiteral("mnuSpiel"));
-  addItem(spiel, "mnuneuesspiel", QStringLiteral("&Neues Spiel"), &Morvamain::mnuneuesspiel_Click,
-          QKeySequence(Qt::Key_F2));
-  separator(spiel, "mnutr3");
-  undoAction_ = addItem(spiel, "mnurueckgaengig", QString::fromUtf8("&Rückgängig"),
-                        &Morvamain::mnurueckgaengig_Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redoAction_ = addItem(spiel, "mnuwiederholen", QStringLiteral("&Wiederholen"),
-                        &Morvamain::mnuwiederholen_Click, QKeySequence(Qt::CTRL | Qt::Key_Y));
-  redoAction_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  separator(spiel, "mnutr5");
-  addItem(spiel, "mnutipp", QStringLiteral("&Tipp"), &Morvamain::mnutipp_Click,
-          QKeySequence(Qt::Key_H));
-  addItem(spiel, "mnuloesbar", QString::fromUtf8("&Lösbar?"), &Morvamain::mnuloesbar_Click);
-  addItem(spiel, "mnuvorfuehren", QString::fromUtf8("&Vorführen"), &Morvamain::mnuvorfuehren_Click);
-  separator(spiel, "mnutr4");
-  resumeAction_ = addItem(spiel, "mnufortsetzen", QStringLiteral("&Fortsetzen"),
-                          &Morvamain::mnufortsetzen_Click, QKeySequence(Qt::Key_F3));
-  resumeAction_->setEnabled(false);
-  addItem(spiel, "mnuspielnr", QString::fromUtf8("S&piel Nr. …"), &Morvamain::mnuspielnr_Click);
-  separator(spiel, "mnutr0");
-  addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
-          QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-  QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
-  optionen->setObjectName(QStringLiteral("mnuoptionen"));
-  addItem(optionen, "mnuspielername", QStringLiteral("&Spielername"),
-          &Morvamain::mnuspielername_Click);
-  QMenu* optik = submenu(optionen, "mnuoptik", QStringLiteral("&Optik"));
-  switches_[Switch::RandomBack] =
-      addItem(optik, "mnurndback", QString::fromUtf8("Zufällige Rückseite"),
-              &Morvamain::mnurndback_Click, {}, true);
-  addItem(optik, "mnurückseite", QString::fromUtf8("&Rückseite"), &Morvamain::mnurückseite_Click);
-  QMenu* farbe = submenu(optik, "mnuFarbe", QStringLiteral("&Farbe"));
-  addItem(farbe, "mnuhintergrund", QStringLiteral("&Hintergrundfarbe"),
-          &Morvamain::mnuhintergrund_Click);
-  addItem(farbe, "mnuleefeld", QStringLiteral("&Leerfeldfarbe"), &Morvamain::mnuleefeld_Click);
-  fitTable_ = addItem(optik, "mnutischanpassen", QStringLiteral("Tisch &anpassen"),
-                      &Morvamain::mnutischanpassen_Click, {}, true);
-  statusLine_ = addItem(optik, "mnustatuszeile", QStringLiteral("&Statuszeile"),
-                        &Morvamain::mnustatuszeile_Click, {}, true);
-  animations_ = addItem(optik, "mnuanimationen", QStringLiteral("A&nimationen"),
-                        &Morvamain::mnuanimationen_Click, {}, true);
-  statusLine_->setChecked(TableOptions{}.statusLine);
-  switches_[Switch::Sound] =
-      addItem(optionen, "mnusound", QStringLiteral("&Sound"), &Morvamain::mnusound_Click, {}, true);
-  switches_[Switch::ShowCards] = addItem(optionen, "mnushwcrd", QStringLiteral("&Zeige Karte"),
-                                         &Morvamain::mnushwcrd_Click, {}, true);
-  switches_[Switch::Collector] = addItem(optionen, "mnusammler", QStringLiteral("Auto. Sammler"),
-                                         &Morvamain::mnusammler_Click, {}, true);
-  separator(optionen, "mnutr2");
-  addItem(optionen, "mnuhighscore", QStringLiteral("&Highscore"), &Morvamain::mnuhighscore_Click);
-  addItem(optionen, "mnustatistik", QStringLiteral("S&tatistik"), &Morvamain::mnustatistik_Click);
-
-  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-  hilfe->setObjectName(QStringLiteral("mnuhilfe"));
-  addItem(hilfe, "mnuspielhilfe", QStringLiteral("&Hilfe zum Spiel"),
-          &Morvamain::mnuspielhilfe_Click, QKeySequence(Qt::Key_F1));
-  separator(hilfe, "mnutr1");
-  addItem(hilfe, "mnuüber", QString::fromUtf8("&Über"), &Morvamain::mnuüber_Click);
-  // The value follows a click on the check mark; toggled comes before the item's command runs.
-  for (const auto& [s, action] : switches_) {
-    connect(action, &QAction::toggled, this,
-            [this, which = s](bool on) { game_->switches.set(which, on); });
+  std::map<std::string, QMenu*> menus;
+  for (const MenuRow& row : MenuTable()) {
+    const QString name = QString::fromUtf8(row.name);
+    const QString caption = QString::fromUtf8(row.caption);
+    QMenu* parent = row.parent ? menus.at(row.parent) : nullptr;
+    switch (row.kind) {
+      case MenuRow::Kind::Menu: {
+        QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(name);
+        if (parent) m->menuAction()->setObjectName(name);
+        menus[row.name] = m;
+        break;
+      }
+      case MenuRow::Kind::Separator:
+        parent->addSeparator()->setObjectName(name);
+        break;
+      case MenuRow::Kind::Item:
+      case MenuRow::Kind::Check: {
+        QAction* a = parent->addAction(caption);
+        a->setObjectName(name);
+        QList<QKeySequence> keys;
+        for (const int key : {row.key, row.otherKey}) {
+          if (key) keys << QKeySequence(key);
+        }
+        a->setShortcuts(keys);
+        a->setCheckable(row.kind == MenuRow::Kind::Check);
+        // The value follows a click on the check mark: toggled comes before the command runs.
+        if (const auto which = row.value) {
+          switches_[*which] = a;
+          connect(a, &QAction::toggled, this,
+                  [this, s = *which](bool on) { game_->switches.set(s, on); });
+        }
+        connect(a, &QAction::triggered, this, [this, run = row.run] { (this->*run)(); });
+        break;
+      }
+    }
   }
+  fitTable_ = action("mnutischanpassen");
+  statusLine_ = action("mnustatuszeile");
+  animations_ = action("mnuanimationen");
+  statusLine_->setChecked(TableOptions{}.statusLine);
   showSwitches();
 
   // F10 opens the first menu, as on the desktops around it.
@@ -177,6 +136,24 @@ void Morvamain::buildMenu() {
   connect(menuKey, &QAction::triggered, this,
           [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
   addAction(menuKey);
+}
+
+void Morvamain::updateMenu() {
+  for (const MenuRow& row : MenuTable()) {
+    if (row.enabled) action(row.name)->setEnabled((this->*row.enabled)());
+  }
+}
+
+bool Morvamain::canUndo() const {
+  return CanUndo(*game_);
+}
+
+bool Morvamain::canRedo() const {
+  return CanRedo(*game_);
+}
+
+bool Morvamain::canResume() const {
+  return resumeOffered_;
 }
 
 QString Morvamain::appDir() const {
@@ -210,11 +187,11 @@ bool Morvamain::isMinimised() const {
   return windowState().testFlag(Qt::WindowMinimized);
 }
 
-void Morvamain::setTimer1(bool on) {
-  on ? Timer1.start() : Timer1.stop();
+void Morvamain::setBounceTimer(bool on) {
+  on ? bounceTimer.start() : bounceTimer.stop();
 }
-void Morvamain::setTimer2(bool on) {
-  on ? Timer2.start() : Timer2.stop();
+void Morvamain::setNextCardTimer(bool on) {
+  on ? nextCardTimer.start() : nextCardTimer.stop();
 }
 
 void Morvamain::saveFailed(const std::string& description) {
@@ -239,25 +216,28 @@ void Morvamain::showSwitches() {
   for (const auto& [s, action] : switches_) action->setChecked(game_->switches.on(s));
 }
 
-void Morvamain::mnuneuesspiel_Click() {
+void Morvamain::onNewGame() {
   stopDemonstration();
   NewGame(*game_);
 }
 
-void Morvamain::mnurueckgaengig_Click() {
+void Morvamain::onUndo() {
   UndoStep(*game_);
 }
 
-void Morvamain::mnuwiederholen_Click() {
+void Morvamain::onRedo() {
   RedoStep(*game_);
 }
 
-void Morvamain::mnufortsetzen_Click() {
+void Morvamain::onResume() {
   // The file may have changed since the item was offered; then there is nothing to resume.
-  if (!ResumeGame(*game_)) resumeAction_->setEnabled(false);
+  if (!ResumeGame(*game_)) {
+    resumeOffered_ = false;
+    updateMenu();
+  }
 }
 
-void Morvamain::mnuspielnr_Click() {
+void Morvamain::onDealNumber() {
   StopVictoryFirst(*game_);
   if (const auto number = AskDealNumber(this, game_->session.dealNumber)) NewGame(*game_, *number);
 }
@@ -270,53 +250,53 @@ void Morvamain::gameChanged() {
     solver_->cancel();
     setBusy(false);
   }
-  undoAction_->setEnabled(CanUndo(*game_));
-  redoAction_->setEnabled(CanRedo(*game_));
-  if (game_->session.hasGame()) resumeAction_->setEnabled(false);
+  if (game_->session.hasGame()) resumeOffered_ = false;
+  updateMenu();
 }
 
 void Morvamain::lookForSavedGame() {
-  resumeAction_->setEnabled(!game_->session.hasGame() && CanResume(*game_));
+  resumeOffered_ = !game_->session.hasGame() && CanResume(*game_);
+  updateMenu();
 }
 
-void Morvamain::mnuexit_Click() {
+void Morvamain::onExit() {
   close();
 }
 
 // The menu has already flipped the check mark of a switch when its command runs.
-void Morvamain::mnurndback_Click() {
+void Morvamain::onRandomBack() {
   StopVictoryFirst(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::mnusound_Click() {
+void Morvamain::onSound() {
   StopVictoryFirst(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::mnushwcrd_Click() {
+void Morvamain::onShowCards() {
   StopVictoryFirst(*game_);
   RedrawClosedCards(*game_, isOn(Switch::ShowCards));
   SaveNow(*game_);
 }
 
-void Morvamain::mnusammler_Click() {
+void Morvamain::onCollector() {
   StopVictoryFirst(*game_);
   if (isOn(Switch::Collector)) CollectNow(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::mnutischanpassen_Click() {
+void Morvamain::onFitTable() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::mnustatuszeile_Click() {
+void Morvamain::onStatusLine() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::mnuanimationen_Click() {
+void Morvamain::onAnimations() {
   applyTableOptions();
   saveTableOptions();
 }
@@ -379,8 +359,8 @@ QSize Morvamain::sizeHint() const {
 void Morvamain::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
-  Timer1.stop();
-  Timer2.stop();
+  bounceTimer.stop();
+  nextCardTimer.stop();
   // The program ends only once both files are saved, the game with its time up to now, or the
   // player has let them go.
   const auto saveAll = [this] {

@@ -52,7 +52,7 @@ const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")
 
 }  // namespace
 
-void Morvamain::mnutipp_Click() {
+void Morvamain::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
@@ -148,7 +148,7 @@ void Morvamain::showHintOf(const SolveResult& r) {
   board_->showHint(cells);
 }
 
-void Morvamain::mnuloesbar_Click() {
+void Morvamain::onSolvable() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos)) return;
@@ -183,7 +183,7 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
                                                  "Sekunden nicht beweisen."));
 }
 
-void Morvamain::mnuvorfuehren_Click() {
+void Morvamain::onDemonstrate() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   setBusy(false);
