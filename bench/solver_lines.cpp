@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How short the lines of the game's help are: each deal is solved from its start four ways, the
-// first solution, the hint's line (kHintBudget), the demonstration's line (kDemonstrationBudget)
-// and the fewest moves with a node budget large enough to prove most of them. Node budgets only,
-// but for the help's time cap on its first solution, so the figures repeat on any machine.
+// first solution, the hint's first answer (kHintBudget), the line the help follows, hints and
+// the demonstration alike (kHelpLineBudget), and the fewest moves with a node budget large enough
+// to prove most of them. Node budgets only, but for the hint's time cap on its first solution, so
+// the figures repeat on any machine.
 //
 //   solver_lines [--jobs J] [--proof-nodes N] FIRST LAST
 //
-// One line per deal (deal first hint demonstration fewest proven nodes-of-each), then the share of
-// the help's lines within 5 % of a proven fewest, the worst, and any line longer than the first.
+// One line per deal (deal first hint help-line fewest proven nodes-of-each clicks), then the share
+// of the lines within 5 % of a proven fewest, the worst, any line longer than the first, how long
+// the help's line takes to search from the start, and how long a demonstration of it takes at
+// the game's pace (a card move every kDemonstrationStepMs, a click on the stock in
+// DemonstrationClickMs).
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +26,7 @@
 #include <vector>
 
 #include "game/deal_number.h"
+#include "game/move.h"
 #include "solver/help.h"
 #include "solver/solver.h"
 
@@ -34,6 +39,8 @@ struct DealLines {
   std::uint32_t deal = 0;
   SolveResult first, hint, demo, proof;
   double hintMs = 0;
+  double helpMs = 0;
+  int clicks = 0;  // clicks on the stock and turn-backs of the help's line
 };
 
 // The line of `r` against the proven fewest: within 5 %, and by how much.
@@ -53,7 +60,7 @@ struct Tally {
     ++compared;
     const double ratio = static_cast<double>(r.cardMoves) / row.proof.cardMoves;
     if (ratio <= 1.05) ++within;
-    if (ratio > worst) {
+    if (ratio >= worst) {
       worst = ratio;
       worstDeal = row.deal;
     }
@@ -91,7 +98,8 @@ int main(int argc, char** argv) {
   std::vector<DealLines> rows(count);
   std::atomic<std::uint32_t> next{0};
   std::mutex print;
-  std::printf("deal first hint demonstration fewest proven first-nodes hint-nodes demo-nodes\n");
+  std::printf(
+      "deal first hint help-line fewest proven first-nodes hint-nodes help-nodes help-clicks\n");
   const auto work = [&] {
     for (std::uint32_t i = next++; i < count; i = next++) {
       DealLines& row = rows[i];
@@ -101,14 +109,17 @@ int main(int argc, char** argv) {
       const auto t0 = Clock::now();
       row.hint = Solve(p, SolveGoal::FewestMoves, kHintBudget);
       row.hintMs = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      row.demo = Solve(p, SolveGoal::FewestMoves, kDemonstrationBudget);
+      const auto t1 = Clock::now();
+      row.demo = Solve(p, SolveGoal::FewestMoves, kHelpLineBudget);
+      row.helpMs = std::chrono::duration<double, std::milli>(Clock::now() - t1).count();
+      for (const Move& m : row.demo.moves) row.clicks += m.kind != MoveKind::Card;
       row.proof = Solve(p, SolveGoal::FewestMoves, SolveBudget{0, proofNodes});
       const std::lock_guard lock(print);
-      std::printf("%u %d %d %d %d %s %lu %lu %lu\n", row.deal, row.first.cardMoves,
+      std::printf("%u %d %d %d %d %s %lu %lu %lu %d\n", row.deal, row.first.cardMoves,
                   row.hint.cardMoves, row.demo.cardMoves, row.proof.cardMoves,
                   row.proof.shortest ? "yes" : "no", static_cast<unsigned long>(row.first.nodes),
                   static_cast<unsigned long>(row.hint.nodes),
-                  static_cast<unsigned long>(row.demo.nodes));
+                  static_cast<unsigned long>(row.demo.nodes), row.clicks);
       std::fflush(stdout);
     }
   };
@@ -116,11 +127,13 @@ int main(int argc, char** argv) {
   for (unsigned j = 0; j < jobs; ++j) threads.emplace_back(work);
   for (std::thread& t : threads) t.join();
 
-  Tally hint{"hint"};
-  Tally demo{"demonstration"};
+  Tally hint{"hint's first answer"};
+  Tally demo{"help's line (hints and demonstration)"};
   int proven = 0;
   int won = 0;
   std::vector<double> hintMs;
+  std::vector<double> helpMs;
+  std::vector<double> demoSeconds;
   for (const DealLines& row : rows) {
     if (row.first.verdict != SolveVerdict::Winnable) continue;
     ++won;
@@ -128,15 +141,31 @@ int main(int argc, char** argv) {
     hint.add(row, row.hint);
     demo.add(row, row.demo);
     hintMs.push_back(row.hintMs);
+    helpMs.push_back(row.helpMs);
+    demoSeconds.push_back((row.demo.cardMoves * kDemonstrationStepMs +
+                           row.clicks * DemonstrationClickMs(kDemonstrationStepMs)) /
+                          1000.0);
   }
-  std::sort(hintMs.begin(), hintMs.end());
+  const auto at = [](std::vector<double>& v, double q) {
+    std::sort(v.begin(), v.end());
+    return v[static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5)];
+  };
   std::printf("deals %u: winnable %d, fewest proven with %lu nodes for %d\n", count, won,
               static_cast<unsigned long>(proofNodes), proven);
   hint.print(won);
   demo.print(won);
   if (!hintMs.empty()) {
-    std::printf("hint's search from the deal's start: median %.2f ms, longest %.2f ms\n",
-                hintMs[hintMs.size() / 2], hintMs.back());
+    std::printf("hint's first answer from the deal's start: median %.2f ms, longest %.2f ms\n",
+                at(hintMs, 0.5), at(hintMs, 1.0));
+    std::printf(
+        "help's line from the deal's start: median %.2f ms, 90th percentile %.2f ms, 99th "
+        "percentile %.2f ms, longest %.2f ms\n",
+        at(helpMs, 0.5), at(helpMs, 0.9), at(helpMs, 0.99), at(helpMs, 1.0));
+    std::printf(
+        "demonstration at %d ms a card move and %d ms a click: median %.1f s, 90th percentile "
+        "%.1f s, 99th percentile %.1f s, longest %.1f s\n",
+        kDemonstrationStepMs, DemonstrationClickMs(kDemonstrationStepMs), at(demoSeconds, 0.5),
+        at(demoSeconds, 0.9), at(demoSeconds, 0.99), at(demoSeconds, 1.0));
   }
   return 0;
 }

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long "&Tipp" takes at the positions a player meets: each deal is solved from its start as
-// the hint solves it, then at every position along that line (after every move, stock clicks
-// included, up to the last before the win) a fresh search runs as the hint runs it (kHintBudget:
-// a first solution within 3 s, then a node budget of shortening). Each search
-// runs on one thread, as in the game; with --jobs J, J threads take whole deals in turn, each
-// with its searches one after the other.
+// the help's line is (kHelpLineBudget), the line a player who follows the hints plays; then at
+// every position along that line (after every move, stock clicks included, up to the last before
+// the win) a fresh search runs as the hint's first answer runs it (kHintBudget: a first solution
+// within 1 s, then a node budget of shortening), as for a player who reached it by moves of
+// their own. Each search runs on one thread, as in the game; with --jobs J, J threads take whole
+// deals in turn, each with its searches one after the other.
 //
 //   tipp_latency [--jobs J] [LAST]          deals 1..LAST (default 300)
 //   tipp_latency [--jobs J] FIRST LAST
 //
-// Prints the figures over all positions and over those reached by a card move, and the slowest.
+// Prints the figures over all positions and over those reached by a card move, the lowest share
+// of a range of 100 deals, the positions left without a hint after 1 s, and the slowest.
 
 #include <algorithm>
 #include <atomic>
@@ -71,6 +73,9 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
       "99.9th percentile %.3f ms, longest %.3f ms, not winnable %d (unknown %d, lost %d)\n",
       title, ms.size(), kTargetMs, share, Percentile(ms, 0.5), Percentile(ms, 0.99),
       Percentile(ms, 0.999), ms.empty() ? 0.0 : ms.back(), unknown + lost, unknown, lost);
+  const auto late = std::count_if(ms.begin(), ms.end(), [](double t) { return t > 1000.0; });
+  std::printf("%s: without a hint after 1 s %ld (over 1 s %ld, not winnable %d)\n", title,
+              static_cast<long>(late) + unknown + lost, static_cast<long>(late), unknown + lost);
   std::printf("%s: nodes %lu, mean %.0f per position\n", title, static_cast<unsigned long>(nodes),
               ms.empty() ? 0.0 : static_cast<double>(nodes) / static_cast<double>(ms.size()));
   // Each range of 100 deals on its own: the lowest share within the target.
@@ -95,11 +100,11 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
               title, kTargetMs, lowest, lowestBlock * 100 + 1, lowestBlock * 100 + 100);
 }
 
-// One deal: the game a player wins here is one solution from the start, as the hint's own search
-// finds it; false when there is none within the hint's budget.
+// One deal: the game a player wins here is the help's line from the start; false when there is
+// none within its budget.
 bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {
   Position p = DealPosition(DealDeck(deal));
-  const SolveResult game = Solve(p, SolveGoal::FewestMoves, kHintBudget);
+  const SolveResult game = Solve(p, SolveGoal::FewestMoves, kHelpLineBudget);
   if (game.verdict != SolveVerdict::Winnable) return false;
   int step = 0;
   bool afterCard = true;  // the start counts with the card moves: it is where a game begins

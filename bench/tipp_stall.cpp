@@ -4,7 +4,8 @@
 // one after the other, each started from the last one's result as the game starts them:
 //   idle         no search, the bare timer;
 //   hard         "&Lösbar?"'s search (fewest moves, 10 s) on hard deals from their start;
-//   hints        "&Tipp"'s search (any solution, 3 s) at every position of solved games;
+//   hints        "&Tipp"'s first answer (kHintBudget) at every position along the help's lines,
+//                each with the help's line (kHelpLineBudget) started beside it;
 //   busy idle    no search of ours, one of another SolverTask busy on every core;
 //   busy hints   the hints again with every core busy as well.
 // Each search runs on SolverTask's own thread.
@@ -28,6 +29,7 @@
 #include "game/deal_number.h"
 #include "game/rules.h"
 #include "shell/solver_task.h"
+#include "solver/help.h"
 
 namespace {
 
@@ -44,14 +46,18 @@ struct Job {
 };
 
 // Runs its jobs one after another through one SolverTask, the next started from the result
-// callback of the one before; with `loop`, starts again from the first.
+// callback of the one before; with `loop`, starts again from the first. With `shorten`, each job
+// also starts the help's line from its position beside it, as a hint does, replacing the one
+// before.
 class Chain {
  public:
-  Chain(std::vector<Job> jobs, bool loop) : jobs_(std::move(jobs)), loop_(loop) {}
+  Chain(std::vector<Job> jobs, bool loop, bool shorten = false)
+      : jobs_(std::move(jobs)), loop_(loop), shorten_(shorten) {}
   void start() { next(); }
   void stop() {
     stopped_ = true;
     task_.cancel();
+    task_.stopShortening();
   }
   bool done() const { return done_; }
   int finished() const { return finished_; }
@@ -75,12 +81,14 @@ class Chain {
       ++finished_;
       next();
     });
+    if (shorten_) task_.shorten(j.position, kHelpLineBudget, [](const SolveResult&) {});
     longestStart_ = std::max(longestStart_, static_cast<double>(t.nsecsElapsed()) / 1e6);
   }
 
   SolverTask task_;
   std::vector<Job> jobs_;
   bool loop_;
+  bool shorten_;
   std::size_t at_ = 0;
   int finished_ = 0;
   double longestStart_ = 0.0;
@@ -88,15 +96,15 @@ class Chain {
   bool done_ = false;
 };
 
-// The positions along a solution of each deal, as a player meets them.
+// The positions along the help's line of each deal, as a player meets them, each searched as
+// the hint's first answer is.
 std::vector<Job> HintJobs(std::uint32_t deals) {
   std::vector<Job> jobs;
-  const SolveBudget hint{3000};
   for (std::uint32_t d = 1; d <= deals; ++d) {
     Position p = DealPosition(DealDeck(d));
-    const SolveResult game = Solve(p, SolveGoal::AnySolution, hint);
+    const SolveResult game = Solve(p, SolveGoal::FewestMoves, kHelpLineBudget);
     for (const Move& m : game.moves) {
-      jobs.push_back(Job{p, SolveGoal::AnySolution, hint});
+      jobs.push_back(Job{p, SolveGoal::FewestMoves, kHintBudget});
       ApplyInPlace(p, m);
     }
   }
@@ -230,7 +238,7 @@ int main(int argc, char** argv) {
     meter.report("hard", &hard);
   }
   {
-    Chain chain(hints, true);
+    Chain chain(hints, true, true);
     meter.begin();
     chain.start();
     Wait(phaseMs);
@@ -249,7 +257,7 @@ int main(int argc, char** argv) {
   Wait(phaseMs);
   meter.report("busy idle");
   {
-    Chain chain(hints, true);
+    Chain chain(hints, true, true);
     meter.begin();
     chain.start();
     Wait(phaseMs);

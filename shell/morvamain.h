@@ -44,6 +44,7 @@ struct Platform {
 struct KnownLine {
   Position start;
   std::vector<Move> moves;
+  bool settled = false;  // shortened as far as the help's budget goes
   std::optional<Move> nextFrom(const Position& now) const;
 };
 
@@ -118,7 +119,7 @@ class Morvamain : public QMainWindow, public Table {
 
   bool demonstrating() const { return demonstrating_; }
   // One card move of the demonstration every this many milliseconds (300 for the player); a
-  // click on the stock takes a tenth of it.
+  // click on the stock takes a thirtieth of it.
   void setDemonstrationInterval(int ms) {
     demoStepMs_ = ms;
     demoTimer_.setInterval(ms);

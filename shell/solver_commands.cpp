@@ -32,6 +32,17 @@ int CardMovesLeft(const KnownLine& line, const Position& now) {
   return left;
 }
 
+// The moves a line still has from `now`, which lies on it.
+std::vector<Move> MovesLeft(const KnownLine& line, const Position& now) {
+  Position p = line.start;
+  for (std::size_t i = 0; i < line.moves.size(); ++i) {
+    if (SameLayout(p, now))
+      return {line.moves.begin() + static_cast<std::ptrdiff_t>(i), line.moves.end()};
+    ApplyInPlace(p, line.moves[i]);
+  }
+  return {};
+}
+
 void Tell(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok, owner);
   box.exec();
@@ -45,41 +56,55 @@ void Morvamain::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
-  // The game still follows a solution found before: its next move is the hint, at once, and the
-  // rest of the line is shortened while the player looks at it.
+  // The game still follows a line found before: its next move is the hint, at once, and the line
+  // goes on being shortened while the player looks at it.
   if (const auto next = knownLine_.nextFrom(game_->session.pos)) {
     SolveResult r;
     r.verdict = SolveVerdict::Winnable;
     r.moves = {*next};
     showHintOf(r);
-    shortenKnownLine();
+    if (!knownLine_.settled) shortenKnownLine();
     return;
   }
   setBusy(true);
   const Position from = game_->session.pos;
   solver_->start(from, SolveGoal::FewestMoves, kHintBudget, [this, from](const SolveResult& r) {
     setBusy(false);
-    if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
+    if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves, r.shortest};
     showHintOf(r);
     if (r.verdict == SolveVerdict::Winnable && !r.shortest) shortenKnownLine();
   });
 }
 
-// A longer search from where the game is; its line replaces the known one when it is shorter
-// and the game has not moved on, and a hint on show moves to its first move. The game leaving
-// the position cancels it (gameChanged).
+// The help's line, searched from where the game is on the solver's thread while the player looks
+// at the hint and plays on. It replaces the known line when it is shorter from where the game is
+// by then, and a hint on show moves to its next move. When the game has moved on along the known
+// line but off the new one, it is searched again from there; a shortening that started on the
+// known line is left to finish.
 void Morvamain::shortenKnownLine() {
   const Position from = game_->session.pos;
-  if (solver_->running() || CardMovesLeft(knownLine_, from) < 0) return;
-  solver_->start(from, SolveGoal::FewestMoves, kDemonstrationBudget,
-                 [this, from](const SolveResult& r) {
-                   if (r.verdict != SolveVerdict::Winnable || !SameLayout(game_->session.pos, from))
-                     return;
-                   const int left = CardMovesLeft(knownLine_, from);
-                   if (left >= 0 && r.cardMoves >= left) return;
-                   knownLine_ = {from, r.moves};
-                   if (!board_->hint().empty()) showHintOf(r);
-                 });
+  if (CardMovesLeft(knownLine_, from) < 0) return;
+  if (solver_->shortening() && CardMovesLeft(knownLine_, solver_->shorteningFrom()) >= 0) return;
+  solver_->shorten(from, kHelpLineBudget, [this, from](const SolveResult& r) {
+    if (r.verdict != SolveVerdict::Winnable) return;
+    const Position now = game_->session.pos;
+    const KnownLine found{from, r.moves, true};
+    const int left = CardMovesLeft(found, now);
+    const int known = CardMovesLeft(knownLine_, now);
+    if (left >= 0 && (known < 0 || left < known)) {
+      knownLine_ = found;
+      if (!board_->hint().empty()) {
+        SolveResult next;
+        next.verdict = SolveVerdict::Winnable;
+        next.moves = {*found.nextFrom(now)};
+        showHintOf(next);
+      }
+    } else if (left >= 0) {
+      knownLine_.settled = true;  // no longer than the help's own line from here
+    } else if (known >= 0 && !SameLayout(now, from)) {
+      shortenKnownLine();
+    }
+  });
 }
 
 std::optional<Move> KnownLine::nextFrom(const Position& now) const {
@@ -133,7 +158,7 @@ void Morvamain::onSolvable() {
   solver_->start(from, SolveGoal::FewestMoves, kVerdictBudget,
                  [this, made, from](const SolveResult& r) {
                    setBusy(false);
-                   if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves};
+                   if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves, true};
                    Tell(this, VerdictText(r, made));
                  });
 }
@@ -180,6 +205,11 @@ void Morvamain::planDemonstration() {
   plan_.clear();
   planNext_ = 0;
   const Position from = game_->session.pos;
+  // The help's line, shortened as far as it goes, is played from where the game is on it.
+  if (knownLine_.settled && knownLine_.nextFrom(from)) {
+    plan_ = MovesLeft(knownLine_, from);
+    return;
+  }
   solver_->start(from, SolveGoal::FewestMoves, kDemonstrationBudget,
                  [this, from](const SolveResult& r) {
                    if (!demonstrating_) return;
@@ -191,7 +221,7 @@ void Morvamain::planDemonstration() {
                      return;
                    }
                    plan_ = r.moves;
-                   knownLine_ = {from, r.moves};
+                   knownLine_ = {from, r.moves, true};
                  });
 }
 
@@ -203,9 +233,9 @@ void Morvamain::demonstrationStep() {
   }
   const Move m = plan_[planNext_++];
   const Position expected = Apply(game_->session.pos, m);
-  // Clicks on the stock go by quickly, so that a whole demonstration takes about a minute.
+  // Clicks on the stock go by quickly, so that a whole demonstration takes under a minute.
   const bool nextIsClick = planNext_ < plan_.size() && plan_[planNext_].kind != MoveKind::Card;
-  demoTimer_.setInterval(nextIsClick ? demoStepMs_ / 10 : demoStepMs_);
+  demoTimer_.setInterval(nextIsClick ? DemonstrationClickMs(demoStepMs_) : demoStepMs_);
   // The same moves a player makes: a click on the stock, or a card put down.
   if (m.kind == MoveKind::Card) {
     PlayMove(*game_, m);

@@ -2,7 +2,9 @@
 #pragma once
 // The solver off the user-interface thread: one search at a time for a given position, its
 // result handed back as a queued call. Starting another, or cancelling, stops the one before;
-// the event loop never waits for a search.
+// the event loop never waits for a search. Beside it, one shortening of the line the help
+// follows may run: the game moving on does not stop it, only another shortening, or
+// stopShortening.
 
 #include <QObject>
 #include <functional>
@@ -28,6 +30,12 @@ class SolverTask : public QObject {
   void start(const Position& p, SolveGoal goal, SolveBudget budget, Done done);
   void cancel();
   bool running() const { return running_; }
+
+  // A search for the line the help follows, from `p`; `done` as above.
+  void shorten(const Position& p, SolveBudget budget, Done done);
+  void stopShortening();
+  bool shortening() const { return shortening_ != nullptr; }
+  const Position& shorteningFrom() const { return shorteningFrom_; }
   // The position of the search in progress, to tell whether it still fits the game.
   const Position& position() const { return position_; }
 
@@ -37,10 +45,15 @@ class SolverTask : public QObject {
     std::shared_ptr<Search> search;
     std::jthread thread;
   };
+  std::shared_ptr<Search> launch(
+      const Position& p, SolveGoal goal, SolveBudget budget,
+      std::function<void(const std::shared_ptr<Search>&, const SolveResult&)> finish);
   std::vector<Worker> workers_;
   std::shared_ptr<Search> current_;
   Position position_;
   bool running_ = false;
+  std::shared_ptr<Search> shortening_;
+  Position shorteningFrom_;
 };
 
 }  // namespace morva

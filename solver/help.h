@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The budgets of the game's help, shared by the game and the figures measured of it. The first
-// solution gets time, as a player waits for it; the shortening that follows counts nodes, so the
-// line a hint or the demonstration follows is the same on every machine.
+// The budgets of the game's help, shared by the game and the figures measured of it. They count
+// nodes, so the lines a hint and the demonstration follow are the same on every machine; only
+// the hint's first solution has a time cap as well, as a player waits for it.
 
 #include <cstdint>
 
@@ -10,12 +10,21 @@
 
 namespace morva {
 
-// "&Tipp": a first solution, then about a twentieth of a second of shortening.
-inline constexpr SolveBudget kHintBudget{3000, 0, kDefaultSolverMemory, 150000};
-// "&Vorführen" waits for its line once, and then plays it for a minute: more shortening. A
-// hint's line is shortened as far behind the hint, while the player looks at it.
-inline constexpr SolveBudget kDemonstrationBudget{10000, 0, kDefaultSolverMemory, 5000000};
+// "&Tipp" answers with a first solution and a few milliseconds of shortening...
+inline constexpr SolveBudget kHintBudget{1000, 0, kDefaultSolverMemory, 10000};
+// ...while the line the help follows is shortened behind it, from the same position, on the
+// solver's thread: that line is the one hints and "&Vorführen" follow once it is there.
+inline constexpr SolveBudget kHelpLineBudget{0, 20000000, kDefaultSolverMemory, 5000000};
+// "&Vorführen" waits for that line once, then plays it.
+inline constexpr SolveBudget kDemonstrationBudget = kHelpLineBudget;
 // "&Lösbar?": the shortest line, proven if ten seconds allow.
 inline constexpr SolveBudget kVerdictBudget{10000, 0, kDefaultSolverMemory, 0};
+
+// The demonstration's pace: a card move every step, a click on the stock in a thirtieth of one,
+// so that the runs of clicks that bring a card up go by quickly.
+inline constexpr int kDemonstrationStepMs = 300;
+constexpr int DemonstrationClickMs(int stepMs) {
+  return stepMs / 30;
+}
 
 }  // namespace morva

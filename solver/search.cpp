@@ -110,7 +110,8 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   generate(cover);
   const auto end = static_cast<std::uint32_t>(macros_.size());
   if (begin == end) return Entered::Leaf;
-  if (order_ != Order::Plain) reorder(begin, end);
+  if (order_ == Order::Shuffled || order_ == Order::GuidedShuffled) reorder(begin, end);
+  if (order_ == Order::Guided || order_ == Order::GuidedShuffled) guide(begin, end);
   frames_.push_back(Frame{mark, begin, begin, end});
   if (!stackFits()) {
     meter_.halt(SolveStop::Memory);
@@ -258,6 +259,49 @@ void Search::reorder(std::uint32_t begin, std::uint32_t end) {
     const auto j = begin + static_cast<std::uint32_t>((seed_ >> 33) % (i - begin));
     std::swap(macros_[i - 1], macros_[j]);
   }
+}
+
+// How deep the cards the foundations need next lie: for each foundation, the fewest cards
+// above a copy of its next card in the rows.
+int Search::buried() const {
+  std::array<int, kFaces> depth;
+  depth.fill(99);
+  for (int face = 0; face < kFaces; ++face) {
+    if (layout_.reserve(face) > 0) depth[face] = 0;
+  }
+  for (int r = 0; r < kRowCount; ++r) {
+    const int n = layout_.count(r);
+    for (int i = 0; i < n; ++i) {
+      const int face = layout_.card(r, i);
+      depth[face] = std::min(depth[face], n - 1 - i);
+    }
+  }
+  int sum = 0;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    for (int slot = 0; slot < 2; ++slot) {
+      const int h = layout_.height(suit, slot);
+      if (h < kTopRank) sum += depth[FaceOf(h + 1, suit)];
+    }
+  }
+  return sum;
+}
+
+// The moves after the moves home, those that bring the cards needed next nearest the top first;
+// ties keep their order.
+void Search::guide(std::uint32_t begin, std::uint32_t end) {
+  while (begin < end && macros_[begin].to == kHome) ++begin;
+  if (end - begin < 2) return;
+  scores_.clear();
+  for (std::uint32_t i = begin; i < end; ++i) {
+    const std::size_t mark = path_.size();
+    play(macros_[i]);
+    scores_.push_back({buried(), i});
+    undoTo(mark);
+  }
+  std::stable_sort(scores_.begin(), scores_.end());
+  sorted_.clear();
+  for (const auto& [score, i] : scores_) sorted_.push_back(macros_[i]);
+  std::copy(sorted_.begin(), sorted_.end(), macros_.begin() + begin);
 }
 
 bool Search::stackFits() {

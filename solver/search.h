@@ -48,9 +48,10 @@ class Search {
 
   std::size_t peakStackBytes() const { return peakStack_; }
 
-  // How the moves of a layout are tried after the moves home: as generated, or shuffled by a
-  // seed. Both try every move, so either proves what the other does.
-  enum class Order : std::uint8_t { Plain, Shuffled };
+  // How the moves of a layout are tried after the moves home: as generated, shuffled by a seed,
+  // guided (those that leave the cards the foundations need next nearest the top first), or
+  // guided with ties shuffled. Each tries every move, so any proves what the others do.
+  enum class Order : std::uint8_t { Plain, Shuffled, Guided, GuidedShuffled };
   void setOrder(Order order, std::uint64_t seed = 0) {
     order_ = order;
     seed_ = seed;
@@ -87,6 +88,8 @@ class Search {
   void undoTo(std::size_t mark);
   bool stackFits();
   void reorder(std::uint32_t begin, std::uint32_t end);
+  void guide(std::uint32_t begin, std::uint32_t end);
+  int buried() const;
 
   Layout layout_;
   Meter& meter_;
@@ -103,6 +106,8 @@ class Search {
   std::vector<Step> path_;
   std::vector<Macro> macros_;
   std::vector<Frame> frames_;
+  std::vector<std::pair<int, std::uint32_t>> scores_;
+  std::vector<Macro> sorted_;
   Order order_ = Order::Plain;
   std::uint64_t seed_ = 0;
 };

@@ -20,14 +20,18 @@ namespace {
 // alike by the searches of the portfolio below.
 constexpr std::size_t kStackShare = 8;
 
-// The plain depth-first search decides most deals at once, but on a few it wanders for
-// millions of nodes. A search beside it tries the moves of each layout in a shuffled order and
-// starts afresh, with a new seed, once it has spent its allowance: a short run finds a solution
-// where the plain order is stuck. They get alternate slices of nodes, doubling, so neither costs
-// the other more than about twice its own work. The allowances of the restarts follow the Luby
-// sequence (1 1 2 1 1 2 4 ...) times kRestartUnit.
+// A depth-first search tries first the moves that bring the cards the foundations need next
+// nearest the top (Search::Order::Guided), and decides most deals at once; on a few it wanders
+// for a long time. Two searches beside it restart afresh, with a new seed, once they have spent
+// their allowance, each trying the moves of a layout in a shuffled order: one plainly shuffled,
+// the other guided with its ties shuffled. A short run finds a solution where one order is
+// stuck. The three get alternate slices of nodes, doubling, so none costs the others more than
+// about three times its own work. The allowances of the restarts follow the Luby sequence
+// (1 1 2 1 1 2 4 ...) times a unit: long runs for the plain shuffle, short ones for the guided.
+// Over deals 1..1,000,000 no deal needs more than 300,000 nodes this way.
 constexpr std::uint64_t kFirstSlice = 1000;
-constexpr std::uint64_t kRestartUnit = 300;
+constexpr std::uint64_t kShuffledUnit = 3000;
+constexpr std::uint64_t kGuidedUnit = 300;
 
 std::uint64_t Luby(std::uint64_t i) {
   // The i-th term, from 1.
@@ -39,17 +43,21 @@ std::uint64_t Luby(std::uint64_t i) {
   }
 }
 
-// One search of the portfolio with its own table: the plain order run to its end, or shuffled
-// orders restarted. A limit of -1 asks for any solution.
+// One search of the portfolio with its own table: one order run to its end (a restart unit of
+// 0), or shuffled orders restarted. A limit of -1 asks for any solution.
 class Runner {
  public:
   Runner(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes,
-         bool restarts, std::uint64_t seedBase)
+         Search::Order order, std::uint64_t unit, std::uint64_t seedBase)
       : meter_(meter),
         table_(tableBytes),
         search_(start, meter, table_, stackBytes),
-        restarts_(restarts),
-        seed_(seedBase) {}
+        order_(order),
+        restarts_(unit != 0),
+        unit_(unit),
+        seed_(seedBase) {
+    search_.setOrder(order);
+  }
 
   // A new goal: the next run starts afresh.
   void aim(int limit) {
@@ -69,8 +77,8 @@ class Runner {
       if (!search_.paused()) {
         table_.clear();
         if (restarts_) {
-          restartEnd_ = meter_.nodes() + Luby(++luby_) * kRestartUnit;
-          search_.setOrder(Search::Order::Shuffled, ++seed_ * 0x9E3779B97F4A7C15ull);
+          restartEnd_ = meter_.nodes() + Luby(++luby_) * unit_;
+          search_.setOrder(order_, ++seed_ * 0x9E3779B97F4A7C15ull);
         }
       }
       if (restarts_) give = std::min(end, restartEnd_) - meter_.nodes();
@@ -92,7 +100,9 @@ class Runner {
   Meter& meter_;
   VisitTable table_;
   Search search_;
+  Search::Order order_;
   bool restarts_;
+  std::uint64_t unit_;
   std::uint64_t seed_;
   int limit_ = -1;
   bool active_ = false;
@@ -104,9 +114,11 @@ class Portfolio {
  public:
   Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes)
       : meter_(meter),
-        plain_(start, meter, tableBytes / 3, stackBytes / 3, false, 0),
-        half_(start, meter, tableBytes / 3, stackBytes / 3, true, 1000000),
-        near_(start, meter, tableBytes / 3, stackBytes / 3, true, 2000000) {}
+        plain_(start, meter, tableBytes / 3, stackBytes / 3, Search::Order::Guided, 0, 0),
+        half_(start, meter, tableBytes / 3, stackBytes / 3, Search::Order::Shuffled, kShuffledUnit,
+              1000000),
+        near_(start, meter, tableBytes / 3, stackBytes / 3, Search::Order::GuidedShuffled,
+              kGuidedUnit, 2000000) {}
 
   // Any solution; Exhausted proves the layout lost.
   Search::Outcome first(std::vector<Step>& best) {
@@ -121,7 +133,7 @@ class Portfolio {
     }
   }
 
-  // Shortens `best` in turns of doubling slices. The plain search proves, limit by limit from
+  // Shortens `best` in turns of doubling slices. The guided search proves, limit by limit from
   // `floor` up, that no solution is shorter; shuffled restarts look for one halfway between
   // `floor` and the best so far, and for one a twenty-fifth above `floor`. Stops once `floor`
   // meets the best (true: proven shortest), when the solve's budget is spent, or after `nodes`

@@ -204,9 +204,9 @@ TEST(Solver, AnswersABrokenPositionWithoutSearching) {
   EXPECT_EQ(Solve(closedTop, SolveGoal::FewestMoves).stop, SolveStop::BadPosition);
 }
 
-// Deal 1373 takes a few hundred thousand nodes to solve, and deal 146 millions to prove its
-// shortest: room for the limits to act.
-const Position kHard = DealPosition(DealDeck(1373));
+// Deal 774787 takes the most nodes to solve of deals 1..1,000,000 (nearly 300,000), and deal 146
+// millions to prove its shortest: room for the limits to act.
+const Position kHard = DealPosition(DealDeck(774787));
 const Position kLong = DealPosition(DealDeck(146));
 
 TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
@@ -225,7 +225,7 @@ TEST(Solver, StopsAtItsNodeBudgetAndRepeatsItselfExactly) {
 }
 
 TEST(Solver, NeverHoldsMoreThanItsMemoryBudget) {
-  const SolveBudget budget{0, 0, std::size_t{1} << 20};
+  const SolveBudget budget{0, 0, std::size_t{1} << 18};
   const SolveResult r = Solve(kLong, SolveGoal::FewestMoves, budget);
   EXPECT_FALSE(r.shortest);
   EXPECT_EQ(r.stop, SolveStop::Memory);
@@ -248,14 +248,41 @@ TEST(Solver, ACancelledSearchStops) {
   EXPECT_EQ(r.stop, SolveStop::Cancelled);
 }
 
-// Deals the plain depth-first order wanders on for millions of nodes; the portfolio decides each
-// within a budget of a few milliseconds' work, and its lines replay to a win.
+// Deals a single depth-first order wanders on for millions of nodes, and the heaviest of deals
+// 1..1,000,000 for the portfolio: each is decided within its budget, a fraction of a second's
+// work, and its line replays to a win.
 TEST(Solver, HardDealsAreDecidedWithinASmallNodeBudget) {
-  for (const std::uint32_t deal :
-       {294u, 1253u, 2070u, 2563u, 4444u, 4530u, 5007u, 7964u, 4000u, 5336u, 7581u, 4294967188u}) {
-    SCOPED_TRACE(deal);
-    const Position p = DealPosition(DealDeck(deal));
-    const SolveResult r = Solve(p, SolveGoal::AnySolution, SolveBudget{0, 50000});
+  struct Hard {
+    std::uint32_t deal;
+    std::uint64_t nodes;
+  };
+  const Hard hard[] = {
+      {294, 5000},
+      {1253, 5000},
+      {2070, 5000},
+      {2563, 5000},
+      {4444, 5000},
+      {4530, 5000},
+      {5007, 5000},
+      {7964, 5000},
+      {4000, 5000},
+      {5336, 5000},
+      {7581, 5000},
+      {4294967188, 5000},
+      // Undecided by an earlier portfolio within 3,000,000 nodes.
+      {30584, 60000},
+      {91620, 5000},
+      {148050, 20000},
+      {429865, 200000},
+      {838853, 5000},
+      {875241, 5000},
+      // The most nodes of deals 1..1,000,000 now.
+      {774787, 400000},
+  };
+  for (const Hard& h : hard) {
+    SCOPED_TRACE(h.deal);
+    const Position p = DealPosition(DealDeck(h.deal));
+    const SolveResult r = Solve(p, SolveGoal::AnySolution, SolveBudget{0, h.nodes});
     ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
     EXPECT_TRUE(Replays(p, r));
     EXPECT_EQ(r.firstCardMoves, r.cardMoves);
@@ -305,7 +332,7 @@ TEST(Solver, EverySolutionOfDealsAndPlayedPositionsReplaysToAWin) {
       ApplyInPlace(p, RandomMove(p, random));
     }
     const SolveGoal goal = i % 3 == 0 ? SolveGoal::FewestMoves : SolveGoal::AnySolution;
-    // Past the plain search's first slice, so that the shuffled restarts find some solutions.
+    // Past the guided search's first slice, so that the shuffled restarts find some solutions.
     const SolveResult r = Solve(p, goal, SolveBudget{0, 12000});
     SCOPED_TRACE(i);
     if (r.verdict == SolveVerdict::Winnable) {

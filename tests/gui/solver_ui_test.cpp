@@ -101,17 +101,22 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
 
-// Hint after hint, each played as shown: the game is won in no more card moves than the line the
-// hint's search finds (its shortening counts nodes, so the line is the same here), which on this
-// deal is the proven fewest and shorter than the first solution.
-TEST_F(SolverUi, HintsFollowTheShortLine) {
+// Hint after hint, each played as shown once the help's line behind it is searched: the game is
+// won in no more card moves than that line (its budget counts nodes, so it is the same here),
+// which on this deal is shorter than the hint's own first line and than the first solution.
+TEST_F(SolverUi, HintsFollowTheHelpsShortLine) {
+  ClearForDeal(g());
+  DealFromDeck(g(), DealDeck(7), 7);
   const Position start = g().session.pos;
-  const SolveResult line = Solve(start, SolveGoal::FewestMoves, kHintBudget);
+  const SolveResult line = Solve(start, SolveGoal::FewestMoves, kHelpLineBudget);
   ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
-  ASSERT_LT(line.cardMoves, Solve(start, SolveGoal::AnySolution).cardMoves);
+  ASSERT_LT(line.cardMoves, Solve(start, SolveGoal::FewestMoves, kHintBudget).cardMoves);
+  int searches = 0;
   for (int step = 0; !IsWon(g().session.pos) && step < 2000; ++step) {
     f.trigger("mnutipp");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+    searches += f.window->solver().shortening();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->solver().shortening(); }, 60000));
     const std::vector<int> cells = f.window->board()->hint();
     if (cells.size() == 1) {
       StockClick(g());
@@ -125,6 +130,7 @@ TEST_F(SolverUi, HintsFollowTheShortLine) {
   }
   EXPECT_TRUE(IsWon(g().session.pos));
   EXPECT_LE(g().session.pos.moves, line.cardMoves);
+  EXPECT_EQ(searches, 1) << "the line is searched once, and followed from there";
 }
 
 TEST_F(SolverUi, TheDemonstrationPlaysAShortLine) {
