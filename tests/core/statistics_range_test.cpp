@@ -44,10 +44,15 @@ TEST(StatisticsRange, EachValueIsHeldToItsRange) {
       // A negative count is damaged and ignored.
       {"Gespielt=5\nLaengste_Gewinnserie=-1\nWenigste_Zuege=-7",
        With([](Statistics& s) { s.played = 5; })},
-      // The streak is clamped at both ends, short of the value whose length has no number.
-      {"Serie=-2147483648", With([](Statistics& s) { s.streak = -kMost; })},
-      {"Serie=-9999999999", With([](Statistics& s) { s.streak = -kMost; })},
-      {"Serie=2147483648", With([](Statistics& s) { s.streak = kMost; })},
+      // The streak is clamped at both ends, short of the value whose length has no number; the
+      // longest of its kind is at least as long.
+      {"Serie=-2147483648",
+       With([](Statistics& s) { s.streak = -kMost, s.longestLosses = kMost; })},
+      {"Serie=-9999999999",
+       With([](Statistics& s) { s.streak = -kMost, s.longestLosses = kMost; })},
+      {"Serie=2147483648", With([](Statistics& s) { s.streak = kMost, s.longestWins = kMost; })},
+      {"Serie=3\nLaengste_Gewinnserie=2",
+       With([](Statistics& s) { s.streak = 3, s.longestWins = 3; })},
       {"Kuerzeste_Zeit=-1\nZuege_gewonnener_Spiele=9223372036854775808",
        With([](Statistics& s) { s.wonMoves = kMost64; })},
       {"Gespielt=1x\nGewonnen= \nSerie=--3\nKuerzeste_Zeit=+4",

@@ -152,7 +152,7 @@ TEST(StatisticsFile, DamagedValuesAreIgnored) {
       {"[Statistik]\nGespielt=abc\nGewonnen=-3\n", Statistics{}},
       {"[Statistik]\nGespielt=2\nGewonnen=5\n", Statistics{}},  // more won than played
       {"[Statistik]\nGespielt=4\nGewonnen=1\nSerie=-2\nOffen=True\n",
-       Statistics{4, 1, 0, -2, 0, 0, 0, 0, 0, true}},
+       Statistics{4, 1, 0, -2, 0, 2, 0, 0, 0, true}},  // two lost in a row: the longest is two
       {"\x00\xff\xfe garbage", Statistics{}},
   };
   for (const auto& c : cases) {
