@@ -264,6 +264,15 @@ void Morvamain::mnuspielnr_Click() {
 
 void Morvamain::gameChanged() {
   board_->keyboardChanged();
+  // The hint's words belong to the position they were said for.
+  StatusNotes notes = board_->statusNotes();
+  notes.hint.clear();
+  board_->setStatusNotes(notes);
+  // Help has nothing to say before the first deal or once the game is won.
+  const bool playable = game_->session.hasGame() && !game_->session.isWon();
+  for (const char* name : {"mnutipp", "mnuloesbar", "mnuvorfuehren"}) {
+    if (QAction* a = action(name)) a->setEnabled(playable);
+  }
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating_ && solver_->running() &&
       !SameLayout(solver_->position(), game_->session.pos)) {
@@ -329,13 +338,15 @@ void Morvamain::applyTableOptions() {
 
 void Morvamain::saveTableOptions() {
   // What the player chose; a fit forced by a small screen at the start is not a choice.
-  game_->tableOptions =
-      TableOptions{fitTable_->isChecked(), statusLine_->isChecked(), animations_->isChecked()};
+  game_->tableOptions.fitTable = fitTable_->isChecked();
+  game_->tableOptions.statusLine = statusLine_->isChecked();
+  game_->tableOptions.animations = animations_->isChecked();
   SaveProgress(*game_);
 }
 
 void Morvamain::loadTableOptions() {
   const TableOptions o = LoadTableOptions(SecondFilePath(game_->IniPath));
+  game_->tableOptions = o;
   fitTable_->setChecked(o.fitTable);
   statusLine_->setChecked(o.statusLine);
   animations_->setChecked(o.animations);

@@ -153,6 +153,7 @@ class Morvamain : public QMainWindow, public Table {
   void buildMenu();
   void showHintOf(const SolveResult& r);
   void setBusy(bool on);
+  bool helpAccepted();
   void planDemonstration();
   void demonstrationStep();
   void shortenKnownLine();
@@ -179,6 +180,7 @@ class Morvamain : public QMainWindow, public Table {
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;
   bool demonstrating_ = false;
+  int stoppingKey_ = 0;  // the key that stopped the demonstration, swallowed until it comes up
   bool busy_ = false;
   QTimer demoTimer_;
   int demoStepMs_ = 300;

@@ -14,10 +14,12 @@ struct Key {
 };
 
 // Each key once; the defaults are TableOptions' own.
-constexpr std::array<Key, 3> kKeys = {{
+constexpr std::array<Key, 5> kKeys = {{
     {"Tisch_anpassen", &TableOptions::fitTable},
     {"Statuszeile", &TableOptions::statusLine},
     {"Animationen", &TableOptions::animations},
+    {"Hilfe_ankuendigen", &TableOptions::announceHelp},
+    {"Loesbarkeit_anzeigen", &TableOptions::showWinnable},
 }};
 
 std::optional<bool> Boolean(const std::optional<std::string>& text) {
