@@ -135,8 +135,13 @@ bool BoardWidget::statusLineShown() const {
 
 BoardWidget::StatusValues BoardWidget::statusValues() const {
   if (!statusLineShown()) return {};
-  return {true,          game_.session.pos.moves,  StockCardsLeft(game_), GameSeconds(game_),
-          game_.session.dealNumber, game_.session.helped, notes_};
+  return {true,
+          game_.session.pos.moves,
+          StockCardsLeft(game_),
+          GameSeconds(game_),
+          game_.session.dealNumber,
+          game_.session.helped,
+          notes_};
 }
 
 void BoardWidget::setStatusNotes(const StatusNotes& notes) {

@@ -184,16 +184,18 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
   // The proof covers the moves from here on; the moves already made may have been more than
   // needed, so only at the deal is it a claim about the whole game.
   if (r.shortest) {
-    return moves + (movesMade == 0 ? QString::fromUtf8(" Weniger geht nicht.")
-                                   : QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.")
-                                         .arg(r.cardMoves));
+    return moves +
+           (movesMade == 0
+                ? QString::fromUtf8(" Weniger geht nicht.")
+                : QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.").arg(r.cardMoves));
   }
   const QString floor =
       r.floor > 0 ? QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.").arg(r.floor)
                   : QString();
   return moves + floor +
-         QString::fromUtf8(" Ob es mit weniger als %1 geht, ließ sich in 10 Sekunden nicht "
-                           "beweisen.")
+         QString::fromUtf8(
+             " Ob es mit weniger als %1 geht, ließ sich in 10 Sekunden nicht "
+             "beweisen.")
              .arg(r.cardMoves);
 }
 
@@ -274,9 +276,23 @@ void Morvamain::stopDemonstration() {
 
 bool Morvamain::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  const bool key = type == QEvent::ShortcutOverride || type == QEvent::KeyPress ||
-                   type == QEvent::KeyRelease;
-  if (demonstrating_ && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress)) {
+  const bool key =
+      type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+  // A modifier alone stops nothing: Ctrl+Z is stopped, and swallowed, by its Z.
+  const auto modifierOnly = [event] {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+        return true;
+      default:
+        return false;
+    }
+  };
+  if (demonstrating_ && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+      !modifierOnly()) {
     // A key's shortcut is looked up before its press is delivered: taking the override keeps F2
     // or H from acting, and the key's press and release that follow are swallowed as well.
     stoppingKey_ = static_cast<QKeyEvent*>(event)->key();
@@ -284,12 +300,11 @@ bool Morvamain::eventFilter(QObject* watched, QEvent* event) {
     event->accept();
     return true;
   }
-  if (demonstrating_ &&
-      (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+  if (demonstrating_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
     stopDemonstration();
     return true;
   }
-  if (!demonstrating_ && stoppingKey_ != 0 && key) {
+  if (!demonstrating_ && stoppingKey_ != 0 && key && !modifierOnly()) {
     const auto* k = static_cast<QKeyEvent*>(event);
     if (k->key() == stoppingKey_) {
       if (type == QEvent::KeyRelease && !k->isAutoRepeat()) {
