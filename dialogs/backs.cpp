@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "board/play.h"
 #include "dialogs/cell_surface.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/morvamain.h"
 #include "shell/twips.h"
 
 namespace morva {
@@ -21,12 +21,12 @@ constexpr std::array<int, 3> kTops = {120, 2040, 4080};
 
 }  // namespace
 
-frmBacks::frmBacks(Morvamain& owner) : QWidget(&owner, Qt::Dialog), owner_(owner) {
+frmBacks::frmBacks(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
   setObjectName(QStringLiteral("frmBacks"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Rückseiten"));
   setFixedSize(6180 / kTwipsPerPixel, 6045 / kTwipsPerPixel);
-  Game& g = owner.game();
+  Game& g = game_;
   SetBackground(this, g.BackgroundColor);
   setFont(DialogFont());
 
@@ -71,40 +71,10 @@ void frmBacks::mousePressEvent(QMouseEvent* event) {
 }
 
 void frmBacks::cmdOK_Click() {
-  // The redraw below would show the cells under a running victory's trail.
-  StopVictoryFirst(owner_.game());
-  const int k = group_->checkedId();
   // A back outside the chooser's range and nothing chosen: there is no design to take.
-  if (k < 0) {
-    close();
-    return;
-  }
-  Game& g = owner_.game();
-  g.BackDesign = kFirstBack + k;
-  const Position& p = g.session.pos;
-  for (int j = 0; j < 104; ++j) {
-    const CardId card = CellCard(p, j);
-    if (card == kNoCard) continue;
-    if (CellOpen(p, j)) {
-      DrawCell(g, j, card, kFaceUp);
-    } else {
-      DrawCell(g, j, g.BackDesign, kFaceDown);
-    }
-  }
-  if (g.session.pos.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
-  owner_.repaint();
-  SaveNow(g);
+  const int k = group_->checkedId();
+  emit chosen(k < 0 ? 0 : kFirstBack + k);
   close();
-}
-
-void Morvamain::mnurückseite_Click() {
-  StopVictoryFirst(game());
-  if (RaiseIfOpen(backsWindow)) return;
-  backsWindow = new frmBacks(*this);
-  PlaceOverOwner(backsWindow);
-  backsWindow->show();
-  // Again now that the frame's size is known.
-  PlaceOverOwner(backsWindow);
 }
 
 }  // namespace morva

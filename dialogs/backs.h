@@ -14,19 +14,23 @@ class QRadioButton;
 namespace morva {
 
 class CellSurface;
-class Morvamain;
+struct Game;
 
 class frmBacks : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmBacks(Morvamain& owner);
+  frmBacks(Game& game, QWidget* owner);
 
   CellArray bd{11};
   std::array<QRadioButton*, 11> Option1{};
   QPushButton* cmdOK = nullptr;
   QPushButton* cmdCancel = nullptr;
   CellSurface* cells = nullptr;
+
+ signals:
+  // OK: the back chosen (54..64), or 0 when no button is checked.
+  void chosen(int back);
 
  protected:
   // A click on a picture chooses it, as one on its button does.
@@ -35,7 +39,7 @@ class frmBacks : public QWidget {
  private:
   void cmdOK_Click();
 
-  Morvamain& owner_;
+  Game& game_;  // draws the chooser's own cells with the game's colours and switches
   QButtonGroup* group_ = nullptr;
 };
 

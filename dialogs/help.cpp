@@ -6,20 +6,15 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "board/game.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/data_dir.h"
-#include "shell/morvamain.h"
 
 namespace morva {
 
-namespace {
-
-// Viewers that can show a CHM file, in the order they are tried.
-const char* const kChmViewers[] = {"xchm", "kchmviewer", "hh"};
-
-}  // namespace
+namespace {}  // namespace
 
 HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
@@ -40,22 +35,6 @@ HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Q
     browser_->setPlainText(
         QString::fromUtf8("Die Hilfe ist nicht installiert: %1 fehlt.").arg(index));
   }
-}
-
-void Morvamain::mnuspielhilfe_Click() {
-  if (QFileInfo::exists(QDir(appDir()).filePath(QStringLiteral("morva.chm")))) {
-    for (const char* name : kChmViewers) {
-      const QString viewer = desktop().findProgram(QString::fromLatin1(name));
-      if (viewer.isEmpty()) continue;
-      if (desktop().startDetached(viewer, {QStringLiteral("morva.chm")}, appDir())) return;
-      break;
-    }
-  }
-  if (RaiseIfOpen(helpWindow)) return;
-  helpWindow = new HelpWindow(appDir(), this);
-  PlaceOverOwner(helpWindow);
-  helpWindow->show();
-  PlaceOverOwner(helpWindow);
 }
 
 }  // namespace morva

@@ -9,7 +9,6 @@
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
 #include "shell/cardlib.h"
-#include "shell/morvamain.h"
 #include "shell/twips.h"
 
 namespace morva {
@@ -68,15 +67,6 @@ void Highscore::SetGridCell(int row, int column, const QString& text) {
   MSFlexGrid1->setCurrentCell(row, column);
   auto* item = new QTableWidgetItem(text);
   MSFlexGrid1->setItem(row, column, item);
-}
-
-void Morvamain::mnuhighscore_Click() {
-  StopVictoryFirst(game());
-  if (RaiseIfOpen(highscoreWindow)) return;
-  highscoreWindow = new Highscore(game(), this);
-  PlaceOverOwner(highscoreWindow);
-  highscoreWindow->show();
-  PlaceOverOwner(highscoreWindow);
 }
 
 }  // namespace morva

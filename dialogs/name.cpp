@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "board/game.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/morvamain.h"
 #include "shell/twips.h"
 
 namespace morva {
 
-frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
+frmname::frmname(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("frmname"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Spielername"));
@@ -31,23 +31,12 @@ frmname::frmname(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_
   Command1->setGeometry(Twips(1560, 840, 1095, 495));
   Command1->setDefault(true);
   connect(Command1, &QPushButton::clicked, this, [this] {
-    game_.PlayerName = Text1->text().toStdString();
-    SaveNow(game_);
+    emit chosen(Text1->text());
     close();
   });
   AddDialogKeys(this, Command1);
   setFocusProxy(Text1);
   Text1->setFocus();
-}
-
-void Morvamain::mnuspielername_Click() {
-  StopVictoryFirst(game());
-  if (RaiseIfOpen(nameWindow)) return;
-  nameWindow = new frmname(game(), this);
-  PlaceOverOwner(nameWindow);
-  nameWindow->show();
-  // Again now that the frame's size is known.
-  PlaceOverOwner(nameWindow);
 }
 
 }  // namespace morva

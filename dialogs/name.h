@@ -16,14 +16,15 @@ class frmname : public QWidget {
   Q_OBJECT
 
  public:
-  frmname(Game& game, QWidget* owner);
+  frmname(const Game& game, QWidget* owner);
 
   QLabel* Label1 = nullptr;
   QLineEdit* Text1 = nullptr;
   QPushButton* Command1 = nullptr;
 
- private:
-  Game& game_;
+ signals:
+  // OK: the name the player typed.
+  void chosen(const QString& name);
 };
 
 }  // namespace morva

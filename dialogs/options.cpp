@@ -3,8 +3,8 @@
 
 #include <QColorDialog>
 
+#include "board/game.h"
 #include "shell/cardlib.h"
-#include "shell/morvamain.h"
 
 namespace morva {
 
@@ -26,27 +26,6 @@ std::optional<std::uint32_t> PickColor(QWidget* owner, std::uint32_t initial) {
   dialog.setWindowModality(Qt::WindowModal);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return ToColorRef(dialog.selectedColor());
-}
-
-void Morvamain::mnuhintergrund_Click() {
-  StopVictoryFirst(game());
-  const auto colour = PickColor(this, game().BackgroundColor);
-  if (!colour) return;
-  game().BackgroundColor = *colour;
-  setBackground(game().BackgroundColor);
-  SaveNow(game());
-}
-
-void Morvamain::mnuleefeld_Click() {
-  StopVictoryFirst(game());
-  const auto colour = PickColor(this, game().EmptyColor);
-  if (!colour) return;
-  game().EmptyColor = *colour;
-  for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
-    if (CellCard(game().session.pos, i) == kNoCard)
-      DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
-  }
-  SaveNow(game());
 }
 
 }  // namespace morva

@@ -11,11 +11,11 @@
 #include <algorithm>
 #include <array>
 
+#include "board/game.h"
 #include "dialogs/cell_surface.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
 #include "dialogs/registry.h"
-#include "shell/morvamain.h"
 #include "shell/twips.h"
 
 namespace morva {
@@ -78,14 +78,14 @@ std::string GetStringValue(const Registry& registry, std::string subkey, const s
   return buffer;
 }
 
-frmSplash::frmSplash(Morvamain& owner)
-    : QWidget(&owner, Qt::Tool | Qt::FramelessWindowHint), owner_(owner) {
+frmSplash::frmSplash(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner)
+    : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), desktop_(desktop) {
   setObjectName(QStringLiteral("frmSplash"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(7380 / kTwipsPerPixel, 4245 / kTwipsPerPixel);
   setMouseTracking(true);
   setFont(DialogFont());
-  Game& g = owner.game();
+  const Game& g = game;
 
   Frame1 = new QFrame(this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -122,7 +122,6 @@ frmSplash::frmSplash(Morvamain& owner)
   lblVersion->adjustSize();
   addLabel("lblCopyright", QString::fromUtf8("© 2026 Morva-Team"), {2640, 2160, 2415, 255},
            ArialFont(8.25));
-  const Registry& registry = owner.registry();
   Lbllicense =
       addLabel("Lbllicense",
                QStringLiteral("Registered to: ") +
@@ -200,16 +199,9 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmSplash::lblEmail_Click() {
-  if (owner_.desktop().openUrl(QStringLiteral("mailto:") + QLatin1String(ContactAddress))) return;
+  if (desktop_.openUrl(QStringLiteral("mailto:") + QLatin1String(ContactAddress))) return;
   QMessageBox::warning(this, QStringLiteral("EMail Fehler"),
                        QStringLiteral("Keine Email auf diesem System installiert!"));
-}
-
-void Morvamain::mnuüber_Click() {
-  if (RaiseIfOpen(splashWindow)) return;
-  splashWindow = new frmSplash(*this);
-  PlaceOverOwner(splashWindow);
-  splashWindow->show();
 }
 
 }  // namespace morva

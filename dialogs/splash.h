@@ -16,7 +16,8 @@ class QPushButton;
 namespace morva {
 
 class CellSurface;
-class Morvamain;
+class Desktop;
+struct Game;
 class Registry;
 
 inline constexpr const char* ContactAddress = "morva@example.org";
@@ -34,7 +35,7 @@ class frmSplash : public QWidget {
   Q_OBJECT
 
  public:
-  explicit frmSplash(Morvamain& owner);
+  frmSplash(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner);
 
   QFrame* Frame1 = nullptr;
   QLabel* lblVersion = nullptr;
@@ -54,7 +55,7 @@ class frmSplash : public QWidget {
   void setEmailBold(bool bold);
   void lblEmail_Click();
 
-  Morvamain& owner_;
+  Desktop& desktop_;
 };
 
 }  // namespace morva

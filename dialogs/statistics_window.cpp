@@ -7,10 +7,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "board/game.h"
 #include "board/play.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/morvamain.h"
+#include "store/statistics.h"
 
 namespace morva {
 
@@ -32,7 +33,7 @@ QString Streak(std::int32_t streak) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(Game& game, QWidget* owner)
+StatisticsWindow::StatisticsWindow(const Game& game, QWidget* owner)
     : QWidget(owner, Qt::Dialog), game_(game) {
   setObjectName(QStringLiteral("Statistik"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -88,18 +89,8 @@ void StatisticsWindow::reset() {
   ask.setDefaultButton(cancel);
   ask.exec();
   if (ask.clickedButton() != yes) return;
-  game_.session.resetStatistics();
-  SaveProgress(game_);
+  emit resetRequested();
   fill();
-}
-
-void Morvamain::mnustatistik_Click() {
-  StopVictoryFirst(game());
-  if (RaiseIfOpen(statisticsWindow)) return;
-  statisticsWindow = new StatisticsWindow(game(), this);
-  PlaceOverOwner(statisticsWindow);
-  statisticsWindow->show();
-  PlaceOverOwner(statisticsWindow);
 }
 
 }  // namespace morva

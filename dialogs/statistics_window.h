@@ -14,15 +14,17 @@ class StatisticsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  StatisticsWindow(Game& game, QWidget* owner);
+  StatisticsWindow(const Game& game, QWidget* owner);
   // The figures as shown, one "label: value" a line.
   QString text() const;
-  void reset();  // asks first
-
- private:
+  void reset();  // asks first, then tells resetRequested
   void fill();
 
-  Game& game_;
+ signals:
+  void resetRequested();
+
+ private:
+  const Game& game_;
   QLabel* figures_ = nullptr;
 };
 

@@ -9,12 +9,15 @@
 #include <QThread>
 #include <QWindow>
 #include <cstdio>
+#include <map>
+#include <string>
 
 #include "board/resume.h"
 #include "dialogs/deal_number.h"
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
 #include "shell/cardlib.h"
+#include "shell/menu_table.h"
 #include "shell/platform.h"
 #include "shell/save_notice.h"
 #include "shell/sound.h"
@@ -56,6 +59,7 @@ Morvamain::Morvamain(const Platform& platform) {
   seams.writer = writer_.get();
   game_ = std::make_unique<Game>(seams);
   solver_ = new SolverTask(this);
+  probe_ = new SolverTask(this);
 
   board_ = new BoardWidget(*game_, this);
   setCentralWidget(board_);
@@ -78,96 +82,53 @@ Morvamain::~Morvamain() {
   // must not reach a game that no longer exists.
   stopDemonstration();
   setBusy(false);
+  probe_->cancel();
   delete board_;
   board_ = nullptr;
 }
 
-QAction* Morvamain::addItem(QMenu* menu, const char* name, const QString& caption,
-                            void (Morvamain::*cmd)(), QKeySequence shortcut, bool checkable) {
-  QAction* a = menu->addAction(caption);
-  a->setObjectName(QString::fromUtf8(name));
-  a->setShortcut(shortcut);
-  a->setCheckable(checkable);
-  connect(a, &QAction::triggered, this, [this, cmd] { (this->*cmd)(); });
-  return a;
-}
-
 void Morvamain::buildMenu() {
-  const auto separator = [](QMenu* m, const char* name) {
-    m->addSeparator()->setObjectName(QString::fromUtf8(name));
-  };
-  const auto submenu = [](QMenu* parent, const char* name, const QString& caption) {
-    QMenu* m = parent->addMenu(caption);
-    m->setObjectName(QString::fromUtf8(name));
-    m->menuAction()->setObjectName(QString::fromUtf8(name));
-    return m;
-  };
-  QMenu* spiel = menuBar()->addMenu(QStringLiteral("Spiel"));
-  spiel->setObjectName(QStringLiteral("mnuSpiel"));
-  addItem(spiel, "mnuneuesspiel", QStringLiteral("&Neues Spiel"), &Morvamain::mnuneuesspiel_Click,
-          QKeySequence(Qt::Key_F2));
-  separator(spiel, "mnutr3");
-  undoAction_ = addItem(spiel, "mnurueckgaengig", QString::fromUtf8("&Rückgängig"),
-                        &Morvamain::mnurueckgaengig_Click, QKeySequence(Qt::CTRL | Qt::Key_Z));
-  redoAction_ = addItem(spiel, "mnuwiederholen", QStringLiteral("&Wiederholen"),
-                        &Morvamain::mnuwiederholen_Click, QKeySequence(Qt::CTRL | Qt::Key_Y));
-  redoAction_->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  separator(spiel, "mnutr5");
-  addItem(spiel, "mnutipp", QStringLiteral("&Tipp"), &Morvamain::mnutipp_Click,
-          QKeySequence(Qt::Key_H));
-  addItem(spiel, "mnuloesbar", QString::fromUtf8("&Lösbar?"), &Morvamain::mnuloesbar_Click);
-  addItem(spiel, "mnuvorfuehren", QString::fromUtf8("&Vorführen"), &Morvamain::mnuvorfuehren_Click);
-  separator(spiel, "mnutr4");
-  resumeAction_ = addItem(spiel, "mnufortsetzen", QStringLiteral("&Fortsetzen"),
-                          &Morvamain::mnufortsetzen_Click, QKeySequence(Qt::Key_F3));
-  resumeAction_->setEnabled(false);
-  addItem(spiel, "mnuspielnr", QString::fromUtf8("S&piel Nr. …"), &Morvamain::mnuspielnr_Click);
-  separator(spiel, "mnutr0");
-  addItem(spiel, "mnuexit", QStringLiteral("&Benden"), &Morvamain::mnuexit_Click,
-          QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-  QMenu* optionen = menuBar()->addMenu(QStringLiteral("Optionen"));
-  optionen->setObjectName(QStringLiteral("mnuoptionen"));
-  addItem(optionen, "mnuspielername", QStringLiteral("&Spielername"),
-          &Morvamain::mnuspielername_Click);
-  QMenu* optik = submenu(optionen, "mnuoptik", QStringLiteral("&Optik"));
-  switches_[Switch::RandomBack] =
-      addItem(optik, "mnurndback", QString::fromUtf8("Zufällige Rückseite"),
-              &Morvamain::mnurndback_Click, {}, true);
-  addItem(optik, "mnurückseite", QString::fromUtf8("&Rückseite"), &Morvamain::mnurückseite_Click);
-  QMenu* farbe = submenu(optik, "mnuFarbe", QStringLiteral("&Farbe"));
-  addItem(farbe, "mnuhintergrund", QStringLiteral("&Hintergrundfarbe"),
-          &Morvamain::mnuhintergrund_Click);
-  addItem(farbe, "mnuleefeld", QStringLiteral("&Leerfeldfarbe"), &Morvamain::mnuleefeld_Click);
-  fitTable_ = addItem(optik, "mnutischanpassen", QStringLiteral("Tisch &anpassen"),
-                      &Morvamain::mnutischanpassen_Click, {}, true);
-  statusLine_ = addItem(optik, "mnustatuszeile", QStringLiteral("&Statuszeile"),
-                        &Morvamain::mnustatuszeile_Click, {}, true);
-  animations_ = addItem(optik, "mnuanimationen", QStringLiteral("A&nimationen"),
-                        &Morvamain::mnuanimationen_Click, {}, true);
-  statusLine_->setChecked(TableOptions{}.statusLine);
-  switches_[Switch::Sound] =
-      addItem(optionen, "mnusound", QStringLiteral("&Sound"), &Morvamain::mnusound_Click, {}, true);
-  switches_[Switch::ShowCards] = addItem(optionen, "mnushwcrd", QStringLiteral("&Zeige Karte"),
-                                         &Morvamain::mnushwcrd_Click, {}, true);
-  switches_[Switch::Collector] = addItem(optionen, "mnusammler", QStringLiteral("Auto. Sammler"),
-                                         &Morvamain::mnusammler_Click, {}, true);
-  separator(optionen, "mnutr2");
-  addItem(optionen, "mnuhighscore", QStringLiteral("&Highscore"), &Morvamain::mnuhighscore_Click);
-  addItem(optionen, "mnustatistik", QStringLiteral("S&tatistik"), &Morvamain::mnustatistik_Click);
-
-  QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-  hilfe->setObjectName(QStringLiteral("mnuhilfe"));
-  addItem(hilfe, "mnuspielhilfe", QStringLiteral("&Hilfe zum Spiel"),
-          &Morvamain::mnuspielhilfe_Click, QKeySequence(Qt::Key_F1));
-  separator(hilfe, "mnutr1");
-  addItem(hilfe, "mnuüber", QString::fromUtf8("&Über"), &Morvamain::mnuüber_Click);
-  // The value follows a click on the check mark; toggled comes before the item's command runs.
-  for (const auto& [s, action] : switches_) {
-    connect(action, &QAction::toggled, this,
-            [this, which = s](bool on) { game_->switches.set(which, on); });
+  std::map<std::string, QMenu*> menus;
+  for (const MenuRow& row : MenuTable()) {
+    const QString name = QString::fromUtf8(row.name);
+    const QString caption = QString::fromUtf8(row.caption);
+    QMenu* parent = row.parent ? menus.at(row.parent) : nullptr;
+    switch (row.kind) {
+      case MenuRow::Kind::Menu: {
+        QMenu* m = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+        m->setObjectName(name);
+        if (parent) m->menuAction()->setObjectName(name);
+        menus[row.name] = m;
+        break;
+      }
+      case MenuRow::Kind::Separator:
+        parent->addSeparator()->setObjectName(name);
+        break;
+      case MenuRow::Kind::Item:
+      case MenuRow::Kind::Check: {
+        QAction* a = parent->addAction(caption);
+        a->setObjectName(name);
+        QList<QKeySequence> keys;
+        for (const int key : {row.key, row.otherKey}) {
+          if (key) keys << QKeySequence(key);
+        }
+        a->setShortcuts(keys);
+        a->setCheckable(row.kind == MenuRow::Kind::Check);
+        // The value follows a click on the check mark: toggled comes before the command runs.
+        if (const auto which = row.value) {
+          switches_[*which] = a;
+          connect(a, &QAction::toggled, this,
+                  [this, s = *which](bool on) { game_->switches.set(s, on); });
+        }
+        connect(a, &QAction::triggered, this, [this, run = row.run] { (this->*run)(); });
+        break;
+      }
+    }
   }
+  fitTable_ = action("mnutischanpassen");
+  statusLine_ = action("mnustatuszeile");
+  animations_ = action("mnuanimationen");
+  statusLine_->setChecked(TableOptions{}.statusLine);
   showSwitches();
 
   // F10 opens the first menu, as on the desktops around it.
@@ -177,6 +138,33 @@ void Morvamain::buildMenu() {
   connect(menuKey, &QAction::triggered, this,
           [this] { menuBar()->setActiveAction(menuBar()->actions().first()); });
   addAction(menuKey);
+}
+
+void Morvamain::updateMenu() {
+  for (const MenuRow& row : MenuTable()) {
+    if (row.enabled) action(row.name)->setEnabled((this->*row.enabled)());
+  }
+}
+
+bool Morvamain::canUndo() const {
+  return CanUndo(*game_);
+}
+
+bool Morvamain::canRedo() const {
+  return CanRedo(*game_);
+}
+
+bool Morvamain::canResume() const {
+  return resumeOffered_;
+}
+
+bool Morvamain::canHelp() const {
+  // Help has nothing to say before the first deal or once the game is won.
+  return game_->session.hasGame() && !game_->session.isWon();
+}
+
+bool Morvamain::canRestart() const {
+  return game_->session.hasGame() && game_->session.dealNumber != 0;
 }
 
 QString Morvamain::appDir() const {
@@ -239,25 +227,35 @@ void Morvamain::showSwitches() {
   for (const auto& [s, action] : switches_) action->setChecked(game_->switches.on(s));
 }
 
-void Morvamain::mnuneuesspiel_Click() {
+void Morvamain::onNewGame() {
   stopDemonstration();
   NewGame(*game_);
 }
 
-void Morvamain::mnurueckgaengig_Click() {
+void Morvamain::onRestart() {
+  stopDemonstration();
+  StopVictoryFirst(*game_);
+  // The deal again from its number: a new game of that number, the one before abandoned.
+  if (canRestart()) NewGame(*game_, game_->session.dealNumber);
+}
+
+void Morvamain::onUndo() {
   UndoStep(*game_);
 }
 
-void Morvamain::mnuwiederholen_Click() {
+void Morvamain::onRedo() {
   RedoStep(*game_);
 }
 
-void Morvamain::mnufortsetzen_Click() {
+void Morvamain::onResume() {
   // The file may have changed since the item was offered; then there is nothing to resume.
-  if (!ResumeGame(*game_)) resumeAction_->setEnabled(false);
+  if (!ResumeGame(*game_)) {
+    resumeOffered_ = false;
+    updateMenu();
+  }
 }
 
-void Morvamain::mnuspielnr_Click() {
+void Morvamain::onDealNumber() {
   StopVictoryFirst(*game_);
   if (const auto number = AskDealNumber(this, game_->session.dealNumber)) NewGame(*game_, *number);
 }
@@ -268,70 +266,67 @@ void Morvamain::gameChanged() {
   StatusNotes notes = board_->statusNotes();
   notes.hint.clear();
   board_->setStatusNotes(notes);
-  // Help has nothing to say before the first deal or once the game is won.
-  const bool playable = game_->session.hasGame() && !game_->session.isWon();
-  for (const char* name : {"mnutipp", "mnuloesbar", "mnuvorfuehren"}) {
-    if (QAction* a = action(name)) a->setEnabled(playable);
-  }
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating_ && solver_->running() &&
       !SameLayout(solver_->position(), game_->session.pos)) {
     solver_->cancel();
     setBusy(false);
   }
-  undoAction_->setEnabled(CanUndo(*game_));
-  redoAction_->setEnabled(CanRedo(*game_));
-  if (game_->session.hasGame()) resumeAction_->setEnabled(false);
+  if (game_->session.hasGame()) resumeOffered_ = false;
+  updateMenu();
+  probeWinnable();
 }
 
 void Morvamain::lookForSavedGame() {
-  resumeAction_->setEnabled(!game_->session.hasGame() && CanResume(*game_));
+  resumeOffered_ = !game_->session.hasGame() && CanResume(*game_);
+  updateMenu();
 }
 
-void Morvamain::mnuexit_Click() {
+void Morvamain::onExit() {
   close();
 }
 
 // The menu has already flipped the check mark of a switch when its command runs.
-void Morvamain::mnurndback_Click() {
+void Morvamain::onRandomBack() {
   StopVictoryFirst(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::mnusound_Click() {
+void Morvamain::onSound() {
   StopVictoryFirst(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::mnushwcrd_Click() {
+void Morvamain::onShowCards() {
   StopVictoryFirst(*game_);
   RedrawClosedCards(*game_, isOn(Switch::ShowCards));
   SaveNow(*game_);
 }
 
-void Morvamain::mnusammler_Click() {
+void Morvamain::onCollector() {
   StopVictoryFirst(*game_);
   if (isOn(Switch::Collector)) CollectNow(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::mnutischanpassen_Click() {
+void Morvamain::onFitTable() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::mnustatuszeile_Click() {
+void Morvamain::onStatusLine() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::mnuanimationen_Click() {
+void Morvamain::onAnimations() {
   applyTableOptions();
   saveTableOptions();
 }
 
 void Morvamain::applyTableOptions() {
-  board_->setFitTable(fitTable_->isChecked());
+  // Full screen, the table fills the screen whatever "Tisch anpassen" says.
+  board_->setFitTable(fitTable_->isChecked() || fullScreen());
   board_->setStatusLine(statusLine_->isChecked());
   board_->setAnimations(animations_->isChecked());
 }
@@ -350,6 +345,7 @@ void Morvamain::loadTableOptions() {
   fitTable_->setChecked(o.fitTable);
   statusLine_->setChecked(o.statusLine);
   animations_->setChecked(o.animations);
+  action("mnuloesbarkeit")->setChecked(o.showWinnable);
   // A board clipped by the screen is no table to play on: scale it for this session; the file
   // keeps what the player chose.
   const QSize natural = naturalSize();
@@ -440,6 +436,11 @@ void Morvamain::closeEvent(QCloseEvent* event) {
 void Morvamain::changeEvent(QEvent* event) {
   // A minimised window takes no drag; the card goes home.
   if (event->type() == QEvent::WindowStateChange && isMinimised()) CancelDrag(*game_);
+  // The window manager may leave full screen by itself: the check mark and the table follow.
+  if (event->type() == QEvent::WindowStateChange && board_ && fitTable_) {
+    if (QAction* a = action("mnuvollbild")) a->setChecked(fullScreen());
+    applyTableOptions();
+  }
   QMainWindow::changeEvent(event);
 }
 

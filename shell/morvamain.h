@@ -83,31 +83,43 @@ class Morvamain : public QMainWindow, public Table {
   // The check marks brought in line with the settings, once they are loaded.
   void showSwitches();
 
-  // Menu commands; each lives with the window it opens.
-  void mnuneuesspiel_Click();
-  void mnurueckgaengig_Click();
-  void mnuwiederholen_Click();
-  void mnutipp_Click();
-  void mnuloesbar_Click();
-  void mnuvorfuehren_Click();
-  void mnufortsetzen_Click();
-  void mnuspielnr_Click();
-  void mnuexit_Click();
-  void mnuspielername_Click();
-  void mnurndback_Click();
-  void mnurückseite_Click();
-  void mnuhintergrund_Click();
-  void mnuleefeld_Click();
-  void mnusound_Click();
-  void mnushwcrd_Click();
-  void mnusammler_Click();
-  void mnutischanpassen_Click();
-  void mnustatuszeile_Click();
-  void mnuanimationen_Click();
-  void mnuhighscore_Click();
-  void mnustatistik_Click();
-  void mnuspielhilfe_Click();
-  void mnuüber_Click();
+  // The menu's enabled rules (see MenuTable).
+  bool canUndo() const;
+  bool canRedo() const;
+  bool canResume() const;
+  bool canHelp() const;
+  bool canRestart() const;
+
+  // Menu commands.
+  void onNewGame();
+  void onRestart();
+  void onUndo();
+  void onRedo();
+  void onHint();
+  void onSolvable();
+  void onDemonstrate();
+  void onResume();
+  void onDealNumber();
+  void onExit();
+  void onPlayerName();
+  void onRandomBack();
+  void onCardBack();
+  void onTableColour();
+  void onEmptyColour();
+  void onSound();
+  void onShowCards();
+  void onCollector();
+  void onFitTable();
+  void onStatusLine();
+  void onAnimations();
+  void onShowWinnable();
+  void onFullScreen();
+  void onHighscore();
+  void onStatistics();
+  void onHelp();
+  void onAbout();
+  // The card back chosen in "Rückseiten" (0: none), on the cells and into the settings.
+  void applyBack(int back);
 
   bool demonstrating() const { return demonstrating_; }
   // One card move of the demonstration every this many milliseconds (300 for the player); a
@@ -118,6 +130,9 @@ class Morvamain : public QMainWindow, public Table {
   }
   void stopDemonstration();
   SolverTask& solver() { return *solver_; }
+  SolverTask& winnableProbe() { return *probe_; }
+  // "Vollbild": the window fills the screen, and the table fills the window.
+  bool fullScreen() const;
 
   // The settings are saved once, whichever way the window goes. After a signal nothing is asked:
   // the saves are tried twice and what failed goes to stderr.
@@ -154,6 +169,8 @@ class Morvamain : public QMainWindow, public Table {
   void showHintOf(const SolveResult& r);
   void setBusy(bool on);
   bool helpAccepted();
+  // With "Lösbarkeit anzeigen", a short search of the position on the line; else nothing there.
+  void probeWinnable();
   void planDemonstration();
   void demonstrationStep();
   void shortenKnownLine();
@@ -161,8 +178,8 @@ class Morvamain : public QMainWindow, public Table {
   void saveTableOptions();
   QSize naturalSize() const;
   QRect availableClient() const;  // the screen's available area less the window frame
-  QAction* addItem(QMenu* menu, const char* name, const QString& caption, void (Morvamain::*cmd)(),
-                   QKeySequence shortcut = {}, bool checkable = false);
+  // Each item's enabled rule of the menu table, asked again.
+  void updateMenu();
 
   std::unique_ptr<Sound> ownSound_;
   std::unique_ptr<Random> ownRandom_;
@@ -187,9 +204,8 @@ class Morvamain : public QMainWindow, public Table {
   std::vector<Move> plan_;
   KnownLine knownLine_;
   std::size_t planNext_ = 0;
-  QAction* undoAction_ = nullptr;
-  QAction* redoAction_ = nullptr;
-  QAction* resumeAction_ = nullptr;
+  SolverTask* probe_ = nullptr;  // "Lösbarkeit anzeigen"'s own searches
+  bool resumeOffered_ = false;   // the second file holds a game and the table is empty
   QAction* fitTable_ = nullptr;
   QAction* statusLine_ = nullptr;
   QAction* animations_ = nullptr;

@@ -65,7 +65,7 @@ bool Morvamain::helpAccepted() {
   return accepted;
 }
 
-void Morvamain::mnutipp_Click() {
+void Morvamain::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
@@ -151,7 +151,7 @@ void Morvamain::showHintOf(const SolveResult& r) {
   board_->setStatusNotes(notes);
 }
 
-void Morvamain::mnuloesbar_Click() {
+void Morvamain::onSolvable() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos)) return;
@@ -199,7 +199,7 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
              .arg(r.cardMoves);
 }
 
-void Morvamain::mnuvorfuehren_Click() {
+void Morvamain::onDemonstrate() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   setBusy(false);

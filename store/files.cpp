@@ -227,8 +227,10 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
   if (exists) {
     // Root saving in a player's folder leaves the file the player's. Best effort: anyone else
     // may at most keep the group, and the file is still saved when even that is refused.
-    if (::fchown(fd, old.st_uid, old.st_gid) != 0)
-      (void)::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+    if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+        ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+      // Neither: the file becomes the saver's, as any new file would.
+    }
     // After the owner: a change of owner clears the set-id bits, which the mode then restores.
     if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
   }

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,9 +25,12 @@ void Spit(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+// From the source tree the tests run for; __FILE__ may be relative (-ffile-prefix-map).
 std::string Corpus(const std::string& name) {
-  return test::Slurp(
-      (fs::path(__FILE__).parent_path().parent_path() / "data/settings" / name).string());
+  const char* source = std::getenv("MORVA_SOURCE_DIR");
+  const fs::path root =
+      source ? fs::path(source) : fs::path(__FILE__).parent_path().parent_path().parent_path();
+  return test::Slurp((root / "tests/data/settings" / name).string());
 }
 
 // Permission bits do not stop root, so a test that needs a read-only folder runs as nobody.

@@ -110,7 +110,7 @@ TEST(InstalledCopy, KeepsSettingsInTheConfigurationFolderAndHelpInItsDataFolder)
   EXPECT_EQ(QDir(games).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList());
 
-  window->mnuspielhilfe_Click();
+  window->onHelp();
   auto* help = qobject_cast<HelpWindow*>(window->helpWindow.data());
   ASSERT_NE(help, nullptr);
   EXPECT_EQ(help->browser()->source().toLocalFile(), data + QStringLiteral("/help/index.html"));

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "board/play.h"
+#include "shell/menu_table.h"
 #include "shell/platform.h"
 #include "shell/startup.h"
 #include "store/settings.h"
@@ -51,6 +52,43 @@ const MenuItem kMenu[] = {
     {"mnutr1", "", "mnuhilfe", "", -1},
     {"mnuüber", "&Über", "mnuhilfe", "", -1},
 };
+
+// The window builds exactly the menu table: every menu's entries in its order, nothing else.
+TEST(MainWindow, TheMenuBarIsTheMenuTable) {
+  GuiFixture f;
+  f.start();
+  std::map<QString, QStringList> expected;  // menu object name -> its entries' object names
+  QStringList bar;
+  for (const MenuRow& row : MenuTable()) {
+    const QString name = QString::fromUtf8(row.name);
+    (row.parent ? expected[QString::fromUtf8(row.parent)] : bar) << name;
+    if (row.kind == MenuRow::Kind::Menu) continue;
+    SCOPED_TRACE(row.name);
+    QAction* a = f.window->action(row.name);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->isSeparator(), row.kind == MenuRow::Kind::Separator);
+    if (a->isSeparator()) continue;
+    EXPECT_EQ(a->text(), QString::fromUtf8(row.caption));
+    EXPECT_EQ(a->isCheckable(), row.kind == MenuRow::Kind::Check);
+    QList<QKeySequence> keys;
+    for (const int key : {row.key, row.otherKey}) {
+      if (key) keys << QKeySequence(key);
+    }
+    EXPECT_EQ(a->shortcuts(), keys);
+  }
+  QStringList shownBar;
+  for (const QAction* a : f.window->menuBar()->actions()) shownBar << a->menu()->objectName();
+  EXPECT_EQ(shownBar, bar);
+  for (const auto& [menu, names] : expected) {
+    const auto* m = f.window->findChild<QMenu*>(menu);
+    ASSERT_NE(m, nullptr) << menu.toStdString();
+    QStringList shown;
+    for (const QAction* a : m->actions()) {
+      shown << (a->menu() ? a->menu()->objectName() : a->objectName());
+    }
+    EXPECT_EQ(shown, names) << menu.toStdString();
+  }
+}
 
 TEST(MainWindow, MenuCarriesEveryItemInOrder) {
   GuiFixture f;

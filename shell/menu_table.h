@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The menu bar as one table: every menu, item and separator in its order, with its object name,
+// caption, keys, whether it carries a check mark, when it is enabled and what it runs. The
+// window builds its menus from it, and the tests read it too.
+
+#include <optional>
+#include <span>
+
+#include "store/switches.h"
+
+namespace morva {
+
+class Morvamain;
+
+struct MenuRow {
+  enum class Kind { Menu, Item, Check, Separator };
+  Kind kind;
+  const char* name;     // the object name
+  const char* parent;   // the object name of the menu it lies in; nullptr in the menu bar
+  const char* caption;  // UTF-8, with its access letter
+  int key = 0;          // a Qt key combination, 0 for none
+  int otherKey = 0;
+  void (Morvamain::*run)() = nullptr;
+  bool (Morvamain::*enabled)() const = nullptr;  // nullptr: always enabled
+  std::optional<Switch> value = std::nullopt;    // the switch its check mark shows
+};
+
+std::span<const MenuRow> MenuTable();
+
+}  // namespace morva

@@ -1,0 +1,144 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu's commands that open a window of their own; each window hands back what the player
+// chose, and the main window applies it.
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "board/play.h"
+#include "dialogs/backs.h"
+#include "dialogs/desktop.h"
+#include "dialogs/help.h"
+#include "dialogs/highscore_window.h"
+#include "dialogs/name.h"
+#include "dialogs/options.h"
+#include "dialogs/placement.h"
+#include "dialogs/splash.h"
+#include "dialogs/statistics_window.h"
+#include "shell/morvamain.h"
+
+namespace morva {
+
+namespace {
+
+// Viewers that can show a CHM file, in the order they are tried.
+const char* const kChmViewers[] = {"xchm", "kchmviewer", "hh"};
+
+}  // namespace
+
+void Morvamain::onCardBack() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(backsWindow)) return;
+  auto* chooser = new frmBacks(game(), this);
+  connect(chooser, &frmBacks::chosen, this, &Morvamain::applyBack);
+  backsWindow = chooser;
+  PlaceOverOwner(backsWindow);
+  backsWindow->show();
+  // Again now that the frame's size is known.
+  PlaceOverOwner(backsWindow);
+}
+
+void Morvamain::onHelp() {
+  if (QFileInfo::exists(QDir(appDir()).filePath(QStringLiteral("morva.chm")))) {
+    for (const char* name : kChmViewers) {
+      const QString viewer = desktop().findProgram(QString::fromLatin1(name));
+      if (viewer.isEmpty()) continue;
+      if (desktop().startDetached(viewer, {QStringLiteral("morva.chm")}, appDir())) return;
+      break;
+    }
+  }
+  if (RaiseIfOpen(helpWindow)) return;
+  helpWindow = new HelpWindow(appDir(), this);
+  PlaceOverOwner(helpWindow);
+  helpWindow->show();
+  PlaceOverOwner(helpWindow);
+}
+
+void Morvamain::onHighscore() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(highscoreWindow)) return;
+  highscoreWindow = new Highscore(game(), this);
+  PlaceOverOwner(highscoreWindow);
+  highscoreWindow->show();
+  PlaceOverOwner(highscoreWindow);
+}
+
+void Morvamain::onPlayerName() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(nameWindow)) return;
+  auto* name = new frmname(game(), this);
+  connect(name, &frmname::chosen, this, [this](const QString& text) {
+    game().PlayerName = text.toStdString();
+    SaveNow(game());
+  });
+  nameWindow = name;
+  PlaceOverOwner(nameWindow);
+  nameWindow->show();
+  // Again now that the frame's size is known.
+  PlaceOverOwner(nameWindow);
+}
+
+void Morvamain::onTableColour() {
+  StopVictoryFirst(game());
+  const auto colour = PickColor(this, game().BackgroundColor);
+  if (!colour) return;
+  game().BackgroundColor = *colour;
+  setBackground(game().BackgroundColor);
+  SaveNow(game());
+}
+
+void Morvamain::onEmptyColour() {
+  StopVictoryFirst(game());
+  const auto colour = PickColor(this, game().EmptyColor);
+  if (!colour) return;
+  game().EmptyColor = *colour;
+  for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
+    if (CellCard(game().session.pos, i) == kNoCard)
+      DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
+  }
+  SaveNow(game());
+}
+
+void Morvamain::onAbout() {
+  if (RaiseIfOpen(splashWindow)) return;
+  splashWindow = new frmSplash(game(), desktop(), registry(), this);
+  PlaceOverOwner(splashWindow);
+  splashWindow->show();
+}
+
+void Morvamain::onStatistics() {
+  StopVictoryFirst(game());
+  if (RaiseIfOpen(statisticsWindow)) return;
+  auto* statistics = new StatisticsWindow(game(), this);
+  connect(statistics, &StatisticsWindow::resetRequested, this, [this] {
+    game().session.resetStatistics();
+    SaveProgress(game());
+  });
+  statisticsWindow = statistics;
+  PlaceOverOwner(statisticsWindow);
+  statisticsWindow->show();
+  PlaceOverOwner(statisticsWindow);
+}
+
+void Morvamain::applyBack(int back) {
+  // The redraw below would show the cells under a running victory's trail.
+  StopVictoryFirst(game());
+  if (back == 0) return;
+  Game& g = game();
+  g.BackDesign = back;
+  const Position& p = g.session.pos;
+  for (int j = 0; j < 104; ++j) {
+    const CardId card = CellCard(p, j);
+    if (card == kNoCard) continue;
+    if (CellOpen(p, j)) {
+      DrawCell(g, j, card, kFaceUp);
+    } else {
+      DrawCell(g, j, g.BackDesign, kFaceDown);
+    }
+  }
+  if (p.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
+  repaint();
+  SaveNow(g);
+}
+
+}  // namespace morva
