@@ -227,12 +227,12 @@ int Victory(int last) {
 
   Sampler sampler(last);
   long stepsSeen = 0;
-  QObject::connect(&window->Timer1, &QTimer::timeout, [&] {
+  QObject::connect(&window->bounceTimer, &QTimer::timeout, [&] {
     counter.counting = true;
     ++stepsSeen;
     if (sampler.step()) {
-      window->Timer1.stop();
-      window->Timer2.stop();
+      window->bounceTimer.stop();
+      window->nextCardTimer.stop();
       sampler.report("Morva victory");
       std::printf("steps=%ld paints=%ld card_sized=%ld cut_by_edge=%ld larger=%ld\n", stepsSeen,
                   counter.paints, counter.cardSized, counter.smaller, counter.larger);

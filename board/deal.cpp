@@ -31,8 +31,8 @@ void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
 
 void ResetBoard(Game& g) {
   if (g.seams.table) {
-    g.seams.table->setTimer1(false);
-    g.seams.table->setTimer2(false);
+    g.seams.table->setBounceTimer(false);
+    g.seams.table->setNextCardTimer(false);
   }
   // A drag in progress (F2 with the button held) belongs to the old game.
   CancelDrag(g);

@@ -18,7 +18,7 @@ std::int32_t BounceStep(float a, float sign, float b) {
 }  // namespace
 
 bool VictoryRunning(const Game& g) {
-  return g.seams.table && g.seams.table->timer1On();
+  return g.seams.table && g.seams.table->bounceTimerOn();
 }
 
 void StartVictory(Game& g) {
@@ -27,13 +27,13 @@ void StartVictory(Game& g) {
     for (int i = 0; i < kCellCount; ++i) g.victory.shownBefore[i] = g.board[i].visible;
   }
   for (int i = 1; i < kCellCount; ++i) ShowCell(g.board, i, false);
-  g.seams.table->setTimer2(true);
+  g.seams.table->setNextCardTimer(true);
   LaunchBouncingCard(g);
   if (g.option(Switch::Sound)) PlayWave(g, "applause.wav");
 }
 
 void LaunchBouncingCard(Game& g) {
-  g.seams.table->setTimer1(true);
+  g.seams.table->setBounceTimer(true);
   Random& random = *g.seams.random;
   const float r1 = random.next();
   const float r2 = random.next();
@@ -63,8 +63,8 @@ void StepBouncingCard(Game& g) {
 
 void StopVictory(Game& g) {
   Table& table = *g.seams.table;
-  table.setTimer1(false);
-  table.setTimer2(false);
+  table.setBounceTimer(false);
+  table.setNextCardTimer(false);
   for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, g.victory.shownBefore[i]);
   table.repaintNow();
 }

@@ -21,7 +21,7 @@ constexpr std::array<int, 3> kTops = {120, 2040, 4080};
 
 }  // namespace
 
-frmBacks::frmBacks(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
+BackChooser::BackChooser(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
   setObjectName(QStringLiteral("frmBacks"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QString::fromUtf8("Rückseiten"));
@@ -40,37 +40,37 @@ frmBacks::frmBacks(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), gam
     option->setObjectName(QStringLiteral("Option1_%1").arg(k));
     option->setGeometry(Twips(bd[k].left + 360, bd[k].top + 1560, 255, 255));
     group_->addButton(option, k);
-    Option1[k] = option;
+    options[k] = option;
   }
-  cmdOK = new QPushButton(QStringLiteral("&OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setGeometry(Twips(4920, 4680, 1095, 495));
-  cmdOK->setDefault(true);
-  connect(cmdOK, &QPushButton::clicked, this, &frmBacks::cmdOK_Click);
-  cmdCancel = new QPushButton(QStringLiteral("&Abbruch"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-  cmdCancel->setGeometry(Twips(4920, 5400, 1095, 495));
-  connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
-  AddDialogKeys(this, cmdOK);
+  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  okButton->setObjectName(QStringLiteral("cmdOK"));
+  okButton->setGeometry(Twips(4920, 4680, 1095, 495));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &BackChooser::onOk);
+  cancelButton = new QPushButton(QStringLiteral("&Abbruch"), this);
+  cancelButton->setObjectName(QStringLiteral("cmdCancel"));
+  cancelButton->setGeometry(Twips(4920, 5400, 1095, 495));
+  connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
+  AddDialogKeys(this, okButton);
 
   for (int k = 0; k < 11; ++k) DrawCell(g, bd, k, kFirstBack + k, kFaceDown);
-  if (g.BackDesign > 53 && g.BackDesign < 65) Option1[g.BackDesign - kFirstBack]->setChecked(true);
+  if (g.BackDesign > 53 && g.BackDesign < 65) options[g.BackDesign - kFirstBack]->setChecked(true);
 }
 
-void frmBacks::mousePressEvent(QMouseEvent* event) {
+void BackChooser::mousePressEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const QPoint at = cells->mapFrom(this, event->position().toPoint());
     for (int k = 0; k < 11; ++k) {
       if (!cells->cellRect(k).contains(at)) continue;
-      Option1[k]->setChecked(true);
-      Option1[k]->setFocus();
+      options[k]->setChecked(true);
+      options[k]->setFocus();
       return;
     }
   }
   QWidget::mousePressEvent(event);
 }
 
-void frmBacks::cmdOK_Click() {
+void BackChooser::onOk() {
   // A back outside the chooser's range and nothing chosen: there is no design to take.
   const int k = group_->checkedId();
   emit chosen(k < 0 ? 0 : kFirstBack + k);

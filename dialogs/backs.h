@@ -16,16 +16,16 @@ namespace morva {
 class CellSurface;
 struct Game;
 
-class frmBacks : public QWidget {
+class BackChooser : public QWidget {
   Q_OBJECT
 
  public:
-  frmBacks(Game& game, QWidget* owner);
+  BackChooser(Game& game, QWidget* owner);
 
   CellArray bd{11};
-  std::array<QRadioButton*, 11> Option1{};
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  std::array<QRadioButton*, 11> options{};
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
   CellSurface* cells = nullptr;
 
  signals:
@@ -37,7 +37,7 @@ class frmBacks : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  void cmdOK_Click();
+  void onOk();
 
   Game& game_;  // draws the chooser's own cells with the game's colours and switches
   QButtonGroup* group_ = nullptr;

@@ -22,61 +22,61 @@ std::optional<std::uint32_t> ReadDealNumber(const QString& text) {
   return static_cast<std::uint32_t>(n);
 }
 
-frmspielnr::frmspielnr(std::uint32_t current, QWidget* owner) : QDialog(owner) {
+DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmspielnr"));
   setWindowTitle(QStringLiteral("Spiel Nr."));
-  lblnummer = new QLabel(QStringLiteral("Spielnummer (1 bis 4294967295):"), this);
-  lblnummer->setObjectName(QStringLiteral("lblnummer"));
-  txtnummer = new QLineEdit(current ? QString::number(current) : QString(), this);
-  txtnummer->setObjectName(QStringLiteral("txtnummer"));
+  numberLabel = new QLabel(QStringLiteral("Spielnummer (1 bis 4294967295):"), this);
+  numberLabel->setObjectName(QStringLiteral("lblnummer"));
+  numberEdit = new QLineEdit(current ? QString::number(current) : QString(), this);
+  numberEdit->setObjectName(QStringLiteral("txtnummer"));
   // Ten digits at most; the range itself is checked by ReadDealNumber.
-  txtnummer->setValidator(
+  numberEdit->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-  lblnummer->setBuddy(txtnummer);
-  lblhinweis = new QLabel(QStringLiteral("Nur Zahlen von 1 bis 4294967295"), this);
-  lblhinweis->setObjectName(QStringLiteral("lblhinweis"));
+  numberLabel->setBuddy(numberEdit);
+  hintLabel = new QLabel(QStringLiteral("Nur Zahlen von 1 bis 4294967295"), this);
+  hintLabel->setObjectName(QStringLiteral("lblhinweis"));
   // Shown or not, the hint keeps its room, so the dialog does not jump while typing.
-  QSizePolicy keepRoom = lblhinweis->sizePolicy();
+  QSizePolicy keepRoom = hintLabel->sizePolicy();
   keepRoom.setRetainSizeWhenHidden(true);
-  lblhinweis->setSizePolicy(keepRoom);
-  cmdOK = new QPushButton(QStringLiteral("OK"), this);
-  cmdOK->setObjectName(QStringLiteral("cmdOK"));
-  cmdOK->setDefault(true);
-  cmdCancel = new QPushButton(QStringLiteral("Abbrechen"), this);
-  cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+  hintLabel->setSizePolicy(keepRoom);
+  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton->setObjectName(QStringLiteral("cmdOK"));
+  okButton->setDefault(true);
+  cancelButton = new QPushButton(QStringLiteral("Abbrechen"), this);
+  cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(cmdOK);
-  buttons->addWidget(cmdCancel);
+  buttons->addWidget(okButton);
+  buttons->addWidget(cancelButton);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(lblnummer);
-  layout->addWidget(txtnummer);
-  layout->addWidget(lblhinweis);
+  layout->addWidget(numberLabel);
+  layout->addWidget(numberEdit);
+  layout->addWidget(hintLabel);
   layout->addLayout(buttons);
 
   const auto check = [this] {
     const bool valid = number().has_value();
-    cmdOK->setEnabled(valid);
-    lblhinweis->setVisible(!valid);
+    okButton->setEnabled(valid);
+    hintLabel->setVisible(!valid);
     // A screen reader hears the reason with the greyed-out button.
-    cmdOK->setAccessibleDescription(valid ? QString() : lblhinweis->text());
+    okButton->setAccessibleDescription(valid ? QString() : hintLabel->text());
   };
-  connect(txtnummer, &QLineEdit::textChanged, this, check);
-  connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
-  connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+  connect(numberEdit, &QLineEdit::textChanged, this, check);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
   check();
-  txtnummer->selectAll();
-  txtnummer->setFocus();
+  numberEdit->selectAll();
+  numberEdit->setFocus();
 }
 
-std::optional<std::uint32_t> frmspielnr::number() const {
-  return ReadDealNumber(txtnummer->text());
+std::optional<std::uint32_t> DealNumberDialog::number() const {
+  return ReadDealNumber(numberEdit->text());
 }
 
 std::optional<std::uint32_t> AskDealNumber(QWidget* owner, std::uint32_t current) {
   // A dialog opens over its owner, within the screen, by itself.
-  frmspielnr dialog(current, owner);
+  DealNumberDialog dialog(current, owner);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return dialog.number();
 }

@@ -15,19 +15,19 @@ namespace morva {
 // The deal number a text names: digits only, 1..4294967295.
 std::optional<std::uint32_t> ReadDealNumber(const QString& text);
 
-class frmspielnr : public QDialog {
+class DealNumberDialog : public QDialog {
   Q_OBJECT
 
  public:
   // Prefilled with `current`; empty when no game was dealt yet (0).
-  frmspielnr(std::uint32_t current, QWidget* owner);
+  DealNumberDialog(std::uint32_t current, QWidget* owner);
   std::optional<std::uint32_t> number() const;
 
-  QLabel* lblnummer = nullptr;
-  QLabel* lblhinweis = nullptr;  // why OK is greyed out
-  QLineEdit* txtnummer = nullptr;
-  QPushButton* cmdOK = nullptr;
-  QPushButton* cmdCancel = nullptr;
+  QLabel* numberLabel = nullptr;
+  QLabel* hintLabel = nullptr;  // why OK is greyed out
+  QLineEdit* numberEdit = nullptr;
+  QPushButton* okButton = nullptr;
+  QPushButton* cancelButton = nullptr;
 };
 
 // Modal; nothing when the player cancels.

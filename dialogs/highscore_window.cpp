@@ -13,27 +13,27 @@
 
 namespace morva {
 
-Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
+HighscoreWindow::HighscoreWindow(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("Highscore"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Highscore Liste"));
   setFixedSize(4260 / kTwipsPerPixel, 3720 / kTwipsPerPixel);
   SetBackground(this, game.BackgroundColor);
 
-  MSFlexGrid1 = new QTableWidget(11, 4, this);
-  MSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
-  MSFlexGrid1->setGeometry(Twips(120, 120, 3975, 2775));
-  MSFlexGrid1->horizontalHeader()->hide();
-  MSFlexGrid1->verticalHeader()->hide();
-  // The small font of a classic grid, so the ten places fit without scrolling.
-  MSFlexGrid1->setFont(DialogFont());
-  MSFlexGrid1->verticalHeader()->setMinimumSectionSize(1);
-  MSFlexGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(DialogFont()).height() + 3);
-  MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_ = new QTableWidget(11, 4, this);
+  grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
+  grid_->setGeometry(Twips(120, 120, 3975, 2775));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  // The small font of a classic grid_, so the ten places fit without scrolling.
+  grid_->setFont(DialogFont());
+  grid_->verticalHeader()->setMinimumSectionSize(1);
+  grid_->verticalHeader()->setDefaultSectionSize(QFontMetrics(DialogFont()).height() + 3);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // The current cell is where the filling ended; it must not scroll the list away from the top.
-  MSFlexGrid1->setAutoScroll(false);
-  MSFlexGrid1->setSelectionMode(QAbstractItemView::NoSelection);
-  MSFlexGrid1->setPalette(QWidget::style()->standardPalette());
+  grid_->setAutoScroll(false);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  grid_->setPalette(QWidget::style()->standardPalette());
 
   const QStringList headings = {QStringLiteral("Name"), QStringLiteral("Beweg."),
                                 QStringLiteral("Zeit"), QStringLiteral("Datum")};
@@ -49,11 +49,11 @@ Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dial
   }
   // The heading row is fixed: button-face ground, not selectable.
   for (int c = 0; c < 4; ++c) {
-    QTableWidgetItem* item = MSFlexGrid1->item(0, c);
-    item->setBackground(MSFlexGrid1->palette().button());
+    QTableWidgetItem* item = grid_->item(0, c);
+    item->setBackground(grid_->palette().button());
     item->setFlags(Qt::ItemIsEnabled);
   }
-  MSFlexGrid1->resizeColumnsToContents();
+  grid_->resizeColumnsToContents();
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
@@ -63,10 +63,10 @@ Highscore::Highscore(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dial
   AddDialogKeys(this, ok);
 }
 
-void Highscore::SetGridCell(int row, int column, const QString& text) {
-  MSFlexGrid1->setCurrentCell(row, column);
+void HighscoreWindow::SetGridCell(int row, int column, const QString& text) {
+  grid_->setCurrentCell(row, column);
   auto* item = new QTableWidgetItem(text);
-  MSFlexGrid1->setItem(row, column, item);
+  grid_->setItem(row, column, item);
 }
 
 }  // namespace morva

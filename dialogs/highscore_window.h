@@ -10,17 +10,17 @@ namespace morva {
 
 struct Game;
 
-class Highscore : public QWidget {
+class HighscoreWindow : public QWidget {
   Q_OBJECT
 
  public:
-  Highscore(const Game& game, QWidget* owner);
-  QTableWidget* grid() const { return MSFlexGrid1; }
+  HighscoreWindow(const Game& game, QWidget* owner);
+  QTableWidget* grid() const { return grid_; }
 
  private:
   void SetGridCell(int row, int column, const QString& text);
 
-  QTableWidget* MSFlexGrid1 = nullptr;
+  QTableWidget* grid_ = nullptr;
 };
 
 }  // namespace morva

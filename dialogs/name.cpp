@@ -12,7 +12,7 @@
 
 namespace morva {
 
-frmname::frmname(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
+NameDialog::NameDialog(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("frmname"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QStringLiteral("Spielername"));
@@ -20,23 +20,23 @@ frmname::frmname(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) 
   SetBackground(this, game.BackgroundColor);
   setFont(DialogFont());
 
-  Label1 = new QLabel(QStringLiteral("Spielername"), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(Twips(240, 360, 975, 255));
-  Text1 = new QLineEdit(QString::fromStdString(game.PlayerName), this);
-  Text1->setObjectName(QStringLiteral("Text1"));
-  Text1->setGeometry(Twips(1320, 240, 3135, 375));
-  Command1 = new QPushButton(QStringLiteral("Ok"), this);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(Twips(1560, 840, 1095, 495));
-  Command1->setDefault(true);
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    emit chosen(Text1->text());
+  label = new QLabel(QStringLiteral("Spielername"), this);
+  label->setObjectName(QStringLiteral("Label1"));
+  label->setGeometry(Twips(240, 360, 975, 255));
+  nameEdit = new QLineEdit(QString::fromStdString(game.PlayerName), this);
+  nameEdit->setObjectName(QStringLiteral("Text1"));
+  nameEdit->setGeometry(Twips(1320, 240, 3135, 375));
+  okButton = new QPushButton(QStringLiteral("Ok"), this);
+  okButton->setObjectName(QStringLiteral("Command1"));
+  okButton->setGeometry(Twips(1560, 840, 1095, 495));
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, [this] {
+    emit chosen(nameEdit->text());
     close();
   });
-  AddDialogKeys(this, Command1);
-  setFocusProxy(Text1);
-  Text1->setFocus();
+  AddDialogKeys(this, okButton);
+  setFocusProxy(nameEdit);
+  nameEdit->setFocus();
 }
 
 }  // namespace morva

@@ -12,15 +12,15 @@ namespace morva {
 
 struct Game;
 
-class frmname : public QWidget {
+class NameDialog : public QWidget {
   Q_OBJECT
 
  public:
-  frmname(const Game& game, QWidget* owner);
+  NameDialog(const Game& game, QWidget* owner);
 
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QPushButton* Command1 = nullptr;
+  QLabel* label = nullptr;
+  QLineEdit* nameEdit = nullptr;
+  QPushButton* okButton = nullptr;
 
  signals:
   // OK: the name the player typed.

@@ -78,7 +78,7 @@ std::string GetStringValue(const Registry& registry, std::string subkey, const s
   return buffer;
 }
 
-frmSplash::frmSplash(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner)
+AboutBox::AboutBox(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), desktop_(desktop) {
   setObjectName(QStringLiteral("frmSplash"));
   setAttribute(Qt::WA_DeleteOnClose);
@@ -87,17 +87,17 @@ frmSplash::frmSplash(const Game& game, Desktop& desktop, const Registry& registr
   setFont(DialogFont());
   const Game& g = game;
 
-  Frame1 = new QFrame(this);
-  Frame1->setObjectName(QStringLiteral("Frame1"));
-  Frame1->setFrameShape(QFrame::Box);
-  Frame1->setFrameShadow(QFrame::Sunken);
-  Frame1->setGeometry(Twips(120, 0, 7200, 4170));
+  frame = new QFrame(this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  frame->setFrameShape(QFrame::Box);
+  frame->setFrameShadow(QFrame::Sunken);
+  frame->setGeometry(Twips(120, 0, 7200, 4170));
 
-  auto* surface = new CellSurface(Picture1, QColor(0xE0, 0xE0, 0xE0), Frame1);
-  surface->setGeometry(Frame1->rect());
+  auto* surface = new CellSurface(pictures, QColor(0xE0, 0xE0, 0xE0), frame);
+  surface->setGeometry(frame->rect());
   for (int i = 0; i < 3; ++i) {
-    Picture1[i].left = kPictures[i].x();
-    Picture1[i].top = kPictures[i].y();
+    pictures[i].left = kPictures[i].x();
+    pictures[i].top = kPictures[i].y();
   }
 
   addLabel("lblCompanyProduct", QStringLiteral("Kartenspiel"), {1320, 360, 1950, 435},
@@ -113,92 +113,92 @@ frmSplash::frmSplash(const Game& game, Desktop& desktop, const Registry& registr
                               ArialFont(15.75, true));
   platform->setAlignment(Qt::AlignRight | Qt::AlignTop);
   platform->adjustSize();
-  lblVersion = addLabel("lblVersion",
-                        QStringLiteral("Version %1.%2.%3")
-                            .arg(kVersionMajor)
-                            .arg(kVersionMinor)
-                            .arg(kVersionRevision),
-                        {2640, 1800, 4365, 285}, ArialFont(12, true));
-  lblVersion->adjustSize();
+  versionLabel = addLabel("lblVersion",
+                          QStringLiteral("Version %1.%2.%3")
+                              .arg(kVersionMajor)
+                              .arg(kVersionMinor)
+                              .arg(kVersionRevision),
+                          {2640, 1800, 4365, 285}, ArialFont(12, true));
+  versionLabel->adjustSize();
   addLabel("lblCopyright", QString::fromUtf8("© 2026 Morva-Team"), {2640, 2160, 2415, 255},
            ArialFont(8.25));
-  Lbllicense =
+  licenceLabel =
       addLabel("Lbllicense",
                QStringLiteral("Registered to: ") +
                    QString::fromStdString(GetStringValue(registry, kVersionKey, "RegisteredOwner")),
                {2520, 2640, 4335, 255}, ArialFont(8.25));
-  lblserialnum =
+  serialLabel =
       addLabel("lblserialnum",
                QStringLiteral("Serial Number: ") +
                    QString::fromStdString(GetStringValue(registry, kVersionKey, "ProductID")),
                {2520, 2880, 4335, 255}, ArialFont(8.25));
   addLabel("lblWarning", QStringLiteral("Kritik, und Anregungen unter"), {240, 3600, 2175, 315},
            ArialFont(8.25));
-  lblEmail = addLabel("lblEmail", QStringLiteral(" ") + QLatin1String(ContactAddress),
-                      {2400, 3600, 2145, 240}, font());
-  QPalette blue = lblEmail->palette();
+  emailLabel = addLabel("lblEmail", QStringLiteral(" ") + QLatin1String(ContactAddress),
+                        {2400, 3600, 2145, 240}, font());
+  QPalette blue = emailLabel->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
-  lblEmail->setPalette(blue);
-  lblEmail->setCursor(Qt::PointingHandCursor);
-  lblEmail->setToolTip(QStringLiteral("Click to E-mail"));
-  lblEmail->setMouseTracking(true);
-  lblEmail->installEventFilter(this);
+  emailLabel->setPalette(blue);
+  emailLabel->setCursor(Qt::PointingHandCursor);
+  emailLabel->setToolTip(QStringLiteral("Click to E-mail"));
+  emailLabel->setMouseTracking(true);
+  emailLabel->installEventFilter(this);
 
-  Command1 = new QPushButton(QStringLiteral("&Weiter"), Frame1);
-  Command1->setObjectName(QStringLiteral("Command1"));
-  Command1->setGeometry(Twips(6120, 3480, 855, 375));
-  connect(Command1, &QPushButton::clicked, this, [this] {
+  okButton = new QPushButton(QStringLiteral("&Weiter"), frame);
+  okButton->setObjectName(QStringLiteral("Command1"));
+  okButton->setGeometry(Twips(6120, 3480, 855, 375));
+  connect(okButton, &QPushButton::clicked, this, [this] {
     hide();
     close();
   });
 
   for (int i = 0; i < 3; ++i) {
-    Picture1[i].picture = Picture{DrawIndex(*g.seams.random, 51) + 1, kFaceUp, g.EmptyColor};
-    Picture1[i].visible = true;
-    NotifyCell(Picture1, i);
+    pictures[i].picture = Picture{DrawIndex(*g.seams.random, 51) + 1, kFaceUp, g.EmptyColor};
+    pictures[i].visible = true;
+    NotifyCell(pictures, i);
   }
 }
 
-QLabel* frmSplash::addLabel(const char* name, const QString& text, QRect twips, const QFont& font) {
-  auto* label = new QLabel(text, Frame1);
+QLabel* AboutBox::addLabel(const char* name, const QString& text, QRect twips, const QFont& font) {
+  auto* label = new QLabel(text, frame);
   label->setObjectName(QString::fromLatin1(name));
   label->setGeometry(Twips(twips.x(), twips.y(), twips.width(), twips.height()));
   label->setFont(font);
   return label;
 }
 
-void frmSplash::paintEvent(QPaintEvent*) {
+void AboutBox::paintEvent(QPaintEvent*) {
   // The fixed dialog frame: a raised edge around the window.
   QPainter p(this);
   qDrawWinPanel(&p, rect(), palette(), false);
 }
 
-void frmSplash::setEmailBold(bool bold) {
-  QFont f = lblEmail->font();
+void AboutBox::setEmailBold(bool bold) {
+  QFont f = emailLabel->font();
   f.setBold(bold);
-  lblEmail->setFont(f);
+  emailLabel->setFont(f);
 }
 
-void frmSplash::mouseMoveEvent(QMouseEvent* event) {
-  // Frame1 tracks no moves, so only those over the window's own surface get here.
+void AboutBox::mouseMoveEvent(QMouseEvent* event) {
+  // frame tracks no moves, so only those over the window's own surface get here.
   setEmailBold(false);
   QWidget::mouseMoveEvent(event);
 }
 
-bool frmSplash::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == lblEmail) {
+bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == emailLabel) {
     if (event->type() == QEvent::MouseMove) setEmailBold(true);
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
-        lblEmail->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
-      lblEmail_Click();
+        emailLabel->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+      onEmailClicked();
       return true;
     }
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void frmSplash::lblEmail_Click() {
+void AboutBox::onEmailClicked() {
   if (desktop_.openUrl(QStringLiteral("mailto:") + QLatin1String(ContactAddress))) return;
   QMessageBox::warning(this, QStringLiteral("EMail Fehler"),
                        QStringLiteral("Keine Email auf diesem System installiert!"));

@@ -31,19 +31,19 @@ void ParseKey(std::string& Keyname, std::uint32_t& Keyhandle);
 // The text of a value, or "Unbekannt" when it cannot be read into 255 bytes.
 std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& Entry);
 
-class frmSplash : public QWidget {
+class AboutBox : public QWidget {
   Q_OBJECT
 
  public:
-  frmSplash(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner);
+  AboutBox(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner);
 
-  QFrame* Frame1 = nullptr;
-  QLabel* lblVersion = nullptr;
-  QLabel* Lbllicense = nullptr;
-  QLabel* lblserialnum = nullptr;
-  QLabel* lblEmail = nullptr;
-  QPushButton* Command1 = nullptr;
-  CellArray Picture1{3};
+  QFrame* frame = nullptr;
+  QLabel* versionLabel = nullptr;
+  QLabel* licenceLabel = nullptr;
+  QLabel* serialLabel = nullptr;
+  QLabel* emailLabel = nullptr;
+  QPushButton* okButton = nullptr;
+  CellArray pictures{3};
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -53,7 +53,7 @@ class frmSplash : public QWidget {
  private:
   QLabel* addLabel(const char* name, const QString& text, QRect twips, const QFont& font);
   void setEmailBold(bool bold);
-  void lblEmail_Click();
+  void onEmailClicked();
 
   Desktop& desktop_;
 };

@@ -68,10 +68,10 @@ Morvamain::Morvamain(const Platform& platform) {
 
   demoTimer_.setInterval(300);
   connect(&demoTimer_, &QTimer::timeout, this, [this] { demonstrationStep(); });
-  Timer1.setInterval(10);
-  Timer2.setInterval(5000);
-  connect(&Timer1, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
-  connect(&Timer2, &QTimer::timeout, this, [this] { LaunchBouncingCard(*game_); });
+  bounceTimer.setInterval(10);
+  nextCardTimer.setInterval(5000);
+  connect(&bounceTimer, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
+  connect(&nextCardTimer, &QTimer::timeout, this, [this] { LaunchBouncingCard(*game_); });
   board_->setFocus();
 }
 
@@ -198,11 +198,11 @@ bool Morvamain::isMinimised() const {
   return windowState().testFlag(Qt::WindowMinimized);
 }
 
-void Morvamain::setTimer1(bool on) {
-  on ? Timer1.start() : Timer1.stop();
+void Morvamain::setBounceTimer(bool on) {
+  on ? bounceTimer.start() : bounceTimer.stop();
 }
-void Morvamain::setTimer2(bool on) {
-  on ? Timer2.start() : Timer2.stop();
+void Morvamain::setNextCardTimer(bool on) {
+  on ? nextCardTimer.start() : nextCardTimer.stop();
 }
 
 void Morvamain::saveFailed(const std::string& description) {
@@ -386,8 +386,8 @@ QSize Morvamain::sizeHint() const {
 void Morvamain::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
-  Timer1.stop();
-  Timer2.stop();
+  bounceTimer.stop();
+  nextCardTimer.stop();
   // The program ends only once both files are saved, the game with its time up to now, or the
   // player has let them go.
   const auto saveAll = [this] {

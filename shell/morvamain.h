@@ -68,9 +68,9 @@ class Morvamain : public QMainWindow, public Table {
   int outerWidth() const override;
   int outerHeight() const override;
   bool isMinimised() const override;
-  void setTimer1(bool on) override;
-  void setTimer2(bool on) override;
-  bool timer1On() const override { return Timer1.isActive(); }
+  void setBounceTimer(bool on) override;
+  void setNextCardTimer(bool on) override;
+  bool bounceTimerOn() const override { return bounceTimer.isActive(); }
   void gameChanged() override;
   void wonWithHelp() override;
   void saveFailed(const std::string& description) override;
@@ -148,8 +148,8 @@ class Morvamain : public QMainWindow, public Table {
   // The natural window, or, scaled, the largest of the board's shape that fits the screen.
   QSize sizeHint() const override;
 
-  QTimer Timer1;
-  QTimer Timer2;
+  QTimer bounceTimer;
+  QTimer nextCardTimer;
 
   // Open secondary windows, each brought to the front when asked for again.
   QPointer<QWidget> highscoreWindow;

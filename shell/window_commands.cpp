@@ -29,8 +29,8 @@ const char* const kChmViewers[] = {"xchm", "kchmviewer", "hh"};
 void Morvamain::onCardBack() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(backsWindow)) return;
-  auto* chooser = new frmBacks(game(), this);
-  connect(chooser, &frmBacks::chosen, this, &Morvamain::applyBack);
+  auto* chooser = new BackChooser(game(), this);
+  connect(chooser, &BackChooser::chosen, this, &Morvamain::applyBack);
   backsWindow = chooser;
   PlaceOverOwner(backsWindow);
   backsWindow->show();
@@ -57,7 +57,7 @@ void Morvamain::onHelp() {
 void Morvamain::onHighscore() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
-  highscoreWindow = new Highscore(game(), this);
+  highscoreWindow = new HighscoreWindow(game(), this);
   PlaceOverOwner(highscoreWindow);
   highscoreWindow->show();
   PlaceOverOwner(highscoreWindow);
@@ -66,8 +66,8 @@ void Morvamain::onHighscore() {
 void Morvamain::onPlayerName() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(nameWindow)) return;
-  auto* name = new frmname(game(), this);
-  connect(name, &frmname::chosen, this, [this](const QString& text) {
+  auto* name = new NameDialog(game(), this);
+  connect(name, &NameDialog::chosen, this, [this](const QString& text) {
     game().PlayerName = text.toStdString();
     SaveNow(game());
   });
@@ -101,7 +101,7 @@ void Morvamain::onEmptyColour() {
 
 void Morvamain::onAbout() {
   if (RaiseIfOpen(splashWindow)) return;
-  splashWindow = new frmSplash(game(), desktop(), registry(), this);
+  splashWindow = new AboutBox(game(), desktop(), registry(), this);
   PlaceOverOwner(splashWindow);
   splashWindow->show();
 }

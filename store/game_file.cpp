@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/game_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdint>
 #include <string_view>
 
 #include "store/second_file.h"
@@ -60,10 +63,6 @@ std::optional<std::vector<int>> Cards(std::string_view s, std::size_t most, bool
   return cards;
 }
 
-std::string RowKey(int r) {
-  return "Reihe" + std::to_string(r + 1);
-}
-
 std::string RowText(const SavedRow& r) {
   return std::to_string(r.closed) + ":" + Join(r.cards);
 }
@@ -118,62 +117,108 @@ std::optional<std::vector<SavedStep>> ReadSteps(std::string_view s) {
   return steps;
 }
 
+template <int R>
+std::string PutRow(const SavedGame& s) {
+  return RowText(s.rows[R]);
+}
+
+template <int R>
+bool GetRow(SavedGame& s, std::string_view text) {
+  const auto row = ReadRow(text);
+  if (row) s.rows[R] = *row;
+  return row.has_value();
+}
+
+// A number of the section within its bounds.
+template <typename T, auto Field, T kLeast, T kMost>
+bool GetNumber(SavedGame& s, std::string_view text) {
+  const auto n = Number<T>(text);
+  if (!n || *n < kLeast || *n > kMost) return false;
+  s.*Field = *n;
+  return true;
+}
+
+template <auto Field, std::size_t kMost>
+bool GetCards(SavedGame& s, std::string_view text) {
+  auto cards = Cards(text, kMost);
+  if (cards) s.*Field = std::move(*cards);
+  return cards.has_value();
+}
+
+// One key of the section: how it is written, and how it reads (false when its value does not
+// read or lies out of its bounds, which makes the whole game unreadable). A saved game has no
+// defaults: a section that lacks a key holds no game.
+struct Key {
+  const char* name;
+  std::string (*put)(const SavedGame&);
+  bool (*get)(SavedGame&, std::string_view);
+};
+
+// Each key of section "Spiel" once, in the file's order.
+constexpr Key kKeys[] = {
+    {"Format", [](const SavedGame&) { return std::string(kFormat); },
+     [](SavedGame&, std::string_view v) { return v == kFormat; }},
+    {"Spielnummer", [](const SavedGame& s) { return std::to_string(s.dealNumber); },
+     GetNumber<std::uint32_t, &SavedGame::dealNumber, 1, UINT32_MAX>},
+    {"Rückseite", [](const SavedGame& s) { return std::to_string(s.back); },
+     GetNumber<int, &SavedGame::back, INT_MIN, INT_MAX>},
+    {"Reihe1", PutRow<0>, GetRow<0>},
+    {"Reihe2", PutRow<1>, GetRow<1>},
+    {"Reihe3", PutRow<2>, GetRow<2>},
+    {"Reihe4", PutRow<3>, GetRow<3>},
+    {"Reihe5", PutRow<4>, GetRow<4>},
+    {"Reihe6", PutRow<5>, GetRow<5>},
+    {"Reihe7", PutRow<6>, GetRow<6>},
+    {"Reihe8", PutRow<7>, GetRow<7>},
+    {"Ablage",
+     [](const SavedGame& s) {
+       return Join(std::vector<int>(s.foundations.begin(), s.foundations.end()));
+     },
+     [](SavedGame& s, std::string_view v) {
+       const auto tops = Cards(v, 8, true);
+       if (!tops || tops->size() != 8) return false;
+       std::copy(tops->begin(), tops->end(), s.foundations.begin());
+       return true;
+     }},
+    {"Talon", [](const SavedGame& s) { return Join(s.stock); }, GetCards<&SavedGame::stock, 104>},
+    {"Abwurf", [](const SavedGame& s) { return Join(s.waste); }, GetCards<&SavedGame::waste, 104>},
+    {"Schritte", [](const SavedGame& s) { return StepsText(s.steps); },
+     [](SavedGame& s, std::string_view v) {
+       auto steps = ReadSteps(v);
+       if (steps) s.steps = std::move(*steps);
+       return steps.has_value();
+     }},
+    // Read after the steps it counts.
+    {"Gemacht", [](const SavedGame& s) { return std::to_string(s.done); },
+     [](SavedGame& s, std::string_view v) {
+       const auto done = Number<std::size_t>(v);
+       if (!done || *done > s.steps.size()) return false;
+       s.done = *done;
+       return true;
+     }},
+    {"Züge", [](const SavedGame& s) { return std::to_string(s.moves); },
+     GetNumber<std::int32_t, &SavedGame::moves, 0, kMaxSavedMoves>},
+    {"Sekunden", [](const SavedGame& s) { return std::to_string(s.seconds); },
+     GetNumber<std::int64_t, &SavedGame::seconds, 0, kMaxSavedSeconds>},
+    {"Hilfe", [](const SavedGame& s) { return std::string(SwitchText(s.helped)); },
+     [](SavedGame& s, std::string_view v) {
+       s.helped = v == SwitchText(true);
+       return true;
+     }},
+};
+
 }  // namespace
 
 void PutSavedGame(ProfileFile& f, const SavedGame& s) {
   f.removeSection(kGameSection);
-  const auto put = [&f](std::string_view key, const std::string& value) {
-    f.set(kGameSection, key, value);
-  };
-  put("Format", std::string(kFormat));
-  put("Spielnummer", std::to_string(s.dealNumber));
-  put("Rückseite", std::to_string(s.back));
-  for (int r = 0; r < 8; ++r) put(RowKey(r), RowText(s.rows[r]));
-  put("Ablage", Join(std::vector<int>(s.foundations.begin(), s.foundations.end())));
-  put("Talon", Join(s.stock));
-  put("Abwurf", Join(s.waste));
-  put("Schritte", StepsText(s.steps));
-  put("Gemacht", std::to_string(s.done));
-  put("Züge", std::to_string(s.moves));
-  put("Sekunden", std::to_string(s.seconds));
-  put("Hilfe", s.helped ? "True" : "False");
+  for (const Key& k : kKeys) f.set(kGameSection, k.name, k.put(s));
 }
 
 std::optional<SavedGame> GetSavedGame(const ProfileFile& f) {
-  const auto value = [&f](std::string_view key) {
-    return f.getWhole(kGameSection, key).value_or(std::string());
-  };
-  if (value("Format") != kFormat) return std::nullopt;
   SavedGame s;
-  const auto number = Number<std::uint32_t>(value("Spielnummer"));
-  const auto back = Number<int>(value("Rückseite"));
-  const auto foundations = Cards(value("Ablage"), 8, true);
-  const auto stock = Cards(value("Talon"), 104);
-  const auto waste = Cards(value("Abwurf"), 104);
-  const auto steps = ReadSteps(value("Schritte"));
-  const auto done = Number<std::size_t>(value("Gemacht"));
-  const auto moves = Number<std::int32_t>(value("Züge"));
-  const auto seconds = Number<std::int64_t>(value("Sekunden"));
-  if (!number || !back || !foundations || foundations->size() != 8 || !stock || !waste || !steps ||
-      !done || !moves || !seconds || *number == 0 || *done > steps->size() || *moves < 0 ||
-      *moves > kMaxSavedMoves || *seconds < 0 || *seconds > kMaxSavedSeconds) {
-    return std::nullopt;
+  for (const Key& k : kKeys) {
+    if (!k.get(s, f.getWhole(kGameSection, k.name).value_or(std::string()))) return std::nullopt;
   }
-  for (int r = 0; r < 8; ++r) {
-    const auto row = ReadRow(value(RowKey(r)));
-    if (!row) return std::nullopt;
-    s.rows[r] = *row;
-  }
-  s.dealNumber = *number;
-  s.back = *back;
-  for (int i = 0; i < 8; ++i) s.foundations[i] = (*foundations)[i];
-  s.stock = *stock;
-  s.waste = *waste;
-  s.steps = *steps;
-  s.done = *done;
-  s.moves = *moves;
-  s.seconds = *seconds;
-  s.helped = value("Hilfe") == "True";
   return s;
 }
 

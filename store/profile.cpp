@@ -159,4 +159,26 @@ std::string ProfileFile::serialize() const {
   return out;
 }
 
+ProfileFile ReadProfileFile(const std::string& path, std::size_t most) {
+  int error = 0;
+  const auto bytes = ReadFileBytes(path, most, error);
+  return ProfileFile::parse(bytes ? *bytes : std::string());
+}
+
+std::optional<bool> TrueOrFalse(const std::optional<std::string>& text) {
+  if (!text) return std::nullopt;
+  // Letter case of A to Z only: no other letter turns into one of these.
+  const auto is = [&text](std::string_view word) {
+    if (text->size() != word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+      const char c = (*text)[i];
+      if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != word[i]) return false;
+    }
+    return true;
+  };
+  if (is("true")) return true;
+  if (is("false")) return false;
+  return std::nullopt;
+}
+
 }  // namespace morva

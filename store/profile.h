@@ -51,4 +51,16 @@ class ProfileFile {
   bool utf8Bom_ = false;
 };
 
+// The file at `path` as it is; an empty one when it is missing, unreadable or larger than `most`
+// bytes. Both settings files are read this way.
+ProfileFile ReadProfileFile(const std::string& path, std::size_t most = std::string::npos);
+
+// The one reading of a switch: "true" or "false" in any letter case; nothing for any other text.
+std::optional<bool> TrueOrFalse(const std::optional<std::string>& text);
+// How every switch is written. A mark only this program writes (a game's help, an unfinished
+// game) reads as set only when it is exactly this text.
+inline constexpr const char* SwitchText(bool on) {
+  return on ? "True" : "False";
+}
+
 }  // namespace morva

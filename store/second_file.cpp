@@ -46,9 +46,7 @@ std::string SecondFilePath(const std::string& iniPath) {
 }
 
 ProfileFile ReadSecondFile(const std::string& path) {
-  int error = 0;
-  const auto bytes = ReadFileBytes(path, kMaxSecondFileBytes, error);
-  return ProfileFile::parse(bytes ? *bytes : std::string());
+  return ReadProfileFile(path, kMaxSecondFileBytes);
 }
 
 std::optional<std::string> UpdateSecondFile(const std::string& path,

@@ -10,27 +10,42 @@ namespace morva {
 
 namespace {
 
-constexpr const char* kName = "Spielername";
-constexpr const char* kBackground = "Hintergrund";
-constexpr const char* kEmpty = "Leerfeld";
-constexpr const char* kShowCards = "Zeige Karten";
-constexpr const char* kBack = "Rückseite";
-constexpr const char* kCollector = "Sammler";
-constexpr const char* kSound = "Sound";
-constexpr const char* kRandomBack = "zufällige_Rückseite";
+using T = SettingType;
 
-std::string ScoreKey(int i) {
-  return "Hs" + std::to_string(i);
-}
+constexpr const char* kScoreDefault = "Spieler 1#999#999#";
+
+constexpr SettingsKey kKeys[] = {
+    {.name = "Spielername", .type = T::Name, .defaultText = "Spieler 1"},
+    {.name = "Hintergrund",
+     .type = T::Colour,
+     .defaultText = "32768",
+     .colour = &Settings::BackgroundColor},
+    {.name = "Leerfeld",
+     .type = T::Colour,
+     .defaultText = "32768",
+     .colour = &Settings::EmptyColor},
+    {.name = "Zeige Karten", .type = T::Switch, .defaultText = "False", .which = Switch::ShowCards},
+    {.name = "Rückseite", .type = T::Back, .defaultText = "54"},
+    {.name = "Sammler", .type = T::Switch, .defaultText = "false", .which = Switch::Collector},
+    {.name = "Sound", .type = T::Switch, .defaultText = "true", .which = Switch::Sound},
+    {.name = "zufällige_Rückseite",
+     .type = T::Switch,
+     .defaultText = "false",
+     .which = Switch::RandomBack},
+    {.name = "Hs0", .type = T::Score, .defaultText = kScoreDefault, .place = 0},
+    {.name = "Hs1", .type = T::Score, .defaultText = kScoreDefault, .place = 1},
+    {.name = "Hs2", .type = T::Score, .defaultText = kScoreDefault, .place = 2},
+    {.name = "Hs3", .type = T::Score, .defaultText = kScoreDefault, .place = 3},
+    {.name = "Hs4", .type = T::Score, .defaultText = kScoreDefault, .place = 4},
+    {.name = "Hs5", .type = T::Score, .defaultText = kScoreDefault, .place = 5},
+    {.name = "Hs6", .type = T::Score, .defaultText = kScoreDefault, .place = 6},
+    {.name = "Hs7", .type = T::Score, .defaultText = kScoreDefault, .place = 7},
+    {.name = "Hs8", .type = T::Score, .defaultText = kScoreDefault, .place = 8},
+    {.name = "Hs9", .type = T::Score, .defaultText = kScoreDefault, .place = 9},
+};
 
 std::string Quoted(const std::string& path) {
   return "„" + path + "“";
-}
-
-ProfileFile ReadProfile(const std::string& path) {
-  int error = 0;
-  const auto bytes = ReadFileBytes(path, error);
-  return ProfileFile::parse(bytes ? *bytes : std::string());
 }
 
 std::int32_t Number(const std::optional<std::string>& text) {
@@ -38,25 +53,60 @@ std::int32_t Number(const std::optional<std::string>& text) {
 }
 
 // Colours are 0x00BBGGRR; whatever lies above is dropped.
-std::uint32_t Colour(const std::optional<std::string>& text) {
+std::uint32_t ColourOf(const std::optional<std::string>& text) {
   return static_cast<std::uint32_t>(Number(text)) & 0xFFFFFFu;
 }
 
-bool IsTrue(const std::optional<std::string>& text) {
-  static constexpr std::string_view kTrue = "true";
-  if (!text || text->size() != kTrue.size()) return false;
-  for (std::size_t i = 0; i < kTrue.size(); ++i) {
-    const char c = (*text)[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != kTrue[i]) return false;
+// A key that is missing or does not read is not its default text: the name is empty, a colour
+// black, a switch off, the back the first, a score the default entry of today.
+void ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>& text,
+             const DateFormat& dates, const Date& today) {
+  switch (k.type) {
+    case T::Name:
+      g.PlayerName = text.value_or("");
+      return;
+    case T::Colour:
+      g.*k.colour = ColourOf(text);
+      return;
+    case T::Switch:
+      g.switches.set(k.which, TrueOrFalse(text).value_or(false));
+      return;
+    case T::Back: {
+      const std::int32_t back = Number(text);
+      g.BackDesign = back >= kFirstBack && back <= kLastBack ? back : kFirstBack;
+      return;
+    }
+    case T::Score:
+      g.Highscores[k.place] = ParseHighscore(text, dates, today);
+      return;
   }
-  return true;
 }
 
-const char* SwitchText(const Switches& switches, Switch s) {
-  return switches.on(s) ? "True" : "False";
+std::string KeyText(const Settings& g, const SettingsKey& k, const DateFormat& dates) {
+  switch (k.type) {
+    case T::Name:
+      return g.PlayerName;
+    case T::Colour:
+      return std::to_string(g.*k.colour);
+    case T::Switch:
+      return SwitchText(g.switches.on(k.which));
+    case T::Back:
+      return std::to_string(g.BackDesign);
+    case T::Score:
+      break;
+  }
+  return HighscoreText(g.Highscores[k.place], dates);
+}
+
+std::string DefaultText(const SettingsKey& k, const DateFormat& dates, const Date& today) {
+  return k.type == T::Score ? k.defaultText + dates.format(today) : k.defaultText;
 }
 
 }  // namespace
+
+std::span<const SettingsKey> SettingsTable() {
+  return kKeys;
+}
 
 std::optional<std::int32_t> LeadingNumber(std::string_view text) {
   std::size_t i = text.find_first_not_of(' ');
@@ -85,7 +135,7 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text) {
 
 std::optional<std::string> ReadIni(const Settings& s, const std::string& section,
                                    const std::string& key) {
-  return ReadProfile(s.IniPath).get(section, key);
+  return ReadProfileFile(s.IniPath).get(section, key);
 }
 
 void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today) {
@@ -98,16 +148,7 @@ void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
   }
   if (bytes && !bytes->empty()) return;
   ProfileFile f = ProfileFile::parse("");
-  f.set(kSection, kName, "Spieler 1");
-  f.set(kSection, kBackground, "32768");
-  f.set(kSection, kEmpty, "32768");
-  f.set(kSection, kShowCards, "False");
-  f.set(kSection, kBack, "54");
-  f.set(kSection, kCollector, "false");
-  f.set(kSection, kSound, "true");
-  f.set(kSection, kRandomBack, "false");
-  const std::string score = "Spieler 1#999#999#" + dates.format(today);
-  for (int i = 0; i < 10; ++i) f.set(kSection, ScoreKey(i), score);
+  for (const SettingsKey& k : kKeys) f.set(kSection, k.name, DefaultText(k, dates, today));
   if (const auto error = WriteFileAtomic(g.IniPath, f.serialize())) {
     throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
                              " kann nicht angelegt werden: " + *error);
@@ -115,35 +156,13 @@ void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
 }
 
 void LoadSettings(Settings& g, const DateFormat& dates, const Date& today) {
-  const ProfileFile f = ReadProfile(g.IniPath);
-  const auto get = [&](const std::string& key) { return f.get(kSection, key); };
-  g.PlayerName = get(kName).value_or("");
-  g.BackgroundColor = Colour(get(kBackground));
-  g.EmptyColor = Colour(get(kEmpty));
-  g.switches.showCards = IsTrue(get(kShowCards));
-  const std::int32_t back = Number(get(kBack));
-  g.BackDesign = back >= kFirstBack && back <= kLastBack ? back : kFirstBack;
-  g.switches.collector = IsTrue(get(kCollector));
-  g.switches.sound = IsTrue(get(kSound));
-  g.switches.randomBack = IsTrue(get(kRandomBack));
-  for (int i = 0; i < 10; ++i) {
-    g.Highscores[i] = ParseHighscore(get(ScoreKey(i)), dates, today);
-  }
+  const ProfileFile f = ReadProfileFile(g.IniPath);
+  for (const SettingsKey& k : kKeys) ReadKey(g, k, f.get(kSection, k.name), dates, today);
 }
 
 KeyValues SettingsKeys(const Settings& g, const DateFormat& dates) {
-  KeyValues keys = {
-      {kName, g.PlayerName},
-      {kBackground, std::to_string(g.BackgroundColor)},
-      {kEmpty, std::to_string(g.EmptyColor)},
-      {kShowCards, SwitchText(g.switches, Switch::ShowCards)},
-      {kBack, std::to_string(g.BackDesign)},
-      {kCollector, SwitchText(g.switches, Switch::Collector)},
-      {kSound, SwitchText(g.switches, Switch::Sound)},
-      {kRandomBack, SwitchText(g.switches, Switch::RandomBack)},
-  };
-  for (int i = 0; i < 10; ++i)
-    keys.emplace_back(ScoreKey(i), HighscoreText(g.Highscores[i], dates));
+  KeyValues keys;
+  for (const SettingsKey& k : kKeys) keys.emplace_back(k.name, KeyText(g, k, dates));
   return keys;
 }
 

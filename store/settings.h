@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -30,6 +31,29 @@ struct Settings {
   HighscoreList Highscores{};
   Switches switches;
 };
+
+// What a key of the section holds, and so how its text reads and is written.
+enum class SettingType {
+  Name,    // the player's name, as it stands
+  Colour,  // a colour, 0x00BBGGRR, as a decimal number
+  Switch,  // one of the four switches
+  Back,    // the number of a card back
+  Score,   // one place of the high-score list, "name#moves#time#date"
+};
+
+struct SettingsKey {
+  const char* name;
+  SettingType type;
+  // As a first start writes it; a score's is followed by that day's date.
+  const char* defaultText;
+  std::uint32_t Settings::*colour = nullptr;  // of a Colour
+  Switch which = Switch::Sound;               // of a Switch
+  int place = 0;                              // of a Score
+};
+
+// Every key of section "Morva" once, in the file's order: the defaults, loading and saving all
+// read this table.
+std::span<const SettingsKey> SettingsTable();
 
 // The key's value as text, or nothing (missing or empty).
 std::optional<std::string> ReadIni(const Settings& s, const std::string& section,

@@ -18,17 +18,19 @@ constexpr std::int64_t kMost64 = std::numeric_limits<std::int64_t>::max();
 
 struct Key {
   const char* name;
-  std::int64_t Statistics::*wide;
-  std::int32_t Statistics::*narrow;
-  std::int64_t least;  // a value below is damaged and ignored, or clamped when clampLeast
-  std::int64_t most;   // a value above is clamped
+  std::int64_t Statistics::*wide = nullptr;
+  std::int32_t Statistics::*narrow = nullptr;
+  std::int64_t least = 0;  // a value below is damaged and ignored, or clamped when clampLeast
+  std::int64_t most = 0;   // a value above is clamped
   bool clampLeast = false;
+  bool Statistics::*mark = nullptr;  // a switch only this program writes, instead of a number
 };
 
-// Each value named once, for reading and for writing, with its range. Counts are clamped at
-// the top (the player did play that many at least), and a negative one is damaged. The streak
-// is clamped at both ends, and keeps clear of the one negative value without a positive twin,
-// so that a streak of losses can always be told as a length.
+// Each value of section "Statistik" named once, for reading and for writing, with its range;
+// a missing or damaged one keeps Statistics' own default. Counts are clamped at the top (the
+// player did play that many at least), and a negative one is damaged. The streak is clamped at
+// both ends, and keeps clear of the one negative value without a positive twin, so that a
+// streak of losses can always be told as a length.
 constexpr Key kKeys[] = {
     {"Gespielt", nullptr, &Statistics::played, 0, kMost32},
     {"Gewonnen", nullptr, &Statistics::won, 0, kMost32},
@@ -39,6 +41,7 @@ constexpr Key kKeys[] = {
     {"Wenigste_Zuege", nullptr, &Statistics::fewestMoves, 0, kMost32},
     {"Kuerzeste_Zeit", &Statistics::shortestSeconds, nullptr, 0, kMost64},
     {"Zuege_gewonnener_Spiele", &Statistics::wonMoves, nullptr, 0, kMost64},
+    {.name = "Offen", .mark = &Statistics::unfinished},
 };
 
 // A whole decimal number, an optional sign first; one too large for 64 bits reads as the
@@ -117,6 +120,10 @@ Statistics LoadStatistics(const std::string& secondFile) {
   const ProfileFile f = ReadSecondFile(secondFile);
   Statistics s;
   for (const Key& k : kKeys) {
+    if (k.mark) {
+      s.*k.mark = f.get(kStatSection, k.name) == SwitchText(true);
+      continue;
+    }
     const auto v = Whole(f.get(kStatSection, k.name));
     if (!v || (*v < k.least && !k.clampLeast)) continue;
     const std::int64_t clamped = std::clamp(*v, k.least, k.most);
@@ -126,7 +133,6 @@ Statistics LoadStatistics(const std::string& secondFile) {
       s.*k.narrow = static_cast<std::int32_t>(clamped);
     }
   }
-  s.unfinished = f.get(kStatSection, "Offen").value_or("") == "True";
   // Values that cannot belong together are a damaged file: start again rather than show them.
   if (s.won > s.played || s.wonHelped > s.won) s = Statistics{};
   return s;
@@ -134,9 +140,9 @@ Statistics LoadStatistics(const std::string& secondFile) {
 
 void PutStatistics(ProfileFile& f, const Statistics& s) {
   for (const Key& k : kKeys) {
-    f.set(kStatSection, k.name, std::to_string(k.wide ? s.*k.wide : s.*k.narrow));
+    f.set(kStatSection, k.name,
+          k.mark ? SwitchText(s.*k.mark) : std::to_string(k.wide ? s.*k.wide : s.*k.narrow));
   }
-  f.set(kStatSection, "Offen", s.unfinished ? "True" : "False");
 }
 
 std::optional<std::string> SaveStatistics(const std::string& secondFile, const Statistics& s) {

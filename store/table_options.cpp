@@ -13,7 +13,8 @@ struct Key {
   bool TableOptions::*value;
 };
 
-// Each key once; the defaults are TableOptions' own.
+// Each key of section "Optionen" once, read and written as a switch; a missing or unreadable
+// one keeps its default, TableOptions' own.
 constexpr std::array<Key, 5> kKeys = {{
     {"Tisch_anpassen", &TableOptions::fitTable},
     {"Statuszeile", &TableOptions::statusLine},
@@ -22,30 +23,20 @@ constexpr std::array<Key, 5> kKeys = {{
     {"Loesbarkeit_anzeigen", &TableOptions::showWinnable},
 }};
 
-std::optional<bool> Boolean(const std::optional<std::string>& text) {
-  if (!text) return std::nullopt;
-  std::string lower = *text;
-  for (char& c : lower) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  if (lower == "true") return true;
-  if (lower == "false") return false;
-  return std::nullopt;
-}
-
 }  // namespace
 
 TableOptions LoadTableOptions(const std::string& path) {
   const ProfileFile file = ReadSecondFile(path);
   TableOptions options;
   for (const Key& k : kKeys) {
-    if (const auto value = Boolean(file.get(kOptionsSection, k.name))) options.*k.value = *value;
+    if (const auto value = TrueOrFalse(file.get(kOptionsSection, k.name)))
+      options.*k.value = *value;
   }
   return options;
 }
 
 void PutTableOptions(ProfileFile& f, const TableOptions& options) {
-  for (const Key& k : kKeys) f.set(kOptionsSection, k.name, options.*k.value ? "True" : "False");
+  for (const Key& k : kKeys) f.set(kOptionsSection, k.name, SwitchText(options.*k.value));
 }
 
 std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options) {

@@ -38,14 +38,13 @@ const std::string& ProgramFolder() {
 }
 
 struct Resuming {
-  test::FakeOptions options;
   test::FakeClock clock;
   test::GermanDates dates;
-  Game game{Seams{&options, nullptr, nullptr, &clock, nullptr, &dates}};
+  Game game{Seams{nullptr, nullptr, &clock, nullptr, &dates}};
   Resuming() {
     game.AppDir = ProgramFolder();
     game.IniPath = game.AppDir + "Morva.ini";
-    options.set(Switch::Sound, false);
+    game.switches.sound = false;
   }
 };
 

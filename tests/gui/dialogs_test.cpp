@@ -85,10 +85,10 @@ class Dialogs : public ::testing::Test {
 
 // ---- Card-back chooser ----------------------------------------------------------------------
 
-int Selected(const frmBacks& b) {
+int Selected(const BackChooser& b) {
   int selected = -1, count = 0;
   for (int k = 0; k < 11; ++k) {
-    if (b.Option1[k]->isChecked()) selected = k, ++count;
+    if (b.options[k]->isChecked()) selected = k, ++count;
   }
   return count > 1 ? -2 : selected;
 }
@@ -97,7 +97,7 @@ class Preselection : public Dialogs, public ::testing::WithParamInterface<std::p
 
 TEST_P(Preselection, FollowsTheBackDesign) {
   g().BackDesign = GetParam().first;
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(Selected(*b), GetParam().second);
   b->close();
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(, Preselection,
 TEST_F(Dialogs, ChooserDrawsTheElevenBacksWithATurnEach) {
   f.window->set(Switch::Sound, true);
   const int turns = f.sound.count("turn.wav");
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(f.sound.count("turn.wav") - turns, 11);
   for (int k = 0; k < 11; ++k) {
@@ -118,7 +118,7 @@ TEST_F(Dialogs, ChooserDrawsTheElevenBacksWithATurnEach) {
     EXPECT_TRUE(b->bd[k].visible);
     // Each option button stands just below its cell.
     const QRect cell = b->cells->cellRect(k);
-    EXPECT_EQ(b->Option1[k]->geometry().topLeft(), cell.topLeft() + QPoint(24, 104)) << k;
+    EXPECT_EQ(b->options[k]->geometry().topLeft(), cell.topLeft() + QPoint(24, 104)) << k;
   }
   EXPECT_EQ(b->palette().color(QPalette::Window), FromColorRef(g().BackgroundColor));
   b->close();
@@ -127,11 +127,11 @@ TEST_F(Dialogs, ChooserDrawsTheElevenBacksWithATurnEach) {
 TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
   for (int i = 0; i < 3; ++i) f.click(kStockCell);  // the waste holds open cards too
   const auto before = cells();
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
-  Click(b->Option1[3]);
-  ASSERT_TRUE(b->Option1[3]->isChecked());
-  Click(b->cmdOK);
+  Click(b->options[3]);
+  ASSERT_TRUE(b->options[3]->isChecked());
+  Click(b->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->backsWindow, nullptr);
   EXPECT_EQ(g().BackDesign, 57);
@@ -155,10 +155,10 @@ TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
 
 TEST_F(Dialogs, ChooserOkWithAnEmptyStockKeepsItsMarker) {
   for (int i = 0; i < 76; ++i) f.click(kStockCell);
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
-  Click(b->Option1[10]);
-  Click(b->cmdOK);
+  Click(b->options[10]);
+  Click(b->okButton);
   EXPECT_EQ(g().BackDesign, 64);
   EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
 }
@@ -172,18 +172,18 @@ TEST_P(ChooserLeaves, BackAndBoardUnchanged) {
   if (GetParam() == Leave::OkWithNone) g().BackDesign = kLastBack;
   const auto design = g().BackDesign;
   const auto before = cells();
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
-  if (GetParam() != Leave::OkWithNone) Click(b->Option1[5]);
+  if (GetParam() != Leave::OkWithNone) Click(b->options[5]);
   switch (GetParam()) {
     case Leave::Cancel:
-      Click(b->cmdCancel);
+      Click(b->cancelButton);
       break;
     case Leave::CloseButton:
       b->close();
       break;
     case Leave::OkWithNone:
-      Click(b->cmdOK);
+      Click(b->okButton);
       break;
   }
   DeleteClosed();
@@ -197,7 +197,7 @@ INSTANTIATE_TEST_SUITE_P(, ChooserLeaves,
 
 TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
   g().BackDesign = 54;
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   for (const int k : {3, 10, 0}) {
     const QPoint middle = b->cells->mapTo(b, b->cells->cellRect(k).center());
@@ -214,9 +214,9 @@ TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
 }
 
 TEST_F(Dialogs, ChooserAskedForAgainComesToTheFrontAsLeft) {
-  auto* b = open<frmBacks>("mnurückseite", f.window->backsWindow);
+  auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
-  Click(b->Option1[7]);
+  Click(b->options[7]);
   f.window->set(Switch::Sound, true);
   const int turns = f.sound.count("turn.wav");
   f.trigger("mnurückseite");
@@ -265,14 +265,14 @@ TEST_F(Dialogs, DealNumberSaysWhyOkIsGreyedOut) {
 class PlayerName : public Dialogs, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(PlayerName, OkStoresTheTextExactly) {
-  auto* w = open<frmname>("mnuspielername", f.window->nameWindow);
+  auto* w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Text1->text(), QStringLiteral("Spieler 1"));
-  EXPECT_EQ(w->focusWidget(), w->Text1);
-  w->Text1->selectAll();
-  QTest::keyClick(w->Text1, Qt::Key_Delete);
-  Type(w->Text1, QString::fromStdString(GetParam()));
-  Click(w->Command1);
+  EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Spieler 1"));
+  EXPECT_EQ(w->focusWidget(), w->nameEdit);
+  w->nameEdit->selectAll();
+  QTest::keyClick(w->nameEdit, Qt::Key_Delete);
+  Type(w->nameEdit, QString::fromStdString(GetParam()));
+  Click(w->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->nameWindow, nullptr);
   EXPECT_EQ(g().PlayerName, GetParam());
@@ -284,25 +284,25 @@ INSTANTIATE_TEST_SUITE_P(, PlayerName,
 
 TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
   g().PlayerName = "Berta";
-  auto* w = open<frmname>("mnuspielername", f.window->nameWindow);
+  auto* w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
-  QTest::keyClicks(w->Text1, QStringLiteral("xyz"));
+  QTest::keyClicks(w->nameEdit, QStringLiteral("xyz"));
   f.trigger("mnuspielername");  // to the front, text as typed
   EXPECT_EQ(f.window->nameWindow, w);
-  EXPECT_EQ(w->Text1->text(), QStringLiteral("Bertaxyz"));
+  EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Bertaxyz"));
   w->close();
   DeleteClosed();
   EXPECT_EQ(g().PlayerName, "Berta");
   // The next opening shows the stored name afresh.
-  w = open<frmname>("mnuspielername", f.window->nameWindow);
+  w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
-  EXPECT_EQ(w->Text1->text(), QStringLiteral("Berta"));
+  EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Berta"));
   w->close();
 }
 
 TEST_F(Dialogs, PlayerNameOpensOverTheMainWindowInTheTableColour) {
   f.window->move(0, 0);
-  auto* w = open<frmname>("mnuspielername", f.window->nameWindow);
+  auto* w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
   // Over the main window, not in the screen's middle.
   const QPoint owner = f.window->frameGeometry().center();
@@ -394,15 +394,15 @@ TEST(Registry, SystemRegistryAnswersOwnerAndProductIdOnly) {
 
 class About : public Dialogs {
  protected:
-  frmSplash* openAbout() { return open<frmSplash>("mnuüber", f.window->splashWindow); }
+  AboutBox* openAbout() { return open<AboutBox>("mnuüber", f.window->splashWindow); }
   // A pointer move without buttons, delivered through the window as the system would.
-  void hover(frmSplash* s, QWidget* over, QPoint at) {
+  void hover(AboutBox* s, QWidget* over, QPoint at) {
     const QPoint pos = over->mapTo(s, at);
     QMouseEvent e(QEvent::MouseMove, pos, s->mapToGlobal(pos), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QCoreApplication::sendEvent(s->windowHandle(), &e);
   }
-  void hover(frmSplash* s, QWidget* over) { hover(s, over, over->rect().center()); }
+  void hover(AboutBox* s, QWidget* over) { hover(s, over, over->rect().center()); }
 };
 
 TEST_F(About, ShowsVersionRegistryValuesAndThreeFaces) {
@@ -411,17 +411,17 @@ TEST_F(About, ShowsVersionRegistryValuesAndThreeFaces) {
   for (float r : {0.0f, 0.5f, 0.9999f}) f.random.push(r);
   auto* s = openAbout();
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->lblVersion->text(), QStringLiteral("Version 0.1.2"));
-  EXPECT_EQ(s->Lbllicense->text(), QStringLiteral("Registered to: Anna Muster "));
-  EXPECT_EQ(s->lblserialnum->text(), QStringLiteral("Serial Number: Unbekannt"));
+  EXPECT_EQ(s->versionLabel->text(), QStringLiteral("Version 0.1.2"));
+  EXPECT_EQ(s->licenceLabel->text(), QStringLiteral("Registered to: Anna Muster "));
+  EXPECT_EQ(s->serialLabel->text(), QStringLiteral("Serial Number: Unbekannt"));
   const std::array<CardId, 3> faces = {1, 26, 51};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(s->Picture1[i].picture, (Picture{faces[i], kFaceUp, g().EmptyColor}));
-    EXPECT_TRUE(s->Picture1[i].visible);
+    EXPECT_EQ(s->pictures[i].picture, (Picture{faces[i], kFaceUp, g().EmptyColor}));
+    EXPECT_TRUE(s->pictures[i].visible);
   }
-  EXPECT_EQ(s->lblEmail->text(), QStringLiteral(" morva@example.org"));
-  EXPECT_EQ(s->lblEmail->toolTip(), QStringLiteral("Click to E-mail"));
-  EXPECT_EQ(s->lblEmail->cursor().shape(), Qt::PointingHandCursor);
+  EXPECT_EQ(s->emailLabel->text(), QStringLiteral(" morva@example.org"));
+  EXPECT_EQ(s->emailLabel->toolTip(), QStringLiteral("Click to E-mail"));
+  EXPECT_EQ(s->emailLabel->cursor().shape(), Qt::PointingHandCursor);
   // Asked for again: to the front, no new faces.
   const int draws = f.random.draws;
   f.trigger("mnuüber");
@@ -434,8 +434,8 @@ TEST_F(About, MissingOwnerReadsUnknown) {
   registry.values[{kLocalMachine, kCurrentVersion, "ProductID"}] = "debian-12";
   auto* s = openAbout();
   ASSERT_NE(s, nullptr);
-  EXPECT_EQ(s->Lbllicense->text(), QStringLiteral("Registered to: Unbekannt"));
-  EXPECT_EQ(s->lblserialnum->text(), QStringLiteral("Serial Number: debian-12"));
+  EXPECT_EQ(s->licenceLabel->text(), QStringLiteral("Registered to: Unbekannt"));
+  EXPECT_EQ(s->serialLabel->text(), QStringLiteral("Serial Number: debian-12"));
   s->close();
 }
 
@@ -445,8 +445,8 @@ TEST_F(About, HasNoTitleBarNorTaskBarEntryAndWeiterClosesIt) {
   EXPECT_TRUE(s->windowFlags().testFlag(Qt::FramelessWindowHint));
   EXPECT_EQ(s->windowType(), Qt::Tool);
   EXPECT_EQ(s->size(), QSize(492, 283));
-  EXPECT_EQ(s->Frame1->geometry(), QRect(8, 0, 480, 278));
-  Click(s->Command1);
+  EXPECT_EQ(s->frame->geometry(), QRect(8, 0, 480, 278));
+  Click(s->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->splashWindow, nullptr);
 }
@@ -454,19 +454,19 @@ TEST_F(About, HasNoTitleBarNorTaskBarEntryAndWeiterClosesIt) {
 TEST_F(About, EmailLabelTurnsBoldOverItAndNormalOnlyOverTheLeftStrip) {
   auto* s = openAbout();
   ASSERT_NE(s, nullptr);
-  const auto bold = [&] { return s->lblEmail->font().bold(); };
+  const auto bold = [&] { return s->emailLabel->font().bold(); };
   EXPECT_FALSE(bold());
-  hover(s, s->lblEmail);
+  hover(s, s->emailLabel);
   EXPECT_TRUE(bold());
   hover(s, s->findChild<QLabel*>(QStringLiteral("lblWarning")));
   EXPECT_TRUE(bold());
-  hover(s, s->Command1);
+  hover(s, s->okButton);
   EXPECT_TRUE(bold());
-  hover(s, s->Frame1, QPoint(200, 20));
+  hover(s, s->frame, QPoint(200, 20));
   EXPECT_TRUE(bold());
-  hover(s, s, QPoint(3, 140));  // the strip left of Frame1
+  hover(s, s, QPoint(3, 140));  // the strip left of frame
   EXPECT_FALSE(bold());
-  EXPECT_EQ(s->lblEmail->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+  EXPECT_EQ(s->emailLabel->palette().color(QPalette::WindowText), QColor(0, 0, 255));
   s->close();
 }
 
@@ -485,10 +485,10 @@ TEST_F(About, MailLinkHandsTheAddressToTheDesktopAndReportsAFailure) {
       box->accept();
     });
     f.desktop.acceptUrls = true;
-    Click(s->lblEmail);
+    Click(s->emailLabel);
     EXPECT_EQ(answer.answered(), 0);
     f.desktop.acceptUrls = false;
-    Click(s->lblEmail);
+    Click(s->emailLabel);
     EXPECT_EQ(answer.answered(), 1);
   }
   EXPECT_EQ(f.desktop.urls, QStringList({QStringLiteral("mailto:morva@example.org"),

@@ -191,11 +191,11 @@ TEST_F(Drag, ANewGameDuringADragSendsTheCardHome) {
 TEST_F(Drag, RightButtonStartsTheVictoryAndMinimisingStopsIt) {
   f.press(92, Qt::RightButton);
   f.release(f.cellPoint(92), Qt::RightButton);
-  EXPECT_TRUE(f.window->Timer1.isActive());
+  EXPECT_TRUE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) EXPECT_FALSE(g().board[i].visible);
   f.window->showMinimized();
   StepBouncingCard(g());
-  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
   EXPECT_TRUE(g().board[92].visible);
 }
 

@@ -47,15 +47,15 @@ TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   EXPECT_EQ(g().Highscores[0].Moves, g().session.pos.moves);
   EXPECT_EQ(g().Highscores[0].Time, "1200");
   EXPECT_EQ(g().Highscores[1].Moves, 999);
-  EXPECT_TRUE(f.window->Timer1.isActive());
-  EXPECT_TRUE(f.window->Timer2.isActive());
+  EXPECT_TRUE(f.window->bounceTimer.isActive());
+  EXPECT_TRUE(f.window->nextCardTimer.isActive());
 
   // Another release on the finished board adds nothing and does not restart it.
   f.trigger("mnusound");  // stop-first: the board comes back
-  ASSERT_FALSE(f.window->Timer1.isActive());
+  ASSERT_FALSE(f.window->bounceTimer.isActive());
   f.click(104);
   EXPECT_EQ(g().Highscores[1].Moves, 999);
-  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
 }
 
 TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
@@ -64,19 +64,19 @@ TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
   f.click(kStockCell);  // a plain click: the release runs the collector, then the win check
   EXPECT_EQ(CellCard(g().session.pos, 104), Card(13, kClubs));
   EXPECT_EQ(g().Highscores[0].Moves, 1);
-  EXPECT_TRUE(f.window->Timer1.isActive());
+  EXPECT_TRUE(f.window->bounceTimer.isActive());
 }
 
 TEST_F(Winning, TheVictoryStepsOnTimeAndStopsBackToTheBoard) {
   const auto before = g().board.cells;
   f.press(92, Qt::RightButton);
   f.release(f.cellPoint(92), Qt::RightButton);
-  EXPECT_EQ(f.window->Timer1.interval(), 10);
-  EXPECT_EQ(f.window->Timer2.interval(), 5000);
+  EXPECT_EQ(f.window->bounceTimer.interval(), 10);
+  EXPECT_EQ(f.window->nextCardTimer.interval(), 5000);
   const int x = g().victory.BounceX;
   QTRY_VERIFY_WITH_TIMEOUT(g().victory.BounceX != x, 2000);  // the first card is on its way
   f.trigger("mnuhighscore");
-  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) {
     EXPECT_EQ(g().board[i].visible, before[i].visible) << i;
     EXPECT_EQ(g().board[i].picture, before[i].picture) << i;
@@ -91,7 +91,7 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   g().Highscores[3].Date = Date{};
   g().Highscores[3].storedDate = "3/9/25 kaputt";
   f.trigger("mnuhighscore");
-  auto* w = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
+  auto* w = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), "Highscore Liste");
   EXPECT_FALSE(w->isModal());
@@ -122,7 +122,7 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
   QTRY_VERIFY(f.window->highscoreWindow.isNull());
   f.trigger("mnuhighscore");
-  auto* again = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
+  auto* again = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(again->grid()->item(1, 1)->text(), "5");
 }
@@ -163,7 +163,7 @@ TEST(ForeignDates, ShowInTheCurrentFormatAndStayAsWritten) {
   }
   f.start();
   f.trigger("mnuhighscore");
-  auto* w = qobject_cast<Highscore*>(f.window->highscoreWindow.data());
+  auto* w = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);
   for (int i = 0; i < 10; ++i) {
     EXPECT_EQ(w->grid()->item(i + 1, 3)->text().toStdString(), stored[i].shown) << stored[i].text;

@@ -144,8 +144,8 @@ TEST(MainWindow, StartsOnAnEmptyTableWithEveryCellHiddenAtItsPlace) {
   EXPECT_EQ((CellHome(103)), (Point{8280 + 360 * 12, 5040}));
   EXPECT_EQ((CellHome(111)), (Point{7080, 5040}));
   EXPECT_EQ(f.window->board()->cellAt(QPoint(320, 30)), -1);
-  EXPECT_FALSE(f.window->Timer1.isActive());
-  EXPECT_FALSE(f.window->Timer2.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
+  EXPECT_FALSE(f.window->nextCardTimer.isActive());
   // The settings file exists with its defaults, and the current folder is the program folder.
   EXPECT_TRUE(QFile::exists(f.dir.filePath("Morva.ini")));
   EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""), "Spieler 1");
@@ -191,7 +191,7 @@ TEST(MainWindow, ARunningVictoryDoesNotStopTheExit) {
   StartVictory(f.game());
   f.trigger("mnuexit");
   EXPECT_FALSE(f.window->isVisible());
-  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
 }
 
 TEST(Platform, GeneratorStaysBelowOneAsAFloat) {

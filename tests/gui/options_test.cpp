@@ -35,7 +35,7 @@ class Options : public ::testing::Test {
   void startVictory() {
     f.press(92, Qt::RightButton);
     f.release(f.cellPoint(92), Qt::RightButton);
-    ASSERT_TRUE(f.window->Timer1.isActive());
+    ASSERT_TRUE(f.window->bounceTimer.isActive());
   }
   GuiFixture f;
 };
@@ -258,7 +258,7 @@ TEST_P(StopFirst, VictoryStopsOnlyForTheOptionsCommands) {
   ColourDialogSeen seen;
   auto answer = AnswerColourDialog(seen, f.window.get(), std::nullopt);
   f.trigger(GetParam().command);
-  EXPECT_EQ(f.window->Timer1.isActive(), !GetParam().stops);
+  EXPECT_EQ(f.window->bounceTimer.isActive(), !GetParam().stops);
   EXPECT_EQ(g().board[kStockCell].visible, GetParam().stops);
   for (QWidget* w : {f.window->backsWindow.data(), f.window->nameWindow.data(),
                      f.window->splashWindow.data(), f.window->helpWindow.data()}) {

@@ -170,9 +170,9 @@ TEST_F(Resume, AWonGameIsNotOffered) {
 }
 
 // Opens the dialog with the menu item; `answer` sees it and must close it.
-void WithDealDialog(GuiFixture& f, const std::function<void(frmspielnr*)>& answer) {
+void WithDealDialog(GuiFixture& f, const std::function<void(DealNumberDialog*)>& answer) {
   ModalAnswer modal([&](QWidget* w) {
-    auto* d = qobject_cast<frmspielnr*>(w);
+    auto* d = qobject_cast<DealNumberDialog*>(w);
     ASSERT_NE(d, nullptr);
     answer(d);
     if (d->isVisible()) d->reject();
@@ -184,25 +184,25 @@ void WithDealDialog(GuiFixture& f, const std::function<void(frmspielnr*)>& answe
 TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
   key(Qt::Key_F2);
   const std::uint32_t first = g().session.dealNumber;
-  WithDealDialog(f, [&](frmspielnr* d) {
+  WithDealDialog(f, [&](DealNumberDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Spiel Nr."));
-    EXPECT_EQ(d->lblnummer->text(), QStringLiteral("Spielnummer (1 bis 4294967295):"));
-    EXPECT_EQ(d->cmdOK->text(), QStringLiteral("OK"));
-    EXPECT_EQ(d->cmdCancel->text(), QStringLiteral("Abbrechen"));
-    EXPECT_EQ(d->txtnummer->text(), QString::number(first));
+    EXPECT_EQ(d->numberLabel->text(), QStringLiteral("Spielnummer (1 bis 4294967295):"));
+    EXPECT_EQ(d->okButton->text(), QStringLiteral("OK"));
+    EXPECT_EQ(d->cancelButton->text(), QStringLiteral("Abbrechen"));
+    EXPECT_EQ(d->numberEdit->text(), QString::number(first));
     struct Typed {
       const char* text;
       bool ok;
     };
     for (const Typed& t : {Typed{"0", false}, Typed{"4294967296", false}, Typed{"", false},
                            Typed{"1", true}, Typed{"4294967295", true}}) {
-      d->txtnummer->clear();
-      QTest::keyClicks(d->txtnummer, QString::fromLatin1(t.text));
-      EXPECT_EQ(d->cmdOK->isEnabled(), t.ok) << t.text;
+      d->numberEdit->clear();
+      QTest::keyClicks(d->numberEdit, QString::fromLatin1(t.text));
+      EXPECT_EQ(d->okButton->isEnabled(), t.ok) << t.text;
     }
-    QTest::keyClicks(d->txtnummer, QStringLiteral("7x"));
-    EXPECT_EQ(d->txtnummer->text(), QStringLiteral("4294967295")) << "ten digits, no letters";
-    QTest::mouseClick(d->cmdOK, Qt::LeftButton);
+    QTest::keyClicks(d->numberEdit, QStringLiteral("7x"));
+    EXPECT_EQ(d->numberEdit->text(), QStringLiteral("4294967295")) << "ten digits, no letters";
+    QTest::mouseClick(d->okButton, Qt::LeftButton);
   });
   EXPECT_EQ(g().session.dealNumber, kLastDealNumber);
   EXPECT_TRUE(SameLayout(g().session.pos, DealPosition(DealDeck(kLastDealNumber))));
@@ -218,9 +218,9 @@ TEST_F(Resume, SpielNrStopsTheVictoryAndCancelDealsNothing) {
   const Position before = g().session.pos;
   StartVictory(g());
   ASSERT_TRUE(VictoryRunning(g()));
-  WithDealDialog(f, [&](frmspielnr* d) {
+  WithDealDialog(f, [&](DealNumberDialog* d) {
     EXPECT_FALSE(VictoryRunning(g())) << "stopped before the dialog opens";
-    QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+    QTest::mouseClick(d->cancelButton, Qt::LeftButton);
   });
   EXPECT_EQ(g().session.pos, before);
 }

@@ -104,10 +104,10 @@ TEST_F(ScriptedGame, AnEmptiedRowStartTakesACardAgainAfterTheVictoryIsStopped) {
   for (const Cell& c : g().board.cells) shown.push_back(c.visible);
 
   rightClick(kStockCell);
-  ASSERT_TRUE(f.window->Timer1.isActive());
+  ASSERT_TRUE(f.window->bounceTimer.isActive());
   f.trigger("mnusound");
   f.trigger("mnusound");
-  EXPECT_FALSE(f.window->Timer1.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].visible, shown[i]) << i;
 
   const CardId waste = CellCard(g().session.pos, kWasteTopCell);
@@ -173,7 +173,7 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
     dragOnto(from, foundationFor(CellCard(g().session.pos, from)));
   }
   ASSERT_EQ(g().session.pos.moves, 103);
-  ASSERT_FALSE(f.window->Timer1.isActive());
+  ASSERT_FALSE(f.window->bounceTimer.isActive());
   ASSERT_EQ(g().Highscores[0].Moves, 999);
 
   f.trigger("mnusammler");
@@ -183,8 +183,8 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
   EXPECT_EQ(g().Highscores[0].Name, "Sammlerin           ");
   EXPECT_EQ(g().Highscores[0].Moves, 104);
   EXPECT_EQ(g().Highscores[1].Moves, 999);
-  EXPECT_TRUE(f.window->Timer1.isActive());
-  EXPECT_TRUE(f.window->Timer2.isActive());
+  EXPECT_TRUE(f.window->bounceTimer.isActive());
+  EXPECT_TRUE(f.window->nextCardTimer.isActive());
 }
 
 TEST_F(ScriptedGame, TheBackChoosersOkStopsARunningVictory) {
@@ -193,15 +193,15 @@ TEST_F(ScriptedGame, TheBackChoosersOkStopsARunningVictory) {
   std::vector<bool> shown;
   for (const Cell& c : g().board.cells) shown.push_back(c.visible);
   f.trigger("mnurückseite");
-  auto* backs = f.window->findChild<frmBacks*>();
+  auto* backs = f.window->findChild<BackChooser*>();
   ASSERT_NE(backs, nullptr);
   rightClick(kStockCell);
-  ASSERT_TRUE(f.window->Timer1.isActive());
+  ASSERT_TRUE(f.window->bounceTimer.isActive());
   backs->findChild<QRadioButton*>("Option1_3")->setChecked(true);
   QTest::mouseClick(backs->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
   EXPECT_EQ(g().BackDesign, kFirstBack + 3);
-  EXPECT_FALSE(f.window->Timer1.isActive());
-  EXPECT_FALSE(f.window->Timer2.isActive());
+  EXPECT_FALSE(f.window->bounceTimer.isActive());
+  EXPECT_FALSE(f.window->nextCardTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].visible, shown[i]) << i;
 }
 

@@ -313,19 +313,19 @@ TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
       {"card back",
        [](GuiFixture& f) {
          f.trigger("mnurückseite");
-         auto* b = qobject_cast<frmBacks*>(f.window->backsWindow.data());
+         auto* b = qobject_cast<BackChooser*>(f.window->backsWindow.data());
          ASSERT_NE(b, nullptr);
-         b->Option1[5]->setChecked(true);
-         b->cmdOK->click();
+         b->options[5]->setChecked(true);
+         b->okButton->click();
        },
        "Rückseite", "59"},
       {"name",
        [](GuiFixture& f) {
          f.trigger("mnuspielername");
-         auto* n = qobject_cast<frmname*>(f.window->nameWindow.data());
+         auto* n = qobject_cast<NameDialog*>(f.window->nameWindow.data());
          ASSERT_NE(n, nullptr);
-         n->Text1->setText(QStringLiteral("Zoë Neu"));
-         n->Command1->click();
+         n->nameEdit->setText(QStringLiteral("Zoë Neu"));
+         n->okButton->click();
        },
        "Spielername", "Zoë Neu"},
   };

@@ -67,9 +67,9 @@ class RecordingTable : public Table {
   int outerWidth() const override { return width; }
   int outerHeight() const override { return height; }
   bool isMinimised() const override { return minimised; }
-  void setTimer1(bool on) override { timer1 = on; }
-  void setTimer2(bool on) override { timer2 = on; }
-  bool timer1On() const override { return timer1; }
+  void setBounceTimer(bool on) override { timer1 = on; }
+  void setNextCardTimer(bool on) override { timer2 = on; }
+  bool bounceTimerOn() const override { return timer1; }
   void saveFailed(const std::string& description) override { saveFailures.push_back(description); }
 
   struct Paint {
