@@ -38,4 +38,30 @@ std::string CellName(const Game& g, int cell) {
   return id == kNoCard ? "leerer " + waste : card(waste);
 }
 
+namespace {
+
+CardId TopOf(const Position& p, const Place& at) {
+  switch (at.kind) {
+    case PlaceKind::Row:
+      return p.rows[at.index].top();
+    case PlaceKind::Foundation:
+      return p.foundations[at.index];
+    case PlaceKind::Waste:
+      return p.wasteTop();
+  }
+  return kNoCard;
+}
+
+}  // namespace
+
+std::string MoveInWords(const Position& p, const Move& m) {
+  if (m.kind == MoveKind::Turn) return "Karte vom Stapel ziehen";
+  if (m.kind == MoveKind::TurnBack) return "Abwurf zurück auf den Stapel";
+  const std::string card = CardName(TopOf(p, m.from));
+  const CardId onto = TopOf(p, m.to);
+  if (onto != kNoCard) return card + " auf " + CardName(onto);
+  if (m.to.kind == PlaceKind::Foundation) return card + " auf eine freie Ablage";
+  return card + " in die leere Reihe " + std::to_string(m.to.index + 1);
+}
+
 }  // namespace morva

@@ -114,6 +114,9 @@ void FocusCancel(Game& g);
 std::string CardName(CardId card);  // "Herz Sieben"
 // "Herz Sieben, offen, Reihe 3", "verdeckte Karte, Reihe 3", "leere Ablage 2", "Stapel, 40 Karten"
 std::string CellName(const Game& g, int cell);
+// A move as a hint says it: "Herz Neun auf Kreuz Zehn", "Pik Ass auf eine freie Ablage",
+// "Karo König in die leere Reihe 3", "Karte vom Stapel ziehen", "Abwurf zurück auf den Stapel".
+std::string MoveInWords(const Position& p, const Move& m);
 
 // collect.cpp
 // The collector switched on: one step, ending with the win check.

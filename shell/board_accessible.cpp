@@ -93,7 +93,10 @@ class BoardAccessible : public QAccessibleWidget {
     return focus >= 0 ? cellInterface(focus) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Name ? QStringLiteral("Spieltisch") : QAccessibleWidget::text(t);
+    if (t == QAccessible::Name) return QStringLiteral("Spieltisch");
+    // The status line describes the table: moves, time, stock, the hint in words.
+    if (t == QAccessible::Description) return board()->statusText();
+    return QAccessibleWidget::text(t);
   }
 
   CellAccessible* cellInterface(int cell) const {
@@ -131,6 +134,15 @@ void NotifyAccessibleFocus(BoardWidget* board, int cell) {
   if (!iface) return;
   QAccessibleEvent event(iface->cellInterface(cell), QAccessible::Focus);
   QAccessible::updateAccessibility(&event);
+}
+
+void NotifyAccessibleStatus(BoardWidget* board, bool announce) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent changed(board, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&changed);
+  if (!announce) return;
+  QAccessibleEvent alert(board, QAccessible::Alert);
+  QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace morva

@@ -17,5 +17,8 @@ QAccessibleInterface* BoardAccessibleFactory(const QString& className, QObject* 
 
 // Tells assistive technology that the keyboard's frame is now on this cell.
 void NotifyAccessibleFocus(BoardWidget* board, int cell);
+// The status line, the board's description, has changed; `announce`: it says something new to
+// be read out (a hint), sent as an alert as well.
+void NotifyAccessibleStatus(BoardWidget* board, bool announce);
 
 }  // namespace morva

@@ -38,6 +38,25 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
     return;
   }
   switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      // After the mouse played, the first key of the frame shows it where it is, at the row's
+      // present top; the next ones move it.
+      if (frameByMouse_) {
+        frameByMouse_ = false;
+        keyboardChanged();
+        NotifyAccessibleFocus(this, game_.keyboard.focus);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  switch (event->key()) {
     case Qt::Key_Space:
       StockClick(game_);
       break;

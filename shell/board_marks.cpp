@@ -25,8 +25,12 @@ void BoardWidget::keyboardChanged() {
   for (const int c : {shownFocus_, shownPicked_}) {
     if (c >= 0) update(scale_.logicalCover(markRect(c)));
   }
-  shownFocus_ = hasFocus() ? game_.keyboard.focus : -1;
-  shownPicked_ = game_.keyboard.picked;
+  KeyboardState& k = game_.keyboard;
+  if (k.focus >= 0 && IsRowCell(k.focus)) k.focus = RowFocusCell(game_, RowOf(k.focus));
+  if (k.picked >= 0 && !CanPickUp(game_.session.pos, k.picked)) k.picked = -1;
+  const bool shown = hasFocus() && !frameByMouse_ && !VictoryRunning(game_);
+  shownFocus_ = shown ? k.focus : -1;
+  shownPicked_ = shown ? k.picked : -1;
   for (const int c : {shownFocus_, shownPicked_}) {
     if (c >= 0) update(scale_.logicalCover(markRect(c)));
   }

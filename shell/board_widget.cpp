@@ -60,7 +60,7 @@ QRect BoardWidget::statusDeviceRect() const {
   return LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
                       scale_.deviceLength(kStatusFontHeight),
                       static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)),
-                      scale_.dpr)
+                      scale_.dpr, notes_)
       .rect;
 }
 
@@ -135,8 +135,27 @@ bool BoardWidget::statusLineShown() const {
 
 BoardWidget::StatusValues BoardWidget::statusValues() const {
   if (!statusLineShown()) return {};
-  return {true, game_.session.pos.moves, StockCardsLeft(game_), GameSeconds(game_),
-          game_.session.dealNumber};
+  return {true,
+          game_.session.pos.moves,
+          StockCardsLeft(game_),
+          GameSeconds(game_),
+          game_.session.dealNumber,
+          game_.session.helped,
+          notes_};
+}
+
+void BoardWidget::setStatusNotes(const StatusNotes& notes) {
+  if (notes == notes_) return;
+  const bool newHint = !notes.hint.isEmpty() && notes.hint != notes_.hint;
+  // The old line's place may be wider than the new one's.
+  update(scale_.logicalCover(statusDeviceRect()));
+  notes_ = notes;
+  refreshStatus();
+  NotifyAccessibleStatus(this, newHint);
+}
+
+QString BoardWidget::statusText() const {
+  return StatusText(game_, notes_);
 }
 
 void BoardWidget::refreshStatus() {
@@ -212,7 +231,7 @@ void BoardWidget::paintStatus(QPainter& p) const {
   const StatusPaint line = LayOutStatus(
       game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
       scale_.deviceLength(kStatusFontHeight),
-      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr);
+      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr, notes_);
   p.setFont(line.font);
   const QColor table = palette().color(QPalette::Window);
   p.setPen(table.lightness() > 140 ? Qt::black : Qt::white);
@@ -283,6 +302,12 @@ Buttons HeldButtons(Qt::MouseButtons b) {
 
 void BoardWidget::mousePressEvent(QMouseEvent* event) {
   finishGlides();
+  // The mouse plays: the keyboard's frame steps aside until a key asks for it again.
+  if (!frameByMouse_) {
+    frameByMouse_ = true;
+    FocusCancel(game_);
+    keyboardChanged();
+  }
   const QPointF pos = event->position();
   if (captured_ < 0) {
     captured_ = cellAt(pos);

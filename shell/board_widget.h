@@ -14,6 +14,7 @@
 class QPainter;
 
 #include "board/play.h"
+#include "shell/status_line.h"
 #include "shell/twips.h"
 
 namespace morva {
@@ -47,8 +48,20 @@ class BoardWidget : public QWidget, public CellView {
   void showHint(const std::vector<int>& cells);
   void clearHint();
   const std::vector<int>& hint() const { return hint_; }
-  // The keyboard's frame or its picked card moved.
+  // The keyboard's frame or its picked card moved, or the cards under it did: the frame goes to
+  // the row's present top, a picked card that can no longer be picked up is let go.
   void keyboardChanged();
+  // The cell the keyboard's frame is drawn on now, or -1: it hides while the mouse plays (until
+  // the next key of the board) and during the victory.
+  int framedCell() const { return shownFocus_; }
+  // The line's notes (the hint in words, the background verdict); a new hint is also told to
+  // assistive technology.
+  void setStatusNotes(const StatusNotes& notes);
+  const StatusNotes& statusNotes() const { return notes_; }
+  // What the status line says now, all of it, as assistive technology reads it.
+  QString statusText() const;
+  // Repaints the status line when what it says has changed.
+  void refreshStatus();
   const Game& game() const { return game_; }
   // Where a cell is shown now, in the widget's coordinates.
   QRect cellArea(int index) const { return scale_.logicalArea(deviceRect(game_.board[index])); }
@@ -84,6 +97,8 @@ class BoardWidget : public QWidget, public CellView {
     int stock = 0;
     std::int64_t seconds = 0;
     std::uint32_t deal = 0;
+    bool helped = false;
+    StatusNotes notes;
     bool operator==(const StatusValues&) const = default;
   };
 
@@ -95,7 +110,6 @@ class BoardWidget : public QWidget, public CellView {
   void rescale();
   void endResize();
   void paintStatus(QPainter& p) const;
-  void refreshStatus();
   StatusValues statusValues() const;
   void cancelCapture();
   // Whole twips of a point relative to a cell.
@@ -119,6 +133,8 @@ class BoardWidget : public QWidget, public CellView {
   std::vector<int> hint_;
   QTimer hintTimer_;
   int shownFocus_ = -1;
+  bool frameByMouse_ = false;  // the mouse played since the last key of the board
+  StatusNotes notes_;
   int shownPicked_ = -1;
   struct Glide {
     int cell;

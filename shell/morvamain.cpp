@@ -59,6 +59,7 @@ Morvamain::Morvamain(const Platform& platform) {
   seams.writer = writer_.get();
   game_ = std::make_unique<Game>(seams);
   solver_ = new SolverTask(this);
+  probe_ = new SolverTask(this);
 
   board_ = new BoardWidget(*game_, this);
   setCentralWidget(board_);
@@ -81,6 +82,7 @@ Morvamain::~Morvamain() {
   // must not reach a game that no longer exists.
   stopDemonstration();
   setBusy(false);
+  probe_->cancel();
   delete board_;
   board_ = nullptr;
 }
@@ -156,6 +158,15 @@ bool Morvamain::canResume() const {
   return resumeOffered_;
 }
 
+bool Morvamain::canHelp() const {
+  // Help has nothing to say before the first deal or once the game is won.
+  return game_->session.hasGame() && !game_->session.isWon();
+}
+
+bool Morvamain::canRestart() const {
+  return game_->session.hasGame() && game_->session.dealNumber != 0;
+}
+
 QString Morvamain::appDir() const {
   return QString::fromStdString(game_->AppDir);
 }
@@ -221,6 +232,13 @@ void Morvamain::onNewGame() {
   NewGame(*game_);
 }
 
+void Morvamain::onRestart() {
+  stopDemonstration();
+  StopVictoryFirst(*game_);
+  // The deal again from its number: a new game of that number, the one before abandoned.
+  if (canRestart()) NewGame(*game_, game_->session.dealNumber);
+}
+
 void Morvamain::onUndo() {
   UndoStep(*game_);
 }
@@ -244,6 +262,10 @@ void Morvamain::onDealNumber() {
 
 void Morvamain::gameChanged() {
   board_->keyboardChanged();
+  // The hint's words belong to the position they were said for.
+  StatusNotes notes = board_->statusNotes();
+  notes.hint.clear();
+  board_->setStatusNotes(notes);
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating_ && solver_->running() &&
       !SameLayout(solver_->position(), game_->session.pos)) {
@@ -252,6 +274,7 @@ void Morvamain::gameChanged() {
   }
   if (game_->session.hasGame()) resumeOffered_ = false;
   updateMenu();
+  probeWinnable();
 }
 
 void Morvamain::lookForSavedGame() {
@@ -302,23 +325,27 @@ void Morvamain::onAnimations() {
 }
 
 void Morvamain::applyTableOptions() {
-  board_->setFitTable(fitTable_->isChecked());
+  // Full screen, the table fills the screen whatever "Tisch anpassen" says.
+  board_->setFitTable(fitTable_->isChecked() || fullScreen());
   board_->setStatusLine(statusLine_->isChecked());
   board_->setAnimations(animations_->isChecked());
 }
 
 void Morvamain::saveTableOptions() {
   // What the player chose; a fit forced by a small screen at the start is not a choice.
-  game_->tableOptions =
-      TableOptions{fitTable_->isChecked(), statusLine_->isChecked(), animations_->isChecked()};
+  game_->tableOptions.fitTable = fitTable_->isChecked();
+  game_->tableOptions.statusLine = statusLine_->isChecked();
+  game_->tableOptions.animations = animations_->isChecked();
   SaveProgress(*game_);
 }
 
 void Morvamain::loadTableOptions() {
   const TableOptions o = LoadTableOptions(SecondFilePath(game_->IniPath));
+  game_->tableOptions = o;
   fitTable_->setChecked(o.fitTable);
   statusLine_->setChecked(o.statusLine);
   animations_->setChecked(o.animations);
+  action("mnuloesbarkeit")->setChecked(o.showWinnable);
   // A board clipped by the screen is no table to play on: scale it for this session; the file
   // keeps what the player chose.
   const QSize natural = naturalSize();
@@ -411,6 +438,11 @@ void Morvamain::closeEvent(QCloseEvent* event) {
 void Morvamain::changeEvent(QEvent* event) {
   // A minimised window takes no drag; the card goes home.
   if (event->type() == QEvent::WindowStateChange && isMinimised()) CancelDrag(*game_);
+  // The window manager may leave full screen by itself: the check mark and the table follow.
+  if (event->type() == QEvent::WindowStateChange && board_ && fitTable_) {
+    if (QAction* a = action("mnuvollbild")) a->setChecked(fullScreen());
+    applyTableOptions();
+  }
   QMainWindow::changeEvent(event);
 }
 

@@ -88,9 +88,12 @@ class Morvamain : public QMainWindow, public Table {
   bool canUndo() const;
   bool canRedo() const;
   bool canResume() const;
+  bool canHelp() const;
+  bool canRestart() const;
 
   // Menu commands.
   void onNewGame();
+  void onRestart();
   void onUndo();
   void onRedo();
   void onHint();
@@ -110,6 +113,8 @@ class Morvamain : public QMainWindow, public Table {
   void onFitTable();
   void onStatusLine();
   void onAnimations();
+  void onShowWinnable();
+  void onFullScreen();
   void onHighscore();
   void onStatistics();
   void onHelp();
@@ -126,6 +131,9 @@ class Morvamain : public QMainWindow, public Table {
   }
   void stopDemonstration();
   SolverTask& solver() { return *solver_; }
+  SolverTask& winnableProbe() { return *probe_; }
+  // "Vollbild": the window fills the screen, and the table fills the window.
+  bool fullScreen() const;
 
   // The settings are saved once, whichever way the window goes. After a signal nothing is asked:
   // the saves are tried twice and what failed goes to stderr.
@@ -164,6 +172,9 @@ class Morvamain : public QMainWindow, public Table {
   void buildMenu();
   void showHintOf(const SolveResult& r);
   void setBusy(bool on);
+  bool helpAccepted();
+  // With "Lösbarkeit anzeigen", a short search of the position on the line; else nothing there.
+  void probeWinnable();
   void planDemonstration();
   void demonstrationStep();
   void shortenKnownLine();
@@ -191,13 +202,15 @@ class Morvamain : public QMainWindow, public Table {
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;
   bool demonstrating_ = false;
+  int stoppingKey_ = 0;  // the key that stopped the demonstration, swallowed until it comes up
   bool busy_ = false;
   QTimer demoTimer_;
   int demoStepMs_ = 300;
   std::vector<Move> plan_;
   KnownLine knownLine_;
   std::size_t planNext_ = 0;
-  bool resumeOffered_ = false;  // the second file holds a game and the table is empty
+  SolverTask* probe_ = nullptr;  // "Lösbarkeit anzeigen"'s own searches
+  bool resumeOffered_ = false;   // the second file holds a game and the table is empty
   QAction* fitTable_ = nullptr;
   QAction* statusLine_ = nullptr;
   QAction* animations_ = nullptr;

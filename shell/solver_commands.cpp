@@ -2,7 +2,9 @@
 // "&Tipp", "&Lösbar?" and "&Vorführen": the solver's answers in the game. Searches run on the
 // solver's own thread; the board, drags and menus stay live meanwhile.
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -52,10 +54,33 @@ const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")
 
 }  // namespace
 
+// The first help of a game says what it costs: the game no longer enters the list. False: the
+// player chose to play on without it.
+bool Morvamain::helpAccepted() {
+  if (game_->session.helped || !game_->tableOptions.announceHelp) return true;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"),
+                  QString::fromUtf8("Ein Spiel, in dem „Tipp“ oder „Vorführen“ geholfen hat, "
+                                    "kommt nicht in die Highscore-Liste und zählt nicht für die "
+                                    "Rekorde der Statistik."),
+                  QMessageBox::Ok | QMessageBox::Cancel, this);
+  box.setObjectName(QStringLiteral("helpNotice"));
+  box.setDefaultButton(QMessageBox::Ok);
+  auto* again = new QCheckBox(QStringLiteral("Nicht mehr fragen"), &box);
+  again->setObjectName(QStringLiteral("helpNoticeOff"));
+  box.setCheckBox(again);
+  const bool accepted = box.exec() == QMessageBox::Ok;
+  if (again->isChecked()) {
+    game_->tableOptions.announceHelp = false;
+    SaveProgress(*game_);
+  }
+  return accepted;
+}
+
 void Morvamain::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
+  if (!helpAccepted()) return;
   // The game still follows a line found before: its next move is the hint, at once, and the line
   // goes on being shortened while the player looks at it.
   if (const auto next = knownLine_.nextFrom(game_->session.pos)) {
@@ -146,6 +171,9 @@ void Morvamain::showHintOf(const SolveResult& r) {
   // A game played with help does not compete in the list.
   game_->session.markHelped();
   board_->showHint(cells);
+  StatusNotes notes = board_->statusNotes();
+  notes.hint = QString::fromStdString(MoveInWords(game_->session.pos, m));
+  board_->setStatusNotes(notes);
 }
 
 void Morvamain::onSolvable() {
@@ -178,9 +206,22 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
                             "insgesamt %2.")
                             .arg(r.cardMoves)
                             .arg(movesMade + r.cardMoves);
-  return moves + (r.shortest ? QString::fromUtf8(" Weniger geht nicht.")
-                             : QString::fromUtf8(" Ob es mit weniger geht, ließ sich in 10 "
-                                                 "Sekunden nicht beweisen."));
+  // The proof covers the moves from here on; the moves already made may have been more than
+  // needed, so only at the deal is it a claim about the whole game.
+  if (r.shortest) {
+    return moves +
+           (movesMade == 0
+                ? QString::fromUtf8(" Weniger geht nicht.")
+                : QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.").arg(r.cardMoves));
+  }
+  const QString floor =
+      r.floor > 0 ? QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.").arg(r.floor)
+                  : QString();
+  return moves + floor +
+         QString::fromUtf8(
+             " Ob es mit weniger als %1 geht, ließ sich in 10 Sekunden nicht "
+             "beweisen.")
+             .arg(r.cardMoves);
 }
 
 void Morvamain::onDemonstrate() {
@@ -188,13 +229,16 @@ void Morvamain::onDemonstrate() {
   stopDemonstration();
   setBusy(false);
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos) || game_->session.recorded) return;
+  if (!helpAccepted()) return;
   CancelDrag(*game_);
   board_->clearHint();
   demonstrating_ = true;
   game_->session.markHelped();
+  board_->refreshStatus();
   plan_.clear();
   planNext_ = 0;
-  // Any key or click stops it; the event goes on to do what it does.
+  // Any key or click stops it, and does nothing else.
+  stoppingKey_ = 0;
   qApp->installEventFilter(this);
   demoTimer_.setInterval(demoStepMs_);
   demoTimer_.start();
@@ -254,15 +298,55 @@ void Morvamain::stopDemonstration() {
   if (!demonstrating_) return;
   demonstrating_ = false;
   demoTimer_.stop();
-  qApp->removeEventFilter(this);
+  // A key that stopped it keeps the filter until the key comes up.
+  if (stoppingKey_ == 0) qApp->removeEventFilter(this);
   solver_->cancel();
   plan_.clear();
 }
 
 bool Morvamain::eventFilter(QObject* watched, QEvent* event) {
-  if (demonstrating_ &&
-      (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+  const QEvent::Type type = event->type();
+  const bool key =
+      type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
+  // A modifier alone stops nothing: Ctrl+Z is stopped, and swallowed, by its Z.
+  const auto modifierOnly = [event] {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Shift:
+      case Qt::Key_Control:
+      case Qt::Key_Alt:
+      case Qt::Key_AltGr:
+      case Qt::Key_Meta:
+        return true;
+      default:
+        return false;
+    }
+  };
+  if (demonstrating_ && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
+      !modifierOnly()) {
+    // A key's shortcut is looked up before its press is delivered: taking the override keeps F2
+    // or H from acting, and the key's press and release that follow are swallowed as well.
+    stoppingKey_ = static_cast<QKeyEvent*>(event)->key();
     stopDemonstration();
+    event->accept();
+    return true;
+  }
+  if (demonstrating_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
+    stopDemonstration();
+    return true;
+  }
+  if (!demonstrating_ && stoppingKey_ != 0 && key && !modifierOnly()) {
+    const auto* k = static_cast<QKeyEvent*>(event);
+    if (k->key() == stoppingKey_) {
+      if (type == QEvent::KeyRelease && !k->isAutoRepeat()) {
+        stoppingKey_ = 0;
+        qApp->removeEventFilter(this);
+      }
+      event->accept();
+      return true;
+    }
+    // Another key: the stopping key's release went elsewhere.
+    stoppingKey_ = 0;
+    qApp->removeEventFilter(this);
   }
   return QMainWindow::eventFilter(watched, event);
 }

@@ -41,20 +41,24 @@ std::int64_t GameSeconds(const Game& g) {
   return g.session.seconds();
 }
 
-QStringList StatusParts(const Game& g) {
-  QStringList parts = {QString::fromUtf8("Züge: %1").arg(g.session.pos.moves),
-                       QStringLiteral("Zeit: %1").arg(Duration(GameSeconds(g))),
-                       QStringLiteral("Stapel: %1").arg(StockCardsLeft(g))};
+QStringList StatusParts(const Game& g, const StatusNotes& notes) {
+  QStringList parts;
+  if (!notes.hint.isEmpty()) parts << notes.hint;
+  parts << QString::fromUtf8("Züge: %1").arg(g.session.pos.moves)
+        << QStringLiteral("Zeit: %1").arg(Duration(GameSeconds(g)))
+        << QStringLiteral("Stapel: %1").arg(StockCardsLeft(g));
+  if (g.session.helped) parts << QStringLiteral("mit Hilfe");
+  if (!notes.winnable.isEmpty()) parts << notes.winnable;
   if (const QString deal = DealPart(g); !deal.isEmpty()) parts << deal;
   return parts;
 }
 
-QString StatusText(const Game& g) {
-  return StatusParts(g).join(kGap);
+QString StatusText(const Game& g, const StatusNotes& notes) {
+  return StatusParts(g, notes).join(kGap);
 }
 
 StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
-                         double dpr) {
+                         double dpr, const StatusNotes& notes) {
   StatusPaint out;
   const QFont smallest = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
   const int legible =
@@ -65,7 +69,7 @@ StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, in
   // A taller font grows the place downwards, into the table's empty foot.
   out.rect = place;
   out.rect.setHeight(std::max(place.height(), metrics.height()));
-  for (const QString& part : StatusParts(g)) {
+  for (const QString& part : StatusParts(g, notes)) {
     const QString longer = out.text.isEmpty() ? part : out.text + kGap + part;
     if (metrics.horizontalAdvance(longer) > place.width()) break;
     out.text = longer;

@@ -17,9 +17,18 @@ int StockCardsLeft(const Game& g);
 // Seconds since the deal, on the game clock.
 std::int64_t GameSeconds(const Game& g);
 
+// What the line says beside the game's values: the hint's move in words, shown first while it
+// is new, and the background search's "lösbar", "nicht mehr lösbar" or "?".
+struct StatusNotes {
+  QString hint;
+  QString winnable;
+  bool operator==(const StatusNotes&) const = default;
+};
+
 // "Züge: 12   Zeit: 3:05   Stapel: 40   Spiel Nr. 123456"; without a deal number, no last part.
-QString StatusText(const Game& g);
-QStringList StatusParts(const Game& g);
+// A game played with help says "mit Hilfe" before the number.
+QString StatusText(const Game& g, const StatusNotes& notes = {});
+QStringList StatusParts(const Game& g, const StatusNotes& notes = {});
 
 // The status line as painted into its place on the table, in device pixels.
 struct StatusPaint {
@@ -33,6 +42,6 @@ struct StatusPaint {
 // The font never falls below the system's smallest readable size, nor is raised by it above its
 // size on the unscaled table (`naturalPixels`), where the whole line fits.
 StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
-                         double dpr);
+                         double dpr, const StatusNotes& notes = {});
 
 }  // namespace morva

@@ -15,10 +15,12 @@ struct Key {
 
 // Each key of section "Optionen" once, read and written as a switch; a missing or unreadable
 // one keeps its default, TableOptions' own.
-constexpr std::array<Key, 3> kKeys = {{
+constexpr std::array<Key, 5> kKeys = {{
     {"Tisch_anpassen", &TableOptions::fitTable},
     {"Statuszeile", &TableOptions::statusLine},
     {"Animationen", &TableOptions::animations},
+    {"Hilfe_ankuendigen", &TableOptions::announceHelp},
+    {"Loesbarkeit_anzeigen", &TableOptions::showWinnable},
 }};
 
 }  // namespace

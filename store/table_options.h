@@ -13,9 +13,11 @@ namespace morva {
 inline constexpr const char* kOptionsSection = "Optionen";
 
 struct TableOptions {
-  bool fitTable = false;    // "Tisch anpassen": the board scales to the window
-  bool statusLine = true;   // "Statuszeile"
-  bool animations = false;  // "Animationen": refused and collected cards glide
+  bool fitTable = false;      // "Tisch anpassen": the board scales to the window
+  bool statusLine = true;     // "Statuszeile"
+  bool animations = false;    // "Animationen": refused and collected cards glide
+  bool announceHelp = true;   // the first hint of a game says it keeps the game out of the list
+  bool showWinnable = false;  // "Lösbarkeit anzeigen": the status line says if the game is winnable
   bool operator==(const TableOptions&) const = default;
 };
 

@@ -43,7 +43,8 @@ TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
   }
   EXPECT_EQ(test::Slurp(path),
             "; kept\r\n[Statistik]\r\nGewonnen=3\r\n[Optionen]\r\nTisch_anpassen=False\r\n"
-            "Statuszeile=False\r\nAnimationen=False\r\n");
+            "Statuszeile=False\r\nAnimationen=False\r\nHilfe_ankuendigen=True\r\n"
+            "Loesbarkeit_anzeigen=False\r\n");
 }
 
 TEST_F(TableOptionsFile, ValuesThatAreNeitherTrueNorFalseKeepTheDefault) {

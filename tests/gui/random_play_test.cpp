@@ -38,6 +38,8 @@ class WindowRandomPlay : public ::testing::Test {
     f.window->set(Switch::Sound, false);
     // A card refused or collected would glide; the check below wants the cards at rest.
     ASSERT_FALSE(g().tableOptions.animations);
+    // The notice before the first help has its own test (player_help_test).
+    g().tableOptions.announceHelp = false;
     f.window->board()->setFocus();
   }
   Game& g() { return f.game(); }

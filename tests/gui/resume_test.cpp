@@ -92,9 +92,10 @@ TEST_F(Resume, TheItemsSitBeforeExit) {
   for (const QAction* a : f.window->findChild<QMenu*>("mnuSpiel")->actions()) {
     names << a->objectName();
   }
-  EXPECT_EQ(names, QStringList({"mnuneuesspiel", "mnutr3", "mnurueckgaengig", "mnuwiederholen",
-                                "mnutr5", "mnutipp", "mnuloesbar", "mnuvorfuehren", "mnutr4",
-                                "mnufortsetzen", "mnuspielnr", "mnutr0", "mnuexit"}));
+  EXPECT_EQ(names,
+            QStringList({"mnuneuesspiel", "mnuneustart", "mnutr3", "mnurueckgaengig",
+                         "mnuwiederholen", "mnutr5", "mnutipp", "mnuloesbar", "mnuvorfuehren",
+                         "mnutr4", "mnufortsetzen", "mnuspielnr", "mnutr0", "mnuexit"}));
   EXPECT_EQ(resume()->text(), QStringLiteral("&Fortsetzen"));
   EXPECT_EQ(resume()->shortcut(), QKeySequence(Qt::Key_F3));
   EXPECT_EQ(f.window->action("mnuspielnr")->text(), QString::fromUtf8("S&piel Nr. …"));

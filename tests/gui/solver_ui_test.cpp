@@ -40,6 +40,8 @@ class SolverUi : public ::testing::Test {
   void SetUp() override {
     f.start();
     f.window->set(Switch::Sound, false);
+    // The notice before the first help has its own test (player_help_test).
+    g().tableOptions.announceHelp = false;
     ClearForDeal(g());
     DealFromDeck(g(), DealDeck(kDeal), kDeal);
   }
@@ -181,8 +183,9 @@ TEST(Verdict, GermanAnswers) {
   r.verdict = SolveVerdict::Winnable;
   r.cardMoves = 110;
   r.shortest = true;
-  EXPECT_EQ(VerdictText(r, 12), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch 110 "
-                                                  "Zügen, insgesamt 122. Weniger geht nicht."));
+  // At the deal the proof covers the whole game (player_help_test has the game under way).
+  EXPECT_EQ(VerdictText(r, 0), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch 110 "
+                                                 "Zügen, insgesamt 110. Weniger geht nicht."));
   r.shortest = false;
   EXPECT_TRUE(VerdictText(r, 0).contains(QStringLiteral("nicht beweisen")));
   r.verdict = SolveVerdict::Unknown;

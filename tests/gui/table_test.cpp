@@ -30,7 +30,7 @@ TEST(TableMenu, TheNewItemsFollowTheOptikItemsWithTheirDefaultMarks) {
   auto* optik = f.window->findChild<QMenu*>(QStringLiteral("mnuoptik"));
   ASSERT_NE(optik, nullptr);
   const QList<QAction*> items = optik->actions();
-  ASSERT_EQ(items.size(), 6);
+  ASSERT_EQ(items.size(), 8);
   EXPECT_EQ(items[0]->objectName(), QStringLiteral("mnurndback"));
   EXPECT_EQ(items[2]->objectName(), QStringLiteral("mnuFarbe"));
   EXPECT_EQ(items[3], f.window->action("mnutischanpassen"));
@@ -43,6 +43,10 @@ TEST(TableMenu, TheNewItemsFollowTheOptikItemsWithTheirDefaultMarks) {
   EXPECT_EQ(items[5], f.window->action("mnuanimationen"));
   EXPECT_EQ(items[5]->text(), QStringLiteral("A&nimationen"));
   EXPECT_TRUE(items[5]->isCheckable() && !items[5]->isChecked()) << "off by default";
+  EXPECT_EQ(items[6], f.window->action("mnuloesbarkeit"));
+  EXPECT_EQ(items[7], f.window->action("mnuvollbild"));
+  EXPECT_TRUE(items[6]->isCheckable() && !items[6]->isChecked()) << "off by default";
+  EXPECT_TRUE(items[7]->isCheckable() && !items[7]->isChecked());
 }
 
 TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {

@@ -76,12 +76,13 @@ class Undo : public ::testing::Test {
 
 TEST_F(Undo, MenuHasBothItemsAfterNewGame) {
   const QList<QAction*> items = f.window->findChild<QMenu*>("mnuSpiel")->actions();
-  ASSERT_GE(items.size(), 4);
+  ASSERT_GE(items.size(), 5);
   EXPECT_EQ(items[0]->text(), QStringLiteral("&Neues Spiel"));
-  EXPECT_TRUE(items[1]->isSeparator());
-  EXPECT_EQ(items[2]->text(), QString::fromUtf8("&Rückgängig"));
-  EXPECT_EQ(items[2]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  EXPECT_EQ(items[3]->text(), QStringLiteral("&Wiederholen"));
+  EXPECT_EQ(items[1]->text(), QStringLiteral("Spiel neu &starten"));
+  EXPECT_TRUE(items[2]->isSeparator());
+  EXPECT_EQ(items[3]->text(), QString::fromUtf8("&Rückgängig"));
+  EXPECT_EQ(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_EQ(items[4]->text(), QStringLiteral("&Wiederholen"));
   EXPECT_TRUE(redo()->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)));
   EXPECT_FALSE(undo()->isEnabled()) << "nothing to undo right after the deal";
   EXPECT_FALSE(redo()->isEnabled());

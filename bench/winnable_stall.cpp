@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Does "Lösbarkeit anzeigen" stall play? The real main window, offscreen, in a temporary
+// program folder, plays solved games move by move, one action every 20 ms as a quick player
+// makes them; a 1 ms precise timer on the user-interface thread records the gap between each
+// two of its ticks. Two phases over the same moves: the option off, then on (a search after
+// every action on its own solver thread).
+//
+//   winnable_stall [DEALS]   the deals played, from 1, default 10
+
+#include <time.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "game/deal_number.h"
+#include "game/rules.h"
+#include "shell/morvamain.h"
+#include "shell/startup.h"
+
+namespace {
+
+using namespace morva;
+
+struct Game1 {
+  std::uint32_t deal;
+  std::vector<Move> moves;
+};
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The gaps between ticks of a 1 ms timer, and the CPU time this thread spent in the longest: a
+// long gap with little of it is time the thread was not running (the machine's other work).
+class GapMeter {
+ public:
+  GapMeter() {
+    timer_.setTimerType(Qt::PreciseTimer);
+    timer_.setInterval(1);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      const qint64 now = clock_.nsecsElapsed();
+      const double cpu = ThreadCpuMs();
+      if (measuring_ && last_ > 0) {
+        const double gap = static_cast<double>(now - last_) / 1e6;
+        gaps_.push_back(gap);
+        if (gap > longest_) {
+          longest_ = gap;
+          longestCpu_ = cpu - lastCpu_;
+        }
+      }
+      last_ = now;
+      lastCpu_ = cpu;
+    });
+    clock_.start();
+    timer_.start();
+  }
+  void begin() {
+    gaps_.clear();
+    last_ = 0;
+    longest_ = longestCpu_ = 0;
+    measuring_ = true;
+  }
+  void report(const char* phase, int actions, int answers) {
+    measuring_ = false;
+    std::sort(gaps_.begin(), gaps_.end());
+    const auto at = [this](double q) {
+      return gaps_[static_cast<std::size_t>(q * static_cast<double>(gaps_.size() - 1) + 0.5)];
+    };
+    std::printf(
+        "%-4s actions %5d, answers %5d, ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th "
+        "%.3f ms, longest %.3f ms (%.3f ms on this thread)\n",
+        phase, actions, answers, gaps_.size(), at(0.5), at(0.99), at(0.999), longest_, longestCpu_);
+    std::fflush(stdout);
+  }
+
+ private:
+  QTimer timer_;
+  QElapsedTimer clock_;
+  qint64 last_ = 0;
+  double lastCpu_ = 0, longest_ = 0, longestCpu_ = 0;
+  bool measuring_ = false;
+  std::vector<double> gaps_;
+};
+
+void Wait(int ms) {
+  QEventLoop loop;
+  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+  loop.exec();
+}
+
+// Plays every game's moves, one action per 20 ms; the number of actions, and of those after
+// which the line had its verdict within the 20 ms.
+std::pair<int, int> Play(Morvamain& w, const std::vector<Game1>& games) {
+  Game& g = w.game();
+  int actions = 0, answers = 0;
+  for (const Game1& game : games) {
+    ClearForDeal(g);
+    DealFromDeck(g, DealDeck(game.deal), game.deal);
+    for (const Move& m : game.moves) {
+      m.kind == MoveKind::Card ? (void)PlayMove(g, m) : StockClick(g);
+      ++actions;
+      Wait(20);
+      if (w.board()->statusNotes().winnable != QStringLiteral("?") &&
+          !w.board()->statusNotes().winnable.isEmpty())
+        ++answers;
+    }
+    StopVictoryFirst(g);
+  }
+  return {actions, answers};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const int deals = argc > 1 ? std::atoi(argv[1]) : 10;
+  std::vector<Game1> games;
+  for (int d = 1; d <= deals; ++d) {
+    const auto deal = static_cast<std::uint32_t>(d);
+    const SolveResult r =
+        Solve(DealPosition(DealDeck(deal)), SolveGoal::AnySolution, SolveBudget{3000});
+    if (r.verdict == SolveVerdict::Winnable) games.push_back(Game1{deal, r.moves});
+  }
+  QTemporaryDir dir;
+  auto window = StartUp(dir.path());
+  if (!window) return 1;
+  window->show();
+  window->set(Switch::Sound, false);
+  window->game().PlayerName = "Bench";
+  GapMeter meter;
+  for (const bool on : {false, true}) {
+    if (window->action("mnuloesbarkeit")->isChecked() != on)
+      window->action("mnuloesbarkeit")->trigger();
+    Wait(100);
+    meter.begin();
+    const auto [actions, answers] = Play(*window, games);
+    meter.report(on ? "on" : "off", actions, answers);
+  }
+  window->close();
+  return 0;
+}

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Three things players know from other patience programs, on the real window: F5 starts the
+// same deal again, "Lösbarkeit anzeigen" says on the status line whether the game can still be
+// won, and F11 fills the screen with the table.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+#include <QScreen>
+#include <QTest>
+
+#include "game/deal_number.h"
+#include "game/rules.h"
+#include "store/second_file.h"
+#include "support/gui.h"
+
+namespace morva {
+namespace {
+
+using namespace test;
+
+class PlayerView : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    f.start();
+    f.window->set(Switch::Sound, false);
+  }
+  Game& g() { return f.game(); }
+  QAction* action(const char* name) { return f.window->action(name); }
+  QString file(const std::string& path) {
+    QFile in(QString::fromStdString(path));
+    return in.open(QIODevice::ReadOnly) ? QString::fromUtf8(in.readAll()) : QString();
+  }
+  QString status() { return f.window->board()->statusText(); }
+  GuiFixture f;
+};
+
+TEST_F(PlayerView, F5StartsTheSameDealAgainAsANewGameOfItsNumber) {
+  QAction* restart = action("mnuneustart");
+  ASSERT_NE(restart, nullptr);
+  EXPECT_EQ(restart->text(), QStringLiteral("Spiel neu &starten"));
+  EXPECT_EQ(restart->shortcut(), QKeySequence(Qt::Key_F5));
+  EXPECT_FALSE(restart->isEnabled()) << "no deal to start again";
+
+  NewGame(g(), 42);
+  const Position dealt = g().session.pos;
+  ASSERT_TRUE(restart->isEnabled());
+  f.clock.seconds += 90;
+  f.click(kStockCell);
+  f.click(kStockCell);
+  ASSERT_NE(g().session.pos, dealt);
+  ASSERT_EQ(g().session.stats.played, 1);
+
+  QTest::keyClick(f.handle(), Qt::Key_F5);
+  EXPECT_EQ(g().session.pos, dealt);
+  EXPECT_EQ(g().session.dealNumber, 42u);
+  EXPECT_FALSE(g().session.canUndo());
+  EXPECT_EQ(g().session.seconds(), 0);
+  EXPECT_TRUE(status().contains(QStringLiteral("Spiel Nr. 42"))) << status().toStdString();
+  // The game before is over, lost; the new one counts once it is played.
+  EXPECT_EQ(g().session.stats.played, 1);
+  EXPECT_EQ(g().session.stats.streak, -1);
+  f.click(kStockCell);
+  EXPECT_EQ(g().session.stats.played, 2);
+}
+
+TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
+  QAction* show = action("mnuloesbarkeit");
+  ASSERT_NE(show, nullptr);
+  EXPECT_EQ(show->text(), QString::fromUtf8("&Lösbarkeit anzeigen"));
+  EXPECT_FALSE(show->isChecked()) << "off by default";
+  ClearForDeal(g());
+  DealFromDeck(g(), DealDeck(5), 5);
+  EXPECT_FALSE(status().contains(QStringLiteral("lösbar")));
+
+  f.trigger("mnuloesbarkeit");
+  ASSERT_TRUE(show->isChecked());
+  EXPECT_TRUE(
+      QTest::qWaitFor([&] { return status().contains(QString::fromUtf8("lösbar")); }, 20000))
+      << status().toStdString();
+  EXPECT_FALSE(status().contains(QString::fromUtf8("nicht mehr lösbar")));
+  f.window->flushSaves();
+  EXPECT_TRUE(
+      file(SecondFilePath(g().IniPath)).contains(QStringLiteral("Loesbarkeit_anzeigen=True")));
+  EXPECT_FALSE(file(g().IniPath).contains(QStringLiteral("Loesbarkeit")));
+
+  // A click on the stock in a game that is lost: the next answer says so.
+  Position p;
+  for (int k = 0; k < 6; ++k) p.foundations[k] = static_cast<PackedCard>(Card(13, 1 + k % 3));
+  const auto put = [&](int row, std::initializer_list<int> ranks) {
+    for (const int r : ranks)
+      p.rows[row].cards[p.rows[row].count++] = static_cast<PackedCard>(Card(r, kClubs));
+  };
+  put(0, {1, 2});
+  put(1, {1, 2});
+  put(2, {3, 4, 5, 6});
+  put(3, {3, 4, 5, 6});
+  put(4, {7, 8, 9});
+  put(5, {7, 8, 9});
+  put(6, {10, 11, 12, 13});
+  put(7, {10, 11, 12});
+  p.stock[0] = static_cast<PackedCard>(Card(13, kClubs));
+  p.stockCount = 1;
+  ASSERT_TRUE(IsWhole(p));
+  g().session.pos = p;
+  ShowPosition(g());
+  const Statistics before = g().session.stats;
+  f.click(kStockCell);
+  ASSERT_EQ(g().session.pos.wasteCount, 1);
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return status().contains(QString::fromUtf8("nicht mehr lösbar")); }, 20000))
+      << status().toStdString();
+  EXPECT_FALSE(g().session.helped) << "the search is no help";
+  EXPECT_FALSE(status().contains(QStringLiteral("mit Hilfe")));
+  EXPECT_EQ(g().session.stats.wonHelped, before.wonHelped);
+
+  // A game won with it on enters the list and the records.
+  AlmostWon(g(), 7);
+  g().PlayerName = "Gewinnerin";
+  f.dragOnto(RowStart[7], kFirstFoundation);
+  ASSERT_TRUE(g().session.isWon());
+  EXPECT_EQ(g().Highscores[0].Moves, g().session.pos.moves);
+  EXPECT_EQ(g().session.stats.wonHelped, 0);
+  EXPECT_EQ(g().session.stats.fewestMoves, g().session.pos.moves);
+  EXPECT_FALSE(f.window->winnableProbe().running()) << "nothing to search once won";
+
+  // Off again: the line says nothing of it.
+  StopVictory(g());
+  f.trigger("mnuloesbarkeit");
+  ClearForDeal(g());
+  DealFromDeck(g(), DealDeck(5), 5);
+  QTest::qWait(50);
+  EXPECT_FALSE(status().contains(QStringLiteral("lösbar")));
+  EXPECT_FALSE(status().contains(QStringLiteral("?")));
+}
+
+TEST_F(PlayerView, F11FillsTheScreenWithTheTable) {
+  QAction* full = action("mnuvollbild");
+  ASSERT_NE(full, nullptr);
+  EXPECT_EQ(full->text(), QStringLiteral("&Vollbild"));
+  EXPECT_EQ(full->shortcut(), QKeySequence(Qt::Key_F11));
+  ClearForDeal(g());
+  DealFromDeck(g(), DealDeck(5), 5);
+  BoardWidget& board = *f.window->board();
+  const QSize natural = board.cellArea(kStockCell).size();
+  const QSize window = f.window->size();
+
+  QTest::keyClick(f.handle(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->isFullScreen(); }, 2000));
+  EXPECT_TRUE(full->isChecked());
+  const QRect screen = f.window->screen()->geometry();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == screen.size(); }, 2000))
+      << f.window->width() << "x" << f.window->height();
+  // The table scales up to the screen: larger cards, and the board as wide or as high as it.
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(board.fitTable());
+  // The board is 935 x 582 on a 1920 x 1080 screen: 1.7 times as large, less the menu.
+  EXPECT_GT(board.cellArea(kStockCell).width(), natural.width() * 3 / 2);
+
+  QTest::keyClick(f.handle(), Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->isFullScreen(); }, 2000));
+  EXPECT_FALSE(full->isChecked());
+  EXPECT_FALSE(board.fitTable()) << "the player's own choice again";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == window; }, 2000))
+      << f.window->width() << "x" << f.window->height();
+  EXPECT_EQ(board.cellArea(kStockCell).size(), natural);
+}
+
+}  // namespace
+}  // namespace morva
