@@ -34,6 +34,7 @@ void ResetBoard(Game& g) {
     g.seams.table->setBounceTimer(false);
     g.seams.table->setNextCardTimer(false);
   }
+  g.victory.running = false;
   // A drag in progress (F2 with the button held) belongs to the old game.
   CancelDrag(g);
   SaveNow(g);

@@ -41,6 +41,7 @@ struct Victory {
   std::int32_t BounceDY = 0;
   // The bouncing card has a surface of its own, so cell 0 keeps its picture.
   Picture card;
+  bool running = false;  // a value of its own, not a timer's state
   // The cells shown when the victory started, empty row starts with their marker among them:
   // stopping it shows exactly these again.
   std::array<bool, kCellCount> shownBefore{};

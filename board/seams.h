@@ -33,7 +33,6 @@ class Table {
   virtual bool isMinimised() const = 0;
   virtual void setBounceTimer(bool on) = 0;    // 10 ms: one step of the bouncing card
   virtual void setNextCardTimer(bool on) = 0;  // 5000 ms: the next card
-  virtual bool bounceTimerOn() const = 0;
   // After every player action, a deal, undo and redo: the position has changed.
   virtual void gameChanged() {}
   // A game won with a hint or the demonstration: the player is told why it is not in the list.

@@ -18,7 +18,7 @@ std::int32_t BounceStep(float a, float sign, float b) {
 }  // namespace
 
 bool VictoryRunning(const Game& g) {
-  return g.seams.table && g.seams.table->bounceTimerOn();
+  return g.victory.running;
 }
 
 void StartVictory(Game& g) {
@@ -26,6 +26,7 @@ void StartVictory(Game& g) {
   if (!VictoryRunning(g)) {
     for (int i = 0; i < kCellCount; ++i) g.victory.shownBefore[i] = g.board[i].visible;
   }
+  g.victory.running = true;
   for (int i = 1; i < kCellCount; ++i) ShowCell(g.board, i, false);
   g.seams.table->setNextCardTimer(true);
   LaunchBouncingCard(g);
@@ -62,6 +63,7 @@ void StepBouncingCard(Game& g) {
 }
 
 void StopVictory(Game& g) {
+  g.victory.running = false;
   Table& table = *g.seams.table;
   table.setBounceTimer(false);
   table.setNextCardTimer(false);

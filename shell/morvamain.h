@@ -71,7 +71,6 @@ class Morvamain : public QMainWindow, public Table {
   bool isMinimised() const override;
   void setBounceTimer(bool on) override;
   void setNextCardTimer(bool on) override;
-  bool bounceTimerOn() const override { return bounceTimer.isActive(); }
   void gameChanged() override;
   void wonWithHelp() override;
   void saveFailed(const std::string& description) override;

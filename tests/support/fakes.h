@@ -69,7 +69,6 @@ class RecordingTable : public Table {
   bool isMinimised() const override { return minimised; }
   void setBounceTimer(bool on) override { timer1 = on; }
   void setNextCardTimer(bool on) override { timer2 = on; }
-  bool bounceTimerOn() const override { return timer1; }
   void saveFailed(const std::string& description) override { saveFailures.push_back(description); }
 
   struct Paint {
