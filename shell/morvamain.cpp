@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QThread>
 #include <QWindow>
@@ -60,14 +61,20 @@ Morvamain::Morvamain(const Platform& platform) {
   game_ = std::make_unique<Game>(seams);
   solver_ = new SolverTask(this);
   probe_ = new SolverTask(this);
+  demo_ = new Demonstration(
+      *game_, *solver_, knownLine_,
+      [this](const QString& text) {
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok,
+                        this);
+        box.exec();
+      },
+      this);
 
   board_ = new BoardWidget(*game_, this);
   setCentralWidget(board_);
   buildMenu();
   gameChanged();
 
-  demoTimer_.setInterval(300);
-  connect(&demoTimer_, &QTimer::timeout, this, [this] { demonstrationStep(); });
   bounceTimer.setInterval(10);
   nextCardTimer.setInterval(5000);
   connect(&bounceTimer, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
@@ -267,7 +274,7 @@ void Morvamain::gameChanged() {
   notes.hint.clear();
   board_->setStatusNotes(notes);
   // A hint or verdict for a position the game has left answers nothing any more.
-  if (!demonstrating_ && solver_->running() &&
+  if (!demonstrating() && solver_->running() &&
       !SameLayout(solver_->position(), game_->session.pos)) {
     solver_->cancel();
     setBusy(false);

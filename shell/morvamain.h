@@ -14,6 +14,8 @@
 
 #include "board/play.h"
 #include "shell/board_widget.h"
+#include "shell/demonstration.h"
+#include "shell/known_line.h"
 #include "shell/solver_task.h"
 #include "store/table_options.h"
 #include "store/writer.h"
@@ -37,15 +39,6 @@ struct Platform {
   // Where the settings go when the program folder cannot hold them; empty: the user's
   // configuration folder (QStandardPaths::AppConfigLocation).
   QString configDir;
-};
-
-// A solution found earlier, from where it was found: while the game follows it, its next move
-// is known without searching again.
-struct KnownLine {
-  Position start;
-  std::vector<Move> moves;
-  bool settled = false;  // shortened as far as the help's budget goes
-  std::optional<Move> nextFrom(const Position& now) const;
 };
 
 class Morvamain : public QMainWindow, public Table {
@@ -121,13 +114,10 @@ class Morvamain : public QMainWindow, public Table {
   // The card back chosen in "Rückseiten" (0: none), on the cells and into the settings.
   void applyBack(int back);
 
-  bool demonstrating() const { return demonstrating_; }
+  bool demonstrating() const;
   // One card move of the demonstration every this many milliseconds (300 for the player); a
   // click on the stock takes a thirtieth of it.
-  void setDemonstrationInterval(int ms) {
-    demoStepMs_ = ms;
-    demoTimer_.setInterval(ms);
-  }
+  void setDemonstrationInterval(int ms);
   void stopDemonstration();
   SolverTask& solver() { return *solver_; }
   SolverTask& winnableProbe() { return *probe_; }
@@ -164,7 +154,6 @@ class Morvamain : public QMainWindow, public Table {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
@@ -174,8 +163,6 @@ class Morvamain : public QMainWindow, public Table {
   bool helpAccepted();
   // With "Lösbarkeit anzeigen", a short search of the position on the line; else nothing there.
   void probeWinnable();
-  void planDemonstration();
-  void demonstrationStep();
   void shortenKnownLine();
   void applyTableOptions();
   void saveTableOptions();
@@ -200,14 +187,9 @@ class Morvamain : public QMainWindow, public Table {
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;
-  bool demonstrating_ = false;
-  int stoppingKey_ = 0;  // the key that stopped the demonstration, swallowed until it comes up
   bool busy_ = false;
-  QTimer demoTimer_;
-  int demoStepMs_ = 300;
-  std::vector<Move> plan_;
   KnownLine knownLine_;
-  std::size_t planNext_ = 0;
+  Demonstration* demo_ = nullptr;
   SolverTask* probe_ = nullptr;  // "Lösbarkeit anzeigen"'s own searches
   bool resumeOffered_ = false;   // the second file holds a game and the table is empty
   QAction* fitTable_ = nullptr;

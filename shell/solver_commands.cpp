@@ -34,17 +34,6 @@ int CardMovesLeft(const KnownLine& line, const Position& now) {
   return left;
 }
 
-// The moves a line still has from `now`, which lies on it.
-std::vector<Move> MovesLeft(const KnownLine& line, const Position& now) {
-  Position p = line.start;
-  for (std::size_t i = 0; i < line.moves.size(); ++i) {
-    if (SameLayout(p, now))
-      return {line.moves.begin() + static_cast<std::ptrdiff_t>(i), line.moves.end()};
-    ApplyInPlace(p, line.moves[i]);
-  }
-  return {};
-}
-
 void Tell(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok, owner);
   box.exec();
@@ -130,16 +119,6 @@ void Morvamain::shortenKnownLine() {
       shortenKnownLine();
     }
   });
-}
-
-std::optional<Move> KnownLine::nextFrom(const Position& now) const {
-  Position p = start;
-  for (const Move& m : moves) {
-    if (SameLayout(p, now)) return m;
-    if (!IsLegal(p, m)) return std::nullopt;
-    ApplyInPlace(p, m);
-  }
-  return std::nullopt;
 }
 
 void Morvamain::setBusy(bool on) {
@@ -228,127 +207,25 @@ void Morvamain::onDemonstrate() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   setBusy(false);
-  if (NoCards(game_->session.pos) || IsWon(game_->session.pos) || game_->session.recorded) return;
+  if (NoCards(game_->session.pos) || game_->session.isWon()) return;
   if (!helpAccepted()) return;
   CancelDrag(*game_);
   board_->clearHint();
-  demonstrating_ = true;
   game_->session.markHelped();
   board_->refreshStatus();
-  plan_.clear();
-  planNext_ = 0;
-  // Any key or click stops it, and does nothing else.
-  stoppingKey_ = 0;
-  qApp->installEventFilter(this);
-  demoTimer_.setInterval(demoStepMs_);
-  demoTimer_.start();
-  planDemonstration();
+  demo_->start();
 }
 
-void Morvamain::planDemonstration() {
-  plan_.clear();
-  planNext_ = 0;
-  const Position from = game_->session.pos;
-  // The help's line, shortened as far as it goes, is played from where the game is on it.
-  if (knownLine_.settled && knownLine_.nextFrom(from)) {
-    plan_ = MovesLeft(knownLine_, from);
-    return;
-  }
-  solver_->start(from, SolveGoal::FewestMoves, kDemonstrationBudget,
-                 [this, from](const SolveResult& r) {
-                   if (!demonstrating_) return;
-                   if (r.verdict != SolveVerdict::Winnable) {
-                     stopDemonstration();
-                     Tell(this, r.verdict == SolveVerdict::Lost
-                                    ? kLost
-                                    : QString::fromUtf8("Es wurde keine Lösung gefunden."));
-                     return;
-                   }
-                   plan_ = r.moves;
-                   knownLine_ = {from, r.moves, true};
-                 });
+bool Morvamain::demonstrating() const {
+  return demo_->running();
 }
 
-void Morvamain::demonstrationStep() {
-  if (!demonstrating_ || solver_->running()) return;
-  if (planNext_ >= plan_.size() || !IsLegal(game_->session.pos, plan_[planNext_])) {
-    planDemonstration();
-    return;
-  }
-  const Move m = plan_[planNext_++];
-  const Position expected = Apply(game_->session.pos, m);
-  // Clicks on the stock go by quickly, so that a whole demonstration takes under a minute.
-  const bool nextIsClick = planNext_ < plan_.size() && plan_[planNext_].kind != MoveKind::Card;
-  demoTimer_.setInterval(nextIsClick ? DemonstrationClickMs(demoStepMs_) : demoStepMs_);
-  // The same moves a player makes: a click on the stock, or a card put down.
-  if (m.kind == MoveKind::Card) {
-    PlayMove(*game_, m);
-  } else {
-    StockClick(*game_);
-  }
-  if (game_->session.recorded || IsWon(game_->session.pos)) {
-    stopDemonstration();
-    return;
-  }
-  // The collector took cards the plan still counts on: plan again from here.
-  if (!SameLayout(game_->session.pos, expected)) planDemonstration();
+void Morvamain::setDemonstrationInterval(int ms) {
+  demo_->setStepMs(ms);
 }
 
 void Morvamain::stopDemonstration() {
-  if (!demonstrating_) return;
-  demonstrating_ = false;
-  demoTimer_.stop();
-  // A key that stopped it keeps the filter until the key comes up.
-  if (stoppingKey_ == 0) qApp->removeEventFilter(this);
-  solver_->cancel();
-  plan_.clear();
-}
-
-bool Morvamain::eventFilter(QObject* watched, QEvent* event) {
-  const QEvent::Type type = event->type();
-  const bool key =
-      type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
-  // A modifier alone stops nothing: Ctrl+Z is stopped, and swallowed, by its Z.
-  const auto modifierOnly = [event] {
-    switch (static_cast<QKeyEvent*>(event)->key()) {
-      case Qt::Key_Shift:
-      case Qt::Key_Control:
-      case Qt::Key_Alt:
-      case Qt::Key_AltGr:
-      case Qt::Key_Meta:
-        return true;
-      default:
-        return false;
-    }
-  };
-  if (demonstrating_ && (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) &&
-      !modifierOnly()) {
-    // A key's shortcut is looked up before its press is delivered: taking the override keeps F2
-    // or H from acting, and the key's press and release that follow are swallowed as well.
-    stoppingKey_ = static_cast<QKeyEvent*>(event)->key();
-    stopDemonstration();
-    event->accept();
-    return true;
-  }
-  if (demonstrating_ && (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)) {
-    stopDemonstration();
-    return true;
-  }
-  if (!demonstrating_ && stoppingKey_ != 0 && key && !modifierOnly()) {
-    const auto* k = static_cast<QKeyEvent*>(event);
-    if (k->key() == stoppingKey_) {
-      if (type == QEvent::KeyRelease && !k->isAutoRepeat()) {
-        stoppingKey_ = 0;
-        qApp->removeEventFilter(this);
-      }
-      event->accept();
-      return true;
-    }
-    // Another key: the stopping key's release went elsewhere.
-    stoppingKey_ = 0;
-    qApp->removeEventFilter(this);
-  }
-  return QMainWindow::eventFilter(watched, event);
+  demo_->stop();
 }
 
 void Morvamain::wonWithHelp() {

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// "&Vorführen": plays a short solution move by move, as a player would, until the game is won or
+// a key or click stops it. The key or click that stops it does nothing else.
+
+#include <QObject>
+#include <QString>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "game/move.h"
+
+namespace morva {
+
+struct Game;
+struct KnownLine;
+class SolverTask;
+
+class Demonstration : public QObject {
+  Q_OBJECT
+
+ public:
+  // `tell` says why it ended early (no solution, lost).
+  Demonstration(Game& game, SolverTask& solver, KnownLine& line,
+                std::function<void(const QString&)> tell, QObject* parent);
+  ~Demonstration() override;
+
+  enum class State { Idle, Planning, Playing };
+  State state() const { return state_; }
+  bool running() const { return state_ != State::Idle; }
+
+  void start();
+  void stop();
+  // One card move every this many milliseconds (300 for the player); stock clicks go faster.
+  void setStepMs(int ms);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void plan();
+  void step();
+
+  Game& game_;
+  SolverTask& solver_;
+  KnownLine& line_;
+  std::function<void(const QString&)> tell_;
+  State state_ = State::Idle;
+  QTimer timer_;
+  int stepMs_ = 300;
+  std::vector<Move> plan_;
+  std::size_t next_ = 0;
+  int stoppingKey_ = 0;  // the key that stopped it, swallowed until it comes up
+  bool filtering_ = false;
+};
+
+}  // namespace morva
