@@ -13,6 +13,7 @@
 
 #include "board/play.h"
 #include "board/resume.h"
+#include "fuzz/fuzz_support.h"
 #include "game/rules.h"
 #include "store/second_file.h"
 #include "support/fakes.h"
@@ -20,21 +21,10 @@
 namespace {
 
 using namespace morva;
-
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "game_file_fuzz: %s\n", what);
-  std::abort();
-}
+using fuzz::Require;
 
 const std::string& ProgramFolder() {
-  static const std::string dir = [] {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/morva-fuzz-XXXXXX";
-    Require(::mkdtemp(pattern.data()) != nullptr, "no temp folder");
-    return pattern + "/";
-  }();
-  return dir;
+  return fuzz::ScratchFolder();
 }
 
 struct Resuming {
@@ -51,6 +41,7 @@ struct Resuming {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  morva::fuzz::gTarget = "game_file_fuzz";
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const ProfileFile file = ProfileFile::parse(bytes);
   const auto saved = GetSavedGame(file);

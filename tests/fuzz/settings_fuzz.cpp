@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "board/play.h"
+#include "fuzz/fuzz_support.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "support/fakes.h"
@@ -19,22 +20,10 @@
 namespace {
 
 using namespace morva;
-
-// Reports the broken promise and aborts, so libFuzzer keeps the input.
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "settings_fuzz: %s\n", what);
-  std::abort();
-}
+using fuzz::Require;
 
 const std::string& ProgramFolder() {
-  static const std::string dir = [] {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/morva-fuzz-XXXXXX";
-    Require(::mkdtemp(pattern.data()) != nullptr, "no temp folder");
-    return pattern + "/";
-  }();
-  return dir;
+  return fuzz::ScratchFolder();
 }
 
 std::string ReadBack(const std::string& path) {
@@ -129,6 +118,7 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  morva::fuzz::gTarget = "settings_fuzz";
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   CheckProfile(bytes);
   CheckSettingsRoundTrip(bytes);

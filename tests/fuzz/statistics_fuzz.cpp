@@ -10,6 +10,7 @@
 #include <fstream>
 #include <string>
 
+#include "fuzz/fuzz_support.h"
 #include "store/files.h"
 #include "store/second_file.h"
 #include "store/statistics.h"
@@ -18,20 +19,10 @@
 namespace {
 
 using namespace morva;
-
-void Require(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "statistics_fuzz: %s\n", what);
-  std::abort();
-}
+using fuzz::Require;
 
 const std::string& SecondFile() {
-  static const std::string path = [] {
-    const char* base = std::getenv("TMPDIR");
-    std::string pattern = std::string(base && *base ? base : "/tmp") + "/morva-fuzz-XXXXXX";
-    Require(::mkdtemp(pattern.data()) != nullptr, "no temp folder");
-    return pattern + "/" + kSecondFileName;
-  }();
+  static const std::string path = fuzz::ScratchFolder() + kSecondFileName;
   return path;
 }
 
@@ -44,6 +35,7 @@ bool InRange(const Statistics& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  morva::fuzz::gTarget = "statistics_fuzz";
   // The first bytes choose the games counted on top; all of them are the file.
   const std::string bytes(reinterpret_cast<const char*>(data), size);
   const std::string& path = SecondFile();
