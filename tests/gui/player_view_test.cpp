@@ -86,22 +86,7 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
   EXPECT_FALSE(file(g().IniPath).contains(QStringLiteral("Loesbarkeit")));
 
   // A click on the stock in a game that is lost: the next answer says so.
-  Position p;
-  for (int k = 0; k < 6; ++k) p.foundations[k] = static_cast<PackedCard>(Card(13, 1 + k % 3));
-  const auto put = [&](int row, std::initializer_list<int> ranks) {
-    for (const int r : ranks)
-      p.rows[row].cards[p.rows[row].count++] = static_cast<PackedCard>(Card(r, kClubs));
-  };
-  put(0, {1, 2});
-  put(1, {1, 2});
-  put(2, {3, 4, 5, 6});
-  put(3, {3, 4, 5, 6});
-  put(4, {7, 8, 9});
-  put(5, {7, 8, 9});
-  put(6, {10, 11, 12, 13});
-  put(7, {10, 11, 12});
-  p.stock[0] = static_cast<PackedCard>(Card(13, kClubs));
-  p.stockCount = 1;
+  const Position p = LostClubs(true);
   ASSERT_TRUE(IsWhole(p));
   g().session.pos = p;
   ShowPosition(g());

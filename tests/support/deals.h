@@ -3,6 +3,7 @@
 // Deals with a known deck, and builds positions from it.
 
 #include <algorithm>
+#include <initializer_list>
 #include <vector>
 
 #include "board/play.h"
@@ -81,6 +82,33 @@ inline void ClearRow(Game& g, int cell) {
   row.count = static_cast<std::uint8_t>(std::min<int>(row.count, k));
   row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, row.count ? row.count - 1 : 0));
   ShowPosition(g);
+}
+
+// A lost game: every red and spade card home, the clubs in eight rows with both aces under their
+// twos, so nothing can move. With `kingInStock` the last king lies in the stock instead.
+inline Position LostClubs(bool kingInStock) {
+  Position p;
+  for (int k = 0; k < 6; ++k) p.foundations[k] = static_cast<PackedCard>(Card(13, 1 + k % 3));
+  const auto put = [&](int row, std::initializer_list<int> ranks) {
+    for (const int r : ranks) {
+      p.rows[row].cards[p.rows[row].count++] = static_cast<PackedCard>(Card(r, kClubs));
+    }
+  };
+  put(0, {1, 2});
+  put(1, {1, 2});
+  put(2, {3, 4, 5, 6});
+  put(3, {3, 4, 5, 6});
+  put(4, {7, 8, 9});
+  put(5, {7, 8, 9});
+  put(6, {10, 11, 12, 13});
+  put(7, {10, 11, 12});
+  if (kingInStock) {
+    p.stock[0] = static_cast<PackedCard>(Card(13, kClubs));
+    p.stockCount = 1;
+  } else {
+    p.rows[7].cards[p.rows[7].count++] = static_cast<PackedCard>(Card(13, kClubs));
+  }
+  return p;
 }
 
 // Everything on the foundations but the king of clubs, which lies open at the start of a row;
