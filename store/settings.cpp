@@ -88,7 +88,7 @@ std::optional<std::string> ReadIni(const Settings& s, const std::string& section
   return ReadProfile(s.IniPath).get(section, key);
 }
 
-void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today) {
+bool WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today, Flush flush) {
   // An existing file that cannot be read would lose the player's values at the next save.
   int readError = 0;
   const auto bytes = ReadFileBytes(g.IniPath, readError);
@@ -96,7 +96,7 @@ void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
     throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
                              " kann nicht gelesen werden: " + GermanErrorText(readError));
   }
-  if (bytes && !bytes->empty()) return;
+  if (bytes && !bytes->empty()) return false;
   ProfileFile f = ProfileFile::parse("");
   f.set(kSection, kName, "Spieler 1");
   f.set(kSection, kBackground, "32768");
@@ -108,10 +108,11 @@ void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
   f.set(kSection, kRandomBack, "false");
   const std::string score = "Spieler 1#999#999#" + dates.format(today);
   for (int i = 0; i < 10; ++i) f.set(kSection, ScoreKey(i), score);
-  if (const auto error = WriteFileAtomic(g.IniPath, f.serialize())) {
+  if (const auto error = WriteFileAtomic(g.IniPath, f.serialize(), flush)) {
     throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
                              " kann nicht angelegt werden: " + *error);
   }
+  return true;
 }
 
 void LoadSettings(Settings& g, const DateFormat& dates, const Date& today) {
