@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <random>
+#include <vector>
 
 #include "board/play.h"
 #include "board/resume.h"
@@ -38,6 +41,20 @@ struct Window {
   QTemporaryDir dir;
   std::unique_ptr<Morvamain> w;
 };
+
+// The median, 99th percentile and longest of timings taken one by one, as counters in µs.
+void PutSpread(benchmark::State& state, std::vector<double> us) {
+  if (us.empty()) return;
+  std::sort(us.begin(), us.end());
+  state.counters["median_us"] = us[us.size() / 2];
+  state.counters["p99_us"] = us[us.size() * 99 / 100];
+  state.counters["worst_us"] = us.back();
+}
+
+double MicrosecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+      .count();
+}
 
 // Mid-game positions: deals with a few dozen random legal moves made on them.
 std::vector<Position> MidGames() {
@@ -173,7 +190,9 @@ void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
   win.w->flushSaves();
   const std::uint64_t writesBefore = win.w->writer().writes();
   std::mt19937 rng(11);
+  std::vector<double> each;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     if (stock) {
       StockClick(g);
     } else {
@@ -185,6 +204,7 @@ void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
       }
       PlayMove(g, m) || (StockClick(g), true);
     }
+    each.push_back(MicrosecondsSince(start));
     ++actions;
     state.PauseTiming();
     win.w->flushSaves();
@@ -193,6 +213,7 @@ void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
   }
   state.counters["writes_per_action"] =
       static_cast<double>(win.w->writer().writes() - writesBefore) / static_cast<double>(actions);
+  PutSpread(state, each);
 }
 BENCHMARK(BM_ActionWithSavingOnTheUiThread)
     ->Arg(0)
@@ -207,10 +228,16 @@ void BM_ActionToDisk(benchmark::State& state) {
   win.w->set(Switch::Sound, false);
   NewGame(g, 4242);
   win.w->flushSaves();
+  std::vector<double> each;
   for (auto _ : state) {
+    // As long a history as the action benchmark's at most.
+    if (g.session.history.steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
+    const auto start = std::chrono::steady_clock::now();
     StockClick(g);
     win.w->flushSaves();
+    each.push_back(MicrosecondsSince(start));
   }
+  PutSpread(state, each);
 }
 BENCHMARK(BM_ActionToDisk)->Unit(benchmark::kMicrosecond);
 

@@ -84,25 +84,52 @@ std::optional<Position> CheckedStart(const SavedGame& s) {
 }  // namespace
 
 SavedGame SavedGameOf(const Game& g) {
-  SavedGame s;
+  return SavedGameOf(SnapshotOf(g));
+}
+
+GameSnapshot SnapshotOf(const Game& g) {
+  GameSnapshot s;
   const Session& game = g.session;
+  const auto& steps = game.history.steps;
+  s.start = steps.empty() ? game.pos : steps.front().before;
+  std::size_t total = 0;
+  for (const Step& step : steps) total += step.moves.size();
+  s.moves.reserve(total);
+  s.steps.reserve(steps.size());
+  for (const Step& step : steps) {
+    s.moves.insert(s.moves.end(), step.moves.begin(), step.moves.end());
+    s.steps.push_back({step.before.moves, static_cast<std::uint32_t>(step.moves.size())});
+  }
   s.dealNumber = game.dealNumber;
   s.back = g.BackDesign;
-  const auto& steps = game.history.steps;
-  PutStart(s, steps.empty() ? game.pos : steps.front().before);
-  for (const Step& step : steps) {
-    SavedStep saved{step.before.moves, {}};
-    Position p = step.before;
-    for (const Move& m : step.moves) {
-      saved.moves.push_back(MoveText(p, m));
-      ApplyInPlace(p, m);
+  s.done = game.history.done;
+  s.moveCount = game.pos.moves;
+  s.seconds = game.seconds();
+  s.helped = game.helped;
+  return s;
+}
+
+SavedGame SavedGameOf(const GameSnapshot& snapshot) {
+  SavedGame s;
+  s.dealNumber = snapshot.dealNumber;
+  s.back = snapshot.back;
+  PutStart(s, snapshot.start);
+  s.steps.reserve(snapshot.steps.size());
+  Position p = snapshot.start;
+  auto next = snapshot.moves.begin();
+  for (const auto& step : snapshot.steps) {
+    SavedStep saved{step.movesBefore, {}};
+    saved.moves.reserve(step.count);
+    for (const auto end = next + step.count; next != end; ++next) {
+      saved.moves.push_back(MoveText(p, *next));
+      ApplyInPlace(p, *next);
     }
     s.steps.push_back(std::move(saved));
   }
-  s.done = game.history.done;
-  s.moves = game.pos.moves;
-  s.seconds = game.seconds();
-  s.helped = game.helped;
+  s.done = snapshot.done;
+  s.moves = snapshot.moveCount;
+  s.seconds = snapshot.seconds;
+  s.helped = snapshot.helped;
   return s;
 }
 

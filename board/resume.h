@@ -14,6 +14,28 @@ namespace morva {
 // The game on the table as it is saved.
 SavedGame SavedGameOf(const Game& g);
 
+// What a saved game is made of, cheap to take after every action: the start, every step's
+// moves in one run and the numbers. The move texts are made from it later, off the user-interface
+// thread: each step begins where the one before it ended, so replaying the moves from the start
+// passes every position a text is written at.
+struct GameSnapshot {
+  struct StepMoves {
+    std::int32_t movesBefore = 0;
+    std::uint32_t count = 0;  // of `moves`, after those of the steps before
+  };
+  Position start;
+  std::vector<Move> moves;
+  std::vector<StepMoves> steps;
+  std::uint32_t dealNumber = 0;
+  int back = 0;
+  std::size_t done = 0;
+  std::int32_t moveCount = 0;
+  std::int64_t seconds = 0;
+  bool helped = false;
+};
+GameSnapshot SnapshotOf(const Game& g);
+SavedGame SavedGameOf(const GameSnapshot& s);
+
 // The position and history a saved game stands for, replayed move by move from its start;
 // nothing when the start is not the deal of its number (with or without the collector's moves
 // right after it), a number lies out of its bounds, a move does not read or is not legal where it

@@ -40,15 +40,16 @@ void SaveProgress(Game& g) {
   const Position& p = g.session.pos;
   const GameChange change =
       !IsWhole(p) ? GameChange::Keep : (IsWon(p) ? GameChange::Clear : GameChange::Write);
-  SavedGame saved;
-  if (change == GameChange::Write) saved = SavedGameOf(g);
+  // The moves are put into words on the writer's thread.
+  GameSnapshot snapshot;
+  if (change == GameChange::Write) snapshot = SnapshotOf(g);
   // One write for the game, the statistics and the options: a won game is cleared and counted
   // together, or neither.
   Save(g, path,
-       [path, change, saved = std::move(saved), stats = g.session.stats,
+       [path, change, snapshot = std::move(snapshot), stats = g.session.stats,
         options = g.tableOptions]() -> std::optional<std::string> {
          const auto error = UpdateSecondFile(path, [&](ProfileFile& f) {
-           if (change == GameChange::Write) PutSavedGame(f, saved);
+           if (change == GameChange::Write) PutSavedGame(f, SavedGameOf(snapshot));
            if (change == GameChange::Clear) f.removeSection(kGameSection);
            PutStatistics(f, stats);
            PutTableOptions(f, options);

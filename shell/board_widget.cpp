@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "game/rules.h"
 #include "shell/board_accessible.h"
 #include "shell/cardlib.h"
 #include "shell/status_line.h"
@@ -38,7 +39,6 @@ BoardWidget::BoardWidget(Game& game, QWidget* parent)
   connect(&hintTimer_, &QTimer::timeout, this, &BoardWidget::clearHint);
   statusClock_.setInterval(1000);
   connect(&statusClock_, &QTimer::timeout, this, &BoardWidget::refreshStatus);
-  statusClock_.start();
   settle_.setSingleShot(true);
   settle_.setInterval(150);
   connect(&settle_, &QTimer::timeout, this, &BoardWidget::endResize);
@@ -160,6 +160,10 @@ QString BoardWidget::statusText() const {
 
 void BoardWidget::refreshStatus() {
   const StatusValues now = statusValues();
+  // The clock ticks only while a game's time runs on a line that shows: nothing wakes the
+  // program on the empty table, after a win or with the line off.
+  const bool ticking = now.shown && !IsWon(game_.session.pos);
+  if (ticking != statusClock_.isActive()) ticking ? statusClock_.start() : statusClock_.stop();
   if (now == status_) return;
   status_ = now;
   update(scale_.logicalCover(statusDeviceRect()));

@@ -38,6 +38,8 @@ class BoardWidget : public QWidget, public CellView {
   void setStatusLine(bool on);
   // On, and a board to describe: nothing shows before the first deal or during the victory.
   bool statusLineShown() const;
+  // The status line's clock is ticking: only while a game's time runs on a line that shows.
+  bool statusClockTicking() const { return statusClock_.isActive(); }
   const TableScale& scale() const { return scale_; }
   // Stamps a picture onto the trail; only its rectangle is presented.
   void stamp(int x, int y, const Picture& picture);

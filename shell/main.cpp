@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
   // The settings folder of an installed game is named after this, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("morva"));
   QGuiApplication::setDesktopFileName(QStringLiteral("morva"));
-  app.setWindowIcon(QIcon(QStringLiteral(":/morva.svg")));
+  app.setWindowIcon(QIcon(QStringLiteral(":/morva.png")));
   morva::LoadQtTranslations(app);
   morva::StartUpEnd end = morva::StartUpEnd::Failed;
   auto window = morva::StartUp(QCoreApplication::applicationDirPath(), {}, &end);

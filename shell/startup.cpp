@@ -10,6 +10,7 @@
 #include "shell/cardlib.h"
 #include "shell/data_dir.h"
 #include "shell/instance.h"
+#include "store/files.h"
 #include "store/location.h"
 #include "store/second_file.h"
 #include "store/settings.h"
@@ -87,7 +88,15 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
                             QStringLiteral("Wo ist die Cards32.dll???"));
       return nullptr;
     }
-    WriteDefaultIni(g);
+    // A first start makes the file at once, so that a folder it cannot be written to is told
+    // now; its flush to the disk (file and folder) is the writer's, off the first frame's way.
+    if (WriteDefaultIni(g, *g.seams.dates, g.seams.clock->today(), Flush::Later)) {
+      w->writer().submit(iniPath, [iniPath]() -> std::optional<std::string> {
+        const auto error = SyncFile(iniPath);
+        if (!error) return std::nullopt;
+        return "Die Einstellungsdatei „" + iniPath + "“ kann nicht gespeichert werden: " + *error;
+      });
+    }
   } catch (const std::exception& e) {
     cdtTerm();
     ShowStartUpError(QString::fromStdString(e.what()));

@@ -60,9 +60,11 @@ QString StatusText(const Game& g, const StatusNotes& notes) {
 StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
                          double dpr, const StatusNotes& notes) {
   StatusPaint out;
-  const QFont smallest = QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont);
-  const int legible =
-      std::min(naturalPixels, static_cast<int>(std::ceil(QFontInfo(smallest).pixelSize() * dpr)));
+  // Asked once: the system's font goes through fontconfig each time, which took two thirds of
+  // a new deal's work on the user-interface thread when asked at every paint.
+  static const int smallestPixels =
+      QFontInfo(QFontDatabase::systemFont(QFontDatabase::SmallestReadableFont)).pixelSize();
+  const int legible = std::min(naturalPixels, static_cast<int>(std::ceil(smallestPixels * dpr)));
   out.font = QFont(QStringLiteral("Arial"));
   out.font.setPixelSize(std::max({1, scaledPixels, legible}));
   const QFontMetrics metrics(out.font);

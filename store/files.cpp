@@ -90,6 +90,22 @@ bool WriteAll(int fd, const std::string& content) {
   return true;
 }
 
+std::optional<std::string> SyncFolder(const std::string& folder) {
+  // The rename itself is only durable once the folder is flushed.
+  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  // A folder the player may write to but not list cannot be opened to be flushed.
+  if (dirFd < 0) return errno == EACCES ? std::nullopt : std::optional(GermanErrorText(errno));
+  const int synced = Injected(FileStep::SyncFolder) ? -1 : ::fsync(dirFd);
+  const int why = errno;
+  ::close(dirFd);
+  // Some file systems cannot flush a folder at all (EINVAL); their renames are as durable as
+  // they get.
+  if (synced != 0 && why != EINVAL) {
+    return "Der Ordner ließ sich nicht auf den Datenträger schreiben: " + GermanErrorText(why);
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::string GermanErrorText(int error) {
@@ -194,7 +210,8 @@ std::optional<std::string> FollowLinks(const std::string& path, int& error) {
   return std::nullopt;
 }
 
-std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content) {
+std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content,
+                                           Flush flush) {
   int error = 0;
   const auto target = FollowLinks(path, error);
   if (!target) return GermanErrorText(error);
@@ -235,7 +252,7 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
     if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
   }
   if (!WriteAll(fd, content)) return fail(errno);
-  if (Injected(FileStep::Sync) || ::fsync(fd) != 0) return fail(errno);
+  if (flush == Flush::Now && (Injected(FileStep::Sync) || ::fsync(fd) != 0)) return fail(errno);
   if (::close(fd) != 0) {
     const int why = errno;
     ::unlink(temp.c_str());
@@ -246,19 +263,21 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
     ::unlink(temp.c_str());
     return GermanErrorText(why);
   }
-  // The rename itself is only durable once the folder is flushed.
-  const int dirFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  // A folder the player may write to but not list cannot be opened to be flushed.
-  if (dirFd < 0) return errno == EACCES ? std::nullopt : std::optional(GermanErrorText(errno));
-  const int synced = Injected(FileStep::SyncFolder) ? -1 : ::fsync(dirFd);
+  if (flush == Flush::Later) return std::nullopt;
+  return SyncFolder(folder);
+}
+
+std::optional<std::string> SyncFile(const std::string& path) {
+  int error = 0;
+  const auto target = FollowLinks(path, error);
+  if (!target) return GermanErrorText(error);
+  const int fd = ::open(target->c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return GermanErrorText(errno);
+  const int synced = Injected(FileStep::Sync) ? -1 : ::fsync(fd);
   const int why = errno;
-  ::close(dirFd);
-  // Some file systems cannot flush a folder at all (EINVAL); their renames are as durable as
-  // they get.
-  if (synced != 0 && why != EINVAL) {
-    return "Der Ordner ließ sich nicht auf den Datenträger schreiben: " + GermanErrorText(why);
-  }
-  return std::nullopt;
+  ::close(fd);
+  if (synced != 0) return GermanErrorText(why);
+  return SyncFolder(FolderOf(*target));
 }
 
 bool IsSaveTempName(const std::string& name, const std::string& fileName) {

@@ -30,7 +30,13 @@ std::optional<std::string> FollowLinks(const std::string& path, int& error);
 // not replaced. On failure the old file is left as it was and the reason is returned in German
 // ("Keine Berechtigung"). A failed flush of the folder after the rename is reported too: the
 // new file is then in place but may not outlast a power cut.
-std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content);
+// With Flush::Later the file and the folder are not flushed: the new file is in place at once,
+// and SyncFile later makes it outlast a power cut.
+enum class Flush { Now, Later };
+std::optional<std::string> WriteFileAtomic(const std::string& path, const std::string& content,
+                                           Flush flush = Flush::Now);
+// Flushes the file the path leads to and its folder to the disk; the error in German.
+std::optional<std::string> SyncFile(const std::string& path);
 
 // The name of the temporary file a save of the file named `name` writes first: hidden, and
 // marked so that no person would choose it (".Morva.ini.morva-tmp-" and six letters or digits).

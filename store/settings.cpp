@@ -138,7 +138,7 @@ std::optional<std::string> ReadIni(const Settings& s, const std::string& section
   return ReadProfileFile(s.IniPath).get(section, key);
 }
 
-void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today) {
+bool WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today, Flush flush) {
   // An existing file that cannot be read would lose the player's values at the next save.
   int readError = 0;
   const auto bytes = ReadFileBytes(g.IniPath, readError);
@@ -146,13 +146,14 @@ void WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
     throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
                              " kann nicht gelesen werden: " + GermanErrorText(readError));
   }
-  if (bytes && !bytes->empty()) return;
+  if (bytes && !bytes->empty()) return false;
   ProfileFile f = ProfileFile::parse("");
   for (const SettingsKey& k : kKeys) f.set(kSection, k.name, DefaultText(k, dates, today));
-  if (const auto error = WriteFileAtomic(g.IniPath, f.serialize())) {
+  if (const auto error = WriteFileAtomic(g.IniPath, f.serialize(), flush)) {
     throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
                              " kann nicht angelegt werden: " + *error);
   }
+  return true;
 }
 
 void LoadSettings(Settings& g, const DateFormat& dates, const Date& today) {

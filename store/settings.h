@@ -12,6 +12,7 @@
 
 #include "cards/cards.h"
 #include "store/date.h"
+#include "store/files.h"
 #include "store/highscores.h"
 #include "store/switches.h"
 
@@ -59,9 +60,11 @@ std::span<const SettingsKey> SettingsTable();
 std::optional<std::string> ReadIni(const Settings& s, const std::string& section,
                                    const std::string& key);
 
-// Creates the file with its defaults when it is missing or empty. Throws std::runtime_error
-// with a German description when the file cannot be created or written.
-void WriteDefaultIni(const Settings& s, const DateFormat& dates, const Date& today);
+// Creates the file with its defaults when it is missing or empty, and tells whether it did.
+// Throws std::runtime_error with a German description when the file cannot be created or
+// written. With Flush::Later the new file is not yet flushed to the disk (SyncFile).
+bool WriteDefaultIni(const Settings& s, const DateFormat& dates, const Date& today,
+                     Flush flush = Flush::Now);
 
 // Never throws and never crashes on a damaged file; keeps what it can.
 void LoadSettings(Settings& s, const DateFormat& dates, const Date& today);

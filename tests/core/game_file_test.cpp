@@ -57,6 +57,34 @@ void ExpectSameHistory(const History& a, const History& b) {
   }
 }
 
+// The saved texts are made by replaying the moves from the start, off the user-interface thread:
+// they must be those written at each step's own position, after undos and redos too.
+TEST_F(Saving, EachStepsMovesAreWrittenAtTheStepsOwnPosition) {
+  std::mt19937 rng(4711);
+  for (std::uint32_t deal = 1; deal <= 8; ++deal) {
+    f.game.switches.set(Switch::Collector, deal % 2 == 1);
+    NewGame(f.game, deal * 7919u);
+    for (int action = 0; action < 80 && !IsWon(f.game.session.pos); ++action) {
+      RandomAction(f.game, rng);
+      const SavedGame saved = SavedGameOf(f.game);
+      const auto& steps = f.game.session.history.steps;
+      ASSERT_EQ(saved.steps.size(), steps.size());
+      for (std::size_t i = 0; i < steps.size(); ++i) {
+        SavedStep own{steps[i].before.moves, {}};
+        Position p = steps[i].before;
+        for (const Move& m : steps[i].moves) {
+          own.moves.push_back(MoveText(p, m));
+          ApplyInPlace(p, m);
+        }
+        ASSERT_EQ(saved.steps[i], own)
+            << "deal " << deal << ", action " << action << ", step " << i;
+      }
+      EXPECT_EQ(saved.done, f.game.session.history.done);
+      EXPECT_EQ(saved.moves, f.game.session.pos.moves);
+    }
+  }
+}
+
 TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
   std::mt19937 rng(20261219);
   int rebuilt = 0, resumed = 0;

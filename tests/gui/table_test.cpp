@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QTest>
 
+#include "game/rules.h"
 #include "shell/status_line.h"
 #include "store/profile.h"
 #include "store/table_options.h"
+#include "support/deals.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -180,6 +182,32 @@ TEST(StatusLine, ShowsMovesTimeAndStockFromTheFirstDealOn) {
   f.press(92, Qt::RightButton);
   f.release(f.cellPoint(92), Qt::RightButton);
   EXPECT_FALSE(board.statusLineShown());
+}
+
+// Each tick of the line's clock wakes the program: none on the empty table, with the line off
+// or after the win.
+TEST(StatusLine, ItsClockTicksOnlyWhileAGamesTimeRunsOnTheLine) {
+  GuiFixture f;
+  f.start();
+  BoardWidget& board = *f.window->board();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(board.statusClockTicking());
+  f.dealInOrder();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(board.statusClockTicking());
+  f.trigger("mnustatuszeile");
+  EXPECT_FALSE(board.statusClockTicking());
+  f.trigger("mnustatuszeile");
+  EXPECT_TRUE(board.statusClockTicking());
+  AlmostWon(f.game(), 7);
+  f.window->set(Switch::Collector, true);
+  f.click(kStockCell);  // the collector's run puts the last king away
+  ASSERT_TRUE(IsWon(f.game().session.pos));
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(board.statusClockTicking());
+  f.trigger("mnuhighscore");  // ends the victory: the won board again
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(board.statusClockTicking());
 }
 
 TEST(StatusLine, NeverCoversACellAtAnyScale) {
