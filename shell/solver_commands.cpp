@@ -3,6 +3,7 @@
 // solver's own thread; the board, drags and menus stay live meanwhile.
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -48,7 +49,10 @@ void Tell(QWidget* owner, const QString& text) {
   box.exec();
 }
 
-const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.");
+// Looked up when shown: the language is chosen after static start-up.
+QString Lost() {
+  return QCoreApplication::translate("SolverCommands", "Dieses Spiel ist nicht mehr zu gewinnen.");
+}
 
 }  // namespace
 
@@ -126,12 +130,15 @@ void Morvamain::setBusy(bool on) {
 
 void Morvamain::showHintOf(const SolveResult& r) {
   if (r.verdict == SolveVerdict::Lost) {
-    Tell(this, kLost + QString::fromUtf8("\n\nMit „Rückgängig“ (Strg+Z) lassen sich Züge "
-                                         "zurücknehmen, bis es wieder geht."));
+    Tell(this,
+         Lost() + QCoreApplication::translate("SolverCommands",
+                                              "\n\nMit „Rückgängig“ (Strg+Z) lassen sich Züge "
+                                              "zurücknehmen, bis es wieder geht."));
     return;
   }
   if (r.verdict != SolveVerdict::Winnable || r.moves.empty()) {
-    Tell(this, QString::fromUtf8("In der kurzen Zeit wurde kein Tipp gefunden."));
+    Tell(this, QCoreApplication::translate("SolverCommands",
+                                           "In der kurzen Zeit wurde kein Tipp gefunden."));
     return;
   }
   const Move& m = r.moves.front();
@@ -166,21 +173,25 @@ void Morvamain::onSolvable() {
 QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
   switch (r.verdict) {
     case SolveVerdict::Lost:
-      return kLost;
+      return Lost();
     case SolveVerdict::Unknown:
-      return QString::fromUtf8(
+      return QCoreApplication::translate(
+          "SolverCommands",
           "In 10 Sekunden ließ sich nicht entscheiden, ob dieses Spiel noch zu gewinnen ist.");
     case SolveVerdict::Winnable:
       break;
   }
-  const QString moves = QString::fromUtf8(
-                            "Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
-                            "insgesamt %2.")
-                            .arg(r.cardMoves)
-                            .arg(movesMade + r.cardMoves);
-  return moves + (r.shortest ? QString::fromUtf8(" Weniger geht nicht.")
-                             : QString::fromUtf8(" Ob es mit weniger geht, ließ sich in 10 "
-                                                 "Sekunden nicht beweisen."));
+  const QString moves =
+      QCoreApplication::translate("SolverCommands",
+                                  "Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
+                                  "insgesamt %2.")
+          .arg(r.cardMoves)
+          .arg(movesMade + r.cardMoves);
+  return moves + (r.shortest
+                      ? QCoreApplication::translate("SolverCommands", " Weniger geht nicht.")
+                      : QCoreApplication::translate("SolverCommands",
+                                                    " Ob es mit weniger geht, ließ sich in 10 "
+                                                    "Sekunden nicht beweisen."));
 }
 
 void Morvamain::onDemonstrate() {
@@ -216,8 +227,9 @@ void Morvamain::planDemonstration() {
                    if (r.verdict != SolveVerdict::Winnable) {
                      stopDemonstration();
                      Tell(this, r.verdict == SolveVerdict::Lost
-                                    ? kLost
-                                    : QString::fromUtf8("Es wurde keine Lösung gefunden."));
+                                    ? Lost()
+                                    : QCoreApplication::translate(
+                                          "SolverCommands", "Es wurde keine Lösung gefunden."));
                      return;
                    }
                    plan_ = r.moves;
@@ -268,11 +280,13 @@ bool Morvamain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Morvamain::wonWithHelp() {
-  auto* box = new QMessageBox(
-      QMessageBox::Information, QStringLiteral("Morva"),
-      QString::fromUtf8("Gewonnen! Mit Tipp oder Vorführung gewonnene Spiele kommen nicht in die "
-                        "Highscore-Liste."),
-      QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Morva"),
+                      QCoreApplication::translate(
+                          "SolverCommands",
+                          "Gewonnen! Mit Tipp oder Vorführung gewonnene Spiele kommen nicht in die "
+                          "Highscore-Liste."),
+                      QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("wonWithHelp"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
