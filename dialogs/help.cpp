@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/help.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -19,7 +20,7 @@ namespace {}  // namespace
 HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8("Morva – Hilfe"));
+  setWindowTitle(QCoreApplication::translate("Help", "Morva – Hilfe"));
   resize(720, 600);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("browser"));
@@ -33,7 +34,8 @@ HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Q
     browser_->setSource(QUrl::fromLocalFile(index));
   } else {
     browser_->setPlainText(
-        QString::fromUtf8("Die Hilfe ist nicht installiert: %1 fehlt.").arg(index));
+        QCoreApplication::translate("Help", "Die Hilfe ist nicht installiert: %1 fehlt.")
+            .arg(index));
   }
 }
 
