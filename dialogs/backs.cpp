@@ -38,7 +38,7 @@ BackChooser::BackChooser(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog
     bd[k].left = kLefts[k % 5];
     bd[k].top = kTops[k / 5];
     auto* option = new QRadioButton(this);
-    option->setObjectName(QCoreApplication::translate("CardBacks", "Option1_%1").arg(k));
+    option->setObjectName(QStringLiteral("Option1_%1").arg(k));
     option->setGeometry(Twips(bd[k].left + 360, bd[k].top + 1560, 255, 255));
     group_->addButton(option, k);
     options[k] = option;

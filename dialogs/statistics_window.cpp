@@ -28,9 +28,10 @@ QString Duration(std::int64_t seconds) {
 }
 
 QString Streak(std::int32_t streak) {
-  const auto t = [](const char* text) { return QCoreApplication::translate("Statistics", text); };
-  if (streak > 0) return (streak == 1 ? t("%1 Sieg") : t("%1 Siege")).arg(streak);
-  if (streak < 0) return (streak == -1 ? t("%1 Niederlage") : t("%1 Niederlagen")).arg(-streak);
+  if (streak == 1) return QCoreApplication::translate("Statistics", "%1 Sieg").arg(streak);
+  if (streak > 1) return QCoreApplication::translate("Statistics", "%1 Siege").arg(streak);
+  if (streak == -1) return QCoreApplication::translate("Statistics", "%1 Niederlage").arg(-streak);
+  if (streak < -1) return QCoreApplication::translate("Statistics", "%1 Niederlagen").arg(-streak);
   return QStringLiteral("–");
 }
 
