@@ -10,6 +10,7 @@
 #include "board/game.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
+#include "dialogs/translations.h"
 #include "dialogs/window_keys.h"
 #include "shell/data_dir.h"
 
@@ -29,7 +30,12 @@ HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   AddDialogKeys(this, nullptr);
-  const QString index = QDir(DataFolder(appDir)).filePath(QStringLiteral("help/index.html"));
+  // German lies in help/ itself, another language's page in help/<code>/ when there is one.
+  const QDir help(DataFolder(appDir) + QStringLiteral("help"));
+  const QString own = help.filePath(GameLanguage() + QStringLiteral("/index.html"));
+  const QString index = GameLanguage() != QLatin1String("de") && QFileInfo::exists(own)
+                            ? own
+                            : help.filePath(QStringLiteral("index.html"));
   if (QFileInfo::exists(index)) {
     browser_->setSource(QUrl::fromLocalFile(index));
   } else {
