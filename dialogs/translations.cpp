@@ -52,8 +52,10 @@ bool LoadQtTranslations(QCoreApplication& app) {
   chosen = WantedLanguage();
   if (chosen != kSourceLanguage) Install(app, OwnTranslation(chosen));
   SetWordingTranslator(&CoreWording);
+  // Qt's own texts are English already; its English file is empty and does not load.
   return Install(app, QStringLiteral("qtbase_") + chosen,
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+         chosen == QLatin1String("en");
 }
 
 QString GameLanguage() {

@@ -15,7 +15,8 @@ namespace morva {
 QString WantedLanguage();
 
 // Installs the game's and Qt's translations for WantedLanguage() on the application and hands
-// the core its translator; false when Qt's translations are not on the system.
+// the core its translator; false when Qt's translations for a language other than English
+// are not on the system.
 bool LoadQtTranslations(QCoreApplication& app);
 
 // The language LoadQtTranslations() chose; "de" before it ran.
