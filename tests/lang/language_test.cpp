@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <cerrno>
+#include <ostream>
 
 #include "board/play.h"
 #include "dialogs/help.h"
@@ -27,6 +28,14 @@
 #include "shell/status_line.h"
 #include "store/files.h"
 #include "support/gui.h"
+
+// Failures show the texts, not their UTF-16 units.
+inline void PrintTo(const QString& s, std::ostream* os) {
+  *os << '"' << s.toStdString() << '"';
+}
+inline void PrintTo(const QStringList& l, std::ostream* os) {
+  *os << '[' << l.join(QStringLiteral(", ")).toStdString() << ']';
+}
 
 namespace morva {
 namespace {
