@@ -3,6 +3,7 @@
 
 #include "board/play.h"
 #include "board/resume.h"
+#include "cards/wording.h"
 #include "game/rules.h"
 #include "store/second_file.h"
 
@@ -55,7 +56,9 @@ void SaveProgress(Game& g) {
            PutTableOptions(f, options);
          });
          if (!error) return std::nullopt;
-         return "Der Spielstand in „" + path + "“ kann nicht gespeichert werden: " + *error;
+         return Filled(
+             Wording("Settings", "Der Spielstand in „%1“ kann nicht gespeichert werden: %2"),
+             {path, *error});
        });
 }
 

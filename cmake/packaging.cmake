@@ -128,7 +128,10 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXE
                                                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS morva morva-solve RUNTIME DESTINATION ${MORVA_GAMES_DIR})
 install(FILES ${morva_data_sounds} ${morva_packaging_out}/installed DESTINATION ${MORVA_DATA_DIR})
-install(FILES ${morva_data_help} DESTINATION ${MORVA_DATA_DIR}/help)
+foreach(name ${morva_data_help_names})
+  get_filename_component(folder ${name} DIRECTORY)
+  install(FILES ${CMAKE_BINARY_DIR}/help/${name} DESTINATION ${MORVA_DATA_DIR}/help/${folder})
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/morva.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${CMAKE_SOURCE_DIR}/assets/morva.desktop

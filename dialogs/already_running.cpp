@@ -2,6 +2,7 @@
 #include "dialogs/already_running.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QMessageBox>
 #include <QSpacerItem>
@@ -10,8 +11,9 @@
 namespace morva {
 
 void ShowAlreadyRunning() {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Morva Läuft schon"),
-                  QStringLiteral("Morva läuft bereits!"), QMessageBox::Ok);
+  QMessageBox box(
+      QMessageBox::Warning, QCoreApplication::translate("AlreadyRunning", "Morva Läuft schon"),
+      QCoreApplication::translate("AlreadyRunning", "Morva läuft bereits!"), QMessageBox::Ok);
   box.setObjectName(QStringLiteral("AlreadyRunning"));
   // The box sizes itself to its text alone; a window manager then cuts the longer title short.
   // A strut across the grid makes room for the title beside the title bar's icon and buttons.

@@ -2,6 +2,7 @@
 #include "dialogs/backs.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,7 +25,7 @@ constexpr std::array<int, 3> kTops = {120, 2040, 4080};
 BackChooser::BackChooser(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
   setObjectName(QStringLiteral("frmBacks"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8("Rückseiten"));
+  setWindowTitle(QCoreApplication::translate("CardBacks", "Rückseiten"));
   setFixedSize(6180 / kTwipsPerPixel, 6045 / kTwipsPerPixel);
   Game& g = game_;
   SetBackground(this, g.BackgroundColor);
@@ -42,12 +43,12 @@ BackChooser::BackChooser(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog
     group_->addButton(option, k);
     options[k] = option;
   }
-  okButton = new QPushButton(QStringLiteral("&OK"), this);
+  okButton = new QPushButton(QCoreApplication::translate("CardBacks", "&OK"), this);
   okButton->setObjectName(QStringLiteral("cmdOK"));
   okButton->setGeometry(Twips(4920, 4680, 1095, 495));
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &BackChooser::onOk);
-  cancelButton = new QPushButton(QStringLiteral("&Abbruch"), this);
+  cancelButton = new QPushButton(QCoreApplication::translate("CardBacks", "&Abbruch"), this);
   cancelButton->setObjectName(QStringLiteral("cmdCancel"));
   cancelButton->setGeometry(Twips(4920, 5400, 1095, 495));
   connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/deal_number.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -24,8 +25,9 @@ std::optional<std::uint32_t> ReadDealNumber(const QString& text) {
 
 DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmspielnr"));
-  setWindowTitle(QStringLiteral("Spiel Nr."));
-  numberLabel = new QLabel(QStringLiteral("Spielnummer (1 bis 4294967295):"), this);
+  setWindowTitle(QCoreApplication::translate("DealNumber", "Spiel Nr."));
+  numberLabel = new QLabel(
+      QCoreApplication::translate("DealNumber", "Spielnummer (1 bis 4294967295):"), this);
   numberLabel->setObjectName(QStringLiteral("lblnummer"));
   numberEdit = new QLineEdit(current ? QString::number(current) : QString(), this);
   numberEdit->setObjectName(QStringLiteral("txtnummer"));
@@ -33,16 +35,17 @@ DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* owner) : QDia
   numberEdit->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
   numberLabel->setBuddy(numberEdit);
-  hintLabel = new QLabel(QStringLiteral("Nur Zahlen von 1 bis 4294967295"), this);
+  hintLabel = new QLabel(
+      QCoreApplication::translate("DealNumber", "Nur Zahlen von 1 bis 4294967295"), this);
   hintLabel->setObjectName(QStringLiteral("lblhinweis"));
   // Shown or not, the hint keeps its room, so the dialog does not jump while typing.
   QSizePolicy keepRoom = hintLabel->sizePolicy();
   keepRoom.setRetainSizeWhenHidden(true);
   hintLabel->setSizePolicy(keepRoom);
-  okButton = new QPushButton(QStringLiteral("OK"), this);
+  okButton = new QPushButton(QCoreApplication::translate("DealNumber", "OK"), this);
   okButton->setObjectName(QStringLiteral("cmdOK"));
   okButton->setDefault(true);
-  cancelButton = new QPushButton(QStringLiteral("Abbrechen"), this);
+  cancelButton = new QPushButton(QCoreApplication::translate("DealNumber", "Abbrechen"), this);
   cancelButton->setObjectName(QStringLiteral("cmdCancel"));
 
   auto* buttons = new QHBoxLayout;

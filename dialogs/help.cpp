@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/help.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -9,6 +10,7 @@
 #include "board/game.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
+#include "dialogs/translations.h"
 #include "dialogs/window_keys.h"
 #include "shell/data_dir.h"
 
@@ -19,7 +21,7 @@ namespace {}  // namespace
 HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8("Morva – Hilfe"));
+  setWindowTitle(QCoreApplication::translate("Help", "Morva – Hilfe"));
   resize(720, 600);
   browser_ = new QTextBrowser(this);
   browser_->setObjectName(QStringLiteral("browser"));
@@ -28,12 +30,18 @@ HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Q
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(browser_);
   AddDialogKeys(this, nullptr);
-  const QString index = QDir(DataFolder(appDir)).filePath(QStringLiteral("help/index.html"));
+  // German lies in help/ itself, another language's page in help/<code>/ when there is one.
+  const QDir help(DataFolder(appDir) + QStringLiteral("help"));
+  const QString own = help.filePath(GameLanguage() + QStringLiteral("/index.html"));
+  const QString index = GameLanguage() != QLatin1String("de") && QFileInfo::exists(own)
+                            ? own
+                            : help.filePath(QStringLiteral("index.html"));
   if (QFileInfo::exists(index)) {
     browser_->setSource(QUrl::fromLocalFile(index));
   } else {
     browser_->setPlainText(
-        QString::fromUtf8("Die Hilfe ist nicht installiert: %1 fehlt.").arg(index));
+        QCoreApplication::translate("Help", "Die Hilfe ist nicht installiert: %1 fehlt.")
+            .arg(index));
   }
 }
 

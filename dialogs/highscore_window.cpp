@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/highscore_window.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,7 +17,7 @@ namespace morva {
 HighscoreWindow::HighscoreWindow(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("Highscore"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Highscore Liste"));
+  setWindowTitle(QCoreApplication::translate("Highscore", "Highscore Liste"));
   setFixedSize(4260 / kTwipsPerPixel, 3720 / kTwipsPerPixel);
   SetBackground(this, game.BackgroundColor);
 
@@ -35,8 +36,10 @@ HighscoreWindow::HighscoreWindow(const Game& game, QWidget* owner) : QWidget(own
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
   grid_->setPalette(QWidget::style()->standardPalette());
 
-  const QStringList headings = {QStringLiteral("Name"), QStringLiteral("Beweg."),
-                                QStringLiteral("Zeit"), QStringLiteral("Datum")};
+  const QStringList headings = {QCoreApplication::translate("Highscore", "Name"),
+                                QCoreApplication::translate("Highscore", "Beweg."),
+                                QCoreApplication::translate("Highscore", "Zeit"),
+                                QCoreApplication::translate("Highscore", "Datum")};
   for (int c = 0; c < 4; ++c) SetGridCell(0, c, headings[c]);
   for (int i = 0; i < 10; ++i) {
     const HighscoreEntry& e = game.Highscores[i];
@@ -55,7 +58,7 @@ HighscoreWindow::HighscoreWindow(const Game& game, QWidget* owner) : QWidget(own
   }
   grid_->resizeColumnsToContents();
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("Highscore", "OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
   ok->setGeometry(Twips(3000, 3120, 1095, 375));
   ok->setDefault(true);

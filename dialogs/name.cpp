@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/name.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,18 +16,18 @@ namespace morva {
 NameDialog::NameDialog(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("frmname"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Spielername"));
+  setWindowTitle(QCoreApplication::translate("PlayerName", "Spielername"));
   setFixedSize(4680 / kTwipsPerPixel, 1830 / kTwipsPerPixel);
   SetBackground(this, game.BackgroundColor);
   setFont(DialogFont());
 
-  label = new QLabel(QStringLiteral("Spielername"), this);
+  label = new QLabel(QCoreApplication::translate("PlayerName", "Spielername"), this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setGeometry(Twips(240, 360, 975, 255));
   nameEdit = new QLineEdit(QString::fromStdString(game.PlayerName), this);
   nameEdit->setObjectName(QStringLiteral("Text1"));
   nameEdit->setGeometry(Twips(1320, 240, 3135, 375));
-  okButton = new QPushButton(QStringLiteral("Ok"), this);
+  okButton = new QPushButton(QCoreApplication::translate("PlayerName", "Ok"), this);
   okButton->setObjectName(QStringLiteral("Command1"));
   okButton->setGeometry(Twips(1560, 840, 1095, 495));
   okButton->setDefault(true);

@@ -2,6 +2,7 @@
 #include "dialogs/splash.h"
 
 #include <qdrawutil.h>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -24,7 +25,9 @@ namespace {
 
 constexpr int kVersionMajor = 0, kVersionMinor = 1, kVersionRevision = 2;
 constexpr std::size_t kValueBuffer = 255;
-const char* const kUnknown = "Unbekannt";
+std::string Unknown() {
+  return QCoreApplication::translate("Splash", "Unbekannt").toStdString();
+}
 
 struct Root {
   const char* name;
@@ -63,10 +66,10 @@ void ParseKey(std::string& Keyname, std::uint32_t& Keyhandle) {
 std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& Entry) {
   std::uint32_t Keyhandle = 0;
   ParseKey(subkey, Keyhandle);
-  if (Keyhandle == 0) return kUnknown;
+  if (Keyhandle == 0) return Unknown();
   const auto value = registry.value(Keyhandle, subkey, Entry);
   // The value and its terminating zero must fit the buffer.
-  if (!value || value->size() + 1 > kValueBuffer) return kUnknown;
+  if (!value || value->size() + 1 > kValueBuffer) return Unknown();
   // The buffer holds the value, its zero and the spaces it was filled with; trimming it loses
   // the value's leading spaces, and dropping the zero keeps its trailing ones.
   std::string buffer = *value + '\0';
@@ -100,51 +103,52 @@ AboutBox::AboutBox(const Game& game, Desktop& desktop, const Registry& registry,
     pictures[i].top = kPictures[i].y();
   }
 
-  addLabel("lblCompanyProduct", QStringLiteral("Kartenspiel"), {1320, 360, 1950, 435},
-           ArialFont(18, true))
+  addLabel("lblCompanyProduct", QCoreApplication::translate("Splash", "Kartenspiel"),
+           {1320, 360, 1950, 435}, ArialFont(18, true))
       ->adjustSize();
-  addLabel("lblLicenseTo", QStringLiteral("Ein weiterer Test um herauszufinden was geht"),
+  addLabel("lblLicenseTo",
+           QCoreApplication::translate("Splash", "Ein weiterer Test um herauszufinden was geht"),
            {3480, 480, 3615, 255}, ArialFont(8.25))
       ->setAlignment(Qt::AlignRight | Qt::AlignTop);
   addLabel("lblProductName", QStringLiteral("Morva"), {1440, 840, 1785, 765},
            ArialFont(32.25, true))
       ->adjustSize();
-  QLabel* platform = addLabel("lblPlatform", QStringLiteral("für Linux"), {3360, 1080, 2370, 360},
-                              ArialFont(15.75, true));
+  QLabel* platform = addLabel("lblPlatform", QCoreApplication::translate("Splash", "für Linux"),
+                              {3360, 1080, 2370, 360}, ArialFont(15.75, true));
   platform->setAlignment(Qt::AlignRight | Qt::AlignTop);
   platform->adjustSize();
   versionLabel = addLabel("lblVersion",
-                          QStringLiteral("Version %1.%2.%3")
+                          QCoreApplication::translate("Splash", "Version %1.%2.%3")
                               .arg(kVersionMajor)
                               .arg(kVersionMinor)
                               .arg(kVersionRevision),
                           {2640, 1800, 4365, 285}, ArialFont(12, true));
   versionLabel->adjustSize();
-  addLabel("lblCopyright", QString::fromUtf8("© 2026 Morva-Team"), {2640, 2160, 2415, 255},
-           ArialFont(8.25));
+  addLabel("lblCopyright", QCoreApplication::translate("Splash", "© 2026 Morva-Team"),
+           {2640, 2160, 2415, 255}, ArialFont(8.25));
   licenceLabel =
       addLabel("Lbllicense",
-               QStringLiteral("Registered to: ") +
+               QCoreApplication::translate("Splash", "Registered to: ") +
                    QString::fromStdString(GetStringValue(registry, kVersionKey, "RegisteredOwner")),
                {2520, 2640, 4335, 255}, ArialFont(8.25));
   serialLabel =
       addLabel("lblserialnum",
-               QStringLiteral("Serial Number: ") +
+               QCoreApplication::translate("Splash", "Serial Number: ") +
                    QString::fromStdString(GetStringValue(registry, kVersionKey, "ProductID")),
                {2520, 2880, 4335, 255}, ArialFont(8.25));
-  addLabel("lblWarning", QStringLiteral("Kritik, und Anregungen unter"), {240, 3600, 2175, 315},
-           ArialFont(8.25));
+  addLabel("lblWarning", QCoreApplication::translate("Splash", "Kritik, und Anregungen unter"),
+           {240, 3600, 2175, 315}, ArialFont(8.25));
   emailLabel = addLabel("lblEmail", QStringLiteral(" ") + QLatin1String(ContactAddress),
                         {2400, 3600, 2145, 240}, font());
   QPalette blue = emailLabel->palette();
   blue.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
   emailLabel->setPalette(blue);
   emailLabel->setCursor(Qt::PointingHandCursor);
-  emailLabel->setToolTip(QStringLiteral("Click to E-mail"));
+  emailLabel->setToolTip(QCoreApplication::translate("Splash", "Click to E-mail"));
   emailLabel->setMouseTracking(true);
   emailLabel->installEventFilter(this);
 
-  okButton = new QPushButton(QStringLiteral("&Weiter"), frame);
+  okButton = new QPushButton(QCoreApplication::translate("Splash", "&Weiter"), frame);
   okButton->setObjectName(QStringLiteral("Command1"));
   okButton->setGeometry(Twips(6120, 3480, 855, 375));
   connect(okButton, &QPushButton::clicked, this, [this] {
@@ -200,8 +204,9 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
 
 void AboutBox::onEmailClicked() {
   if (desktop_.openUrl(QStringLiteral("mailto:") + QLatin1String(ContactAddress))) return;
-  QMessageBox::warning(this, QStringLiteral("EMail Fehler"),
-                       QStringLiteral("Keine Email auf diesem System installiert!"));
+  QMessageBox::warning(
+      this, QCoreApplication::translate("Splash", "EMail Fehler"),
+      QCoreApplication::translate("Splash", "Keine Email auf diesem System installiert!"));
 }
 
 }  // namespace morva

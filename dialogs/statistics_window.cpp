@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/statistics_window.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -10,6 +11,7 @@
 #include "board/game.h"
 #include "board/play.h"
 #include "dialogs/placement.h"
+#include "dialogs/translations.h"
 #include "dialogs/window_keys.h"
 #include "store/statistics.h"
 
@@ -18,7 +20,7 @@ namespace morva {
 namespace {
 
 QString Decimal(double v) {
-  return QLocale(QLocale::German).toString(v, 'f', 1);
+  return QLocale(GameLanguage()).toString(v, 'f', 1);
 }
 
 QString Duration(std::int64_t seconds) {
@@ -26,8 +28,10 @@ QString Duration(std::int64_t seconds) {
 }
 
 QString Streak(std::int32_t streak) {
-  if (streak > 0) return QString::number(streak) + (streak == 1 ? " Sieg" : " Siege");
-  if (streak < 0) return QString::number(-streak) + (streak == -1 ? " Niederlage" : " Niederlagen");
+  if (streak == 1) return QCoreApplication::translate("Statistics", "%1 Sieg").arg(streak);
+  if (streak > 1) return QCoreApplication::translate("Statistics", "%1 Siege").arg(streak);
+  if (streak == -1) return QCoreApplication::translate("Statistics", "%1 Niederlage").arg(-streak);
+  if (streak < -1) return QCoreApplication::translate("Statistics", "%1 Niederlagen").arg(-streak);
   return QStringLiteral("–");
 }
 
@@ -37,15 +41,16 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* owner)
     : QWidget(owner, Qt::Dialog), game_(game) {
   setObjectName(QStringLiteral("Statistik"));
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QStringLiteral("Statistik"));
+  setWindowTitle(QCoreApplication::translate("Statistics", "Statistik"));
   auto* layout = new QGridLayout(this);
   figures_ = new QLabel(this);
   figures_->setObjectName(QStringLiteral("lblFigures"));
   figures_->setTextFormat(Qt::PlainText);
   layout->addWidget(figures_, 0, 0, 1, 3);
-  auto* resetButton = new QPushButton(QStringLiteral("Zurücksetzen"), this);
+  auto* resetButton =
+      new QPushButton(QCoreApplication::translate("Statistics", "Zurücksetzen"), this);
   resetButton->setObjectName(QStringLiteral("cmdReset"));
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(QCoreApplication::translate("Statistics", "OK"), this);
   ok->setObjectName(QStringLiteral("cmdOK"));
   ok->setDefault(true);
   layout->addWidget(resetButton, 1, 1);
@@ -59,19 +64,24 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* owner)
 void StatisticsWindow::fill() {
   const Statistics& s = game_.session.stats;
   QStringList lines;
-  lines << QStringLiteral("Gespielte Spiele: %1").arg(s.played)
-        << QStringLiteral("Gewonnen: %1 (davon mit Hilfe: %2)").arg(s.won).arg(s.wonHelped)
-        << QStringLiteral("Anteil gewonnen: %1")
-               .arg(s.played ? Decimal(ShareWon(s)) + QStringLiteral(" %") : QStringLiteral("–"))
-        << QStringLiteral("Aktuelle Serie: %1").arg(Streak(s.streak))
-        << QStringLiteral("Längste Gewinnserie: %1").arg(s.longestWins)
-        << QStringLiteral("Längste Verlustserie: %1").arg(s.longestLosses)
-        << QStringLiteral("Wenigste Züge: %1")
-               .arg(s.won ? QString::number(s.fewestMoves) : QStringLiteral("–"))
-        << QStringLiteral("Kürzeste Zeit: %1")
-               .arg(s.won ? Duration(s.shortestSeconds) : QStringLiteral("–"))
-        << QStringLiteral("Mittlere Züge gewonnener Spiele: %1")
-               .arg(s.won ? Decimal(MeanMoves(s)) : QStringLiteral("–"));
+  lines
+      << QCoreApplication::translate("Statistics", "Gespielte Spiele: %1").arg(s.played)
+      << QCoreApplication::translate("Statistics", "Gewonnen: %1 (davon mit Hilfe: %2)")
+             .arg(s.won)
+             .arg(s.wonHelped)
+      << QCoreApplication::translate("Statistics", "Anteil gewonnen: %1")
+             .arg(s.played
+                      ? QCoreApplication::translate("Statistics", "%1 %").arg(Decimal(ShareWon(s)))
+                      : QStringLiteral("–"))
+      << QCoreApplication::translate("Statistics", "Aktuelle Serie: %1").arg(Streak(s.streak))
+      << QCoreApplication::translate("Statistics", "Längste Gewinnserie: %1").arg(s.longestWins)
+      << QCoreApplication::translate("Statistics", "Längste Verlustserie: %1").arg(s.longestLosses)
+      << QCoreApplication::translate("Statistics", "Wenigste Züge: %1")
+             .arg(s.won ? QString::number(s.fewestMoves) : QStringLiteral("–"))
+      << QCoreApplication::translate("Statistics", "Kürzeste Zeit: %1")
+             .arg(s.won ? Duration(s.shortestSeconds) : QStringLiteral("–"))
+      << QCoreApplication::translate("Statistics", "Mittlere Züge gewonnener Spiele: %1")
+             .arg(s.won ? Decimal(MeanMoves(s)) : QStringLiteral("–"));
   figures_->setText(lines.join(QLatin1Char('\n')));
 }
 
@@ -80,12 +90,15 @@ QString StatisticsWindow::text() const {
 }
 
 void StatisticsWindow::reset() {
-  QMessageBox ask(QMessageBox::Question, QStringLiteral("Statistik"),
-                  QStringLiteral("Soll die Statistik wirklich auf null gesetzt werden?"),
+  QMessageBox ask(QMessageBox::Question, QCoreApplication::translate("Statistics", "Statistik"),
+                  QCoreApplication::translate(
+                      "Statistics", "Soll die Statistik wirklich auf null gesetzt werden?"),
                   QMessageBox::NoButton, this);
-  QPushButton* yes = ask.addButton(QStringLiteral("Zurücksetzen"), QMessageBox::AcceptRole);
+  QPushButton* yes = ask.addButton(QCoreApplication::translate("Statistics", "Zurücksetzen"),
+                                   QMessageBox::AcceptRole);
   // Return must not wipe the figures: the harmless answer is the default.
-  QPushButton* cancel = ask.addButton(QStringLiteral("Abbrechen"), QMessageBox::RejectRole);
+  QPushButton* cancel = ask.addButton(QCoreApplication::translate("Statistics", "Abbrechen"),
+                                      QMessageBox::RejectRole);
   ask.setDefaultButton(cancel);
   ask.exec();
   if (ask.clickedButton() != yes) return;

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <map>
 
 #include "shell/board_widget.h"
@@ -57,7 +58,8 @@ class CellAccessible : public QAccessibleInterface {
 class BoardAccessible : public QAccessibleWidget {
  public:
   explicit BoardAccessible(BoardWidget* board)
-      : QAccessibleWidget(board, QAccessible::List, QStringLiteral("Spieltisch")) {}
+      : QAccessibleWidget(board, QAccessible::List,
+                          QCoreApplication::translate("BoardAccessible", "Spieltisch")) {}
   BoardWidget* board() const { return static_cast<BoardWidget*>(widget()); }
 
   // The visible cells, in index order.
@@ -93,7 +95,7 @@ class BoardAccessible : public QAccessibleWidget {
     return focus >= 0 ? cellInterface(focus) : nullptr;
   }
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Name) return QStringLiteral("Spieltisch");
+    if (t == QAccessible::Name) return QCoreApplication::translate("BoardAccessible", "Spieltisch");
     // The status line describes the table: moves, time, stock, the hint in words.
     if (t == QAccessible::Description) return board()->statusText();
     return QAccessibleWidget::text(t);

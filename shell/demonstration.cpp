@@ -87,8 +87,10 @@ void Demonstration::plan() {
                   if (r.verdict != SolveVerdict::Winnable) {
                     stop();
                     tell_(r.verdict == SolveVerdict::Lost
-                              ? QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")
-                              : QString::fromUtf8("Es wurde keine Lösung gefunden."));
+                              ? QCoreApplication::translate(
+                                    "SolverCommands", "Dieses Spiel ist nicht mehr zu gewinnen.")
+                              : QCoreApplication::translate("SolverCommands",
+                                                            "Es wurde keine Lösung gefunden."));
                     return;
                   }
                   plan_ = r.moves;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "store/files.h"
@@ -32,7 +33,8 @@ SingleInstance::SingleInstance(const QString& settingsDir, QObject* parent) : QO
       return;
     }
   }
-  error_ = QStringLiteral("Der Einstellungsordner „%1“ kann nicht gesperrt werden: %2")
+  error_ = QCoreApplication::translate("SingleInstance",
+                                       "Der Einstellungsordner „%1“ kann nicht gesperrt werden: %2")
                .arg(settingsDir, QString::fromStdString(GermanErrorText(error)));
 }
 

@@ -18,7 +18,7 @@ struct MenuRow {
   Kind kind;
   const char* name;     // the object name
   const char* parent;   // the object name of the menu it lies in; nullptr in the menu bar
-  const char* caption;  // UTF-8, with its access letter
+  const char* caption;  // UTF-8, with its access letter; translated in context "Menu"
   int key = 0;          // a Qt key combination, 0 for none
   int otherKey = 0;
   void (Morvamain::*run)() = nullptr;

@@ -98,7 +98,7 @@ void Morvamain::buildMenu() {
   std::map<std::string, QMenu*> menus;
   for (const MenuRow& row : MenuTable()) {
     const QString name = QString::fromUtf8(row.name);
-    const QString caption = QString::fromUtf8(row.caption);
+    const QString caption = QCoreApplication::translate("Menu", row.caption);
     QMenu* parent = row.parent ? menus.at(row.parent) : nullptr;
     switch (row.kind) {
       case MenuRow::Kind::Menu: {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/save_notice.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -36,26 +37,31 @@ void Unwrapped(QMessageBox& box) {
 }  // namespace
 
 void WarnSaveFailed(QWidget* parent, const QString& description) {
-  QMessageBox box(
-      QMessageBox::Warning, QStringLiteral("Morva"),
-      Wrapped(description + QStringLiteral("\n\nDas Spiel geht weiter; bei der "
-                                           "nächsten Änderung wird wieder gespeichert.")),
-      QMessageBox::Ok, parent);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Morva"),
+                  Wrapped(description + QCoreApplication::translate(
+                                            "SaveNotice",
+                                            "\n\nDas Spiel geht weiter; bei der "
+                                            "nächsten Änderung wird wieder gespeichert.")),
+                  QMessageBox::Ok, parent);
   Unwrapped(box);
   box.setObjectName(QStringLiteral("SaveFailed"));
   box.exec();
 }
 
 bool AskRetrySave(QWidget* parent, const QString& description) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Morva"),
-                  Wrapped(description + QStringLiteral("\n\n„Wiederholen“ versucht es noch "
-                                                       "einmal, „Verwerfen“ beendet Morva, ohne "
-                                                       "die Änderungen zu speichern.")),
-                  QMessageBox::NoButton, parent);
+  QMessageBox box(
+      QMessageBox::Warning, QStringLiteral("Morva"),
+      Wrapped(description + QCoreApplication::translate("SaveNotice",
+                                                        "\n\n„Wiederholen“ versucht es noch "
+                                                        "einmal, „Verwerfen“ beendet Morva, ohne "
+                                                        "die Änderungen zu speichern.")),
+      QMessageBox::NoButton, parent);
   Unwrapped(box);
   box.setObjectName(QStringLiteral("SaveAtExitFailed"));
-  QPushButton* retry = box.addButton(QStringLiteral("Wiederholen"), QMessageBox::AcceptRole);
-  QPushButton* discard = box.addButton(QStringLiteral("Verwerfen"), QMessageBox::DestructiveRole);
+  QPushButton* retry = box.addButton(QCoreApplication::translate("SaveNotice", "Wiederholen"),
+                                     QMessageBox::AcceptRole);
+  QPushButton* discard = box.addButton(QCoreApplication::translate("SaveNotice", "Verwerfen"),
+                                       QMessageBox::DestructiveRole);
   retry->setObjectName(QStringLiteral("Wiederholen"));
   discard->setObjectName(QStringLiteral("Verwerfen"));
   box.setDefaultButton(retry);

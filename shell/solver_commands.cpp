@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 
@@ -39,7 +40,10 @@ void Tell(QWidget* owner, const QString& text) {
   box.exec();
 }
 
-const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.");
+// Looked up when shown: the language is chosen after static start-up.
+QString Lost() {
+  return QCoreApplication::translate("SolverCommands", "Dieses Spiel ist nicht mehr zu gewinnen.");
+}
 
 }  // namespace
 
@@ -47,14 +51,17 @@ const QString kLost = QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")
 // player chose to play on without it.
 bool Morvamain::helpAccepted() {
   if (game_->session.helped || !game_->tableOptions.announceHelp) return true;
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"),
-                  QString::fromUtf8("Ein Spiel, in dem „Tipp“ oder „Vorführen“ geholfen hat, "
-                                    "kommt nicht in die Highscore-Liste und zählt nicht für die "
-                                    "Rekorde der Statistik."),
-                  QMessageBox::Ok | QMessageBox::Cancel, this);
+  QMessageBox box(
+      QMessageBox::Information, QStringLiteral("Morva"),
+      QCoreApplication::translate("SolverCommands",
+                                  "Ein Spiel, in dem „Tipp“ oder „Vorführen“ geholfen hat, "
+                                  "kommt nicht in die Highscore-Liste und zählt nicht für die "
+                                  "Rekorde der Statistik."),
+      QMessageBox::Ok | QMessageBox::Cancel, this);
   box.setObjectName(QStringLiteral("helpNotice"));
   box.setDefaultButton(QMessageBox::Ok);
-  auto* again = new QCheckBox(QStringLiteral("Nicht mehr fragen"), &box);
+  auto* again =
+      new QCheckBox(QCoreApplication::translate("SolverCommands", "Nicht mehr fragen"), &box);
   again->setObjectName(QStringLiteral("helpNoticeOff"));
   box.setCheckBox(again);
   const bool accepted = box.exec() == QMessageBox::Ok;
@@ -130,12 +137,15 @@ void Morvamain::setBusy(bool on) {
 
 void Morvamain::showHintOf(const SolveResult& r) {
   if (r.verdict == SolveVerdict::Lost) {
-    Tell(this, kLost + QString::fromUtf8("\n\nMit „Rückgängig“ (Strg+Z) lassen sich Züge "
-                                         "zurücknehmen, bis es wieder geht."));
+    Tell(this,
+         Lost() + QCoreApplication::translate("SolverCommands",
+                                              "\n\nMit „Rückgängig“ (Strg+Z) lassen sich Züge "
+                                              "zurücknehmen, bis es wieder geht."));
     return;
   }
   if (r.verdict != SolveVerdict::Winnable || r.moves.empty()) {
-    Tell(this, QString::fromUtf8("In der kurzen Zeit wurde kein Tipp gefunden."));
+    Tell(this, QCoreApplication::translate("SolverCommands",
+                                           "In der kurzen Zeit wurde kein Tipp gefunden."));
     return;
   }
   const Move& m = r.moves.front();
@@ -173,31 +183,37 @@ void Morvamain::onSolvable() {
 QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
   switch (r.verdict) {
     case SolveVerdict::Lost:
-      return kLost;
+      return Lost();
     case SolveVerdict::Unknown:
-      return QString::fromUtf8(
+      return QCoreApplication::translate(
+          "SolverCommands",
           "In 10 Sekunden ließ sich nicht entscheiden, ob dieses Spiel noch zu gewinnen ist.");
     case SolveVerdict::Winnable:
       break;
   }
-  const QString moves = QString::fromUtf8(
-                            "Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
-                            "insgesamt %2.")
-                            .arg(r.cardMoves)
-                            .arg(movesMade + r.cardMoves);
+  const QString moves =
+      QCoreApplication::translate("SolverCommands",
+                                  "Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
+                                  "insgesamt %2.")
+          .arg(r.cardMoves)
+          .arg(movesMade + r.cardMoves);
   // The proof covers the moves from here on; the moves already made may have been more than
   // needed, so only at the deal is it a claim about the whole game.
   if (r.shortest) {
-    return moves +
-           (movesMade == 0
-                ? QString::fromUtf8(" Weniger geht nicht.")
-                : QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.").arg(r.cardMoves));
+    return moves + (movesMade == 0
+                        ? QCoreApplication::translate("SolverCommands", " Weniger geht nicht.")
+                        : QCoreApplication::translate("SolverCommands",
+                                                      " Von hier aus sind es mindestens %1 Züge.")
+                              .arg(r.cardMoves));
   }
-  const QString floor =
-      r.floor > 0 ? QString::fromUtf8(" Von hier aus sind es mindestens %1 Züge.").arg(r.floor)
-                  : QString();
+  const QString floor = r.floor > 0
+                            ? QCoreApplication::translate(
+                                  "SolverCommands", " Von hier aus sind es mindestens %1 Züge.")
+                                  .arg(r.floor)
+                            : QString();
   return moves + floor +
-         QString::fromUtf8(
+         QCoreApplication::translate(
+             "SolverCommands",
              " Ob es mit weniger als %1 geht, ließ sich in 10 Sekunden nicht "
              "beweisen.")
              .arg(r.cardMoves);
@@ -229,11 +245,13 @@ void Morvamain::stopDemonstration() {
 }
 
 void Morvamain::wonWithHelp() {
-  auto* box = new QMessageBox(
-      QMessageBox::Information, QStringLiteral("Morva"),
-      QString::fromUtf8("Gewonnen! Mit Tipp oder Vorführung gewonnene Spiele kommen nicht in die "
-                        "Highscore-Liste."),
-      QMessageBox::Ok, this);
+  auto* box =
+      new QMessageBox(QMessageBox::Information, QStringLiteral("Morva"),
+                      QCoreApplication::translate(
+                          "SolverCommands",
+                          "Gewonnen! Mit Tipp oder Vorführung gewonnene Spiele kommen nicht in die "
+                          "Highscore-Liste."),
+                      QMessageBox::Ok, this);
   box->setObjectName(QStringLiteral("wonWithHelp"));
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -80,12 +81,14 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   try {
     if (!QDir::setCurrent(dir)) {
       throw std::runtime_error(
-          QStringLiteral("Der Programmordner „%1“ ist nicht erreichbar.").arg(dir).toStdString());
+          QCoreApplication::translate("StartUp", "Der Programmordner „%1“ ist nicht erreichbar.")
+              .arg(dir)
+              .toStdString());
     }
     int width = 0, height = 0;
     if (cdtInit(width, height) == 0) {
-      QMessageBox::critical(nullptr, QStringLiteral("Schwerer Fehler!"),
-                            QStringLiteral("Wo ist die Cards32.dll???"));
+      QMessageBox::critical(nullptr, QCoreApplication::translate("StartUp", "Schwerer Fehler!"),
+                            QCoreApplication::translate("StartUp", "Wo ist die Cards32.dll???"));
       return nullptr;
     }
     // A first start makes the file at once, so that a folder it cannot be written to is told

@@ -4,6 +4,7 @@
 // counts as help and changes neither the statistics nor the list.
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWindow>
 
 #include "game/rules.h"
@@ -41,9 +42,11 @@ void Morvamain::probeWinnable() {
   probe_->start(from, SolveGoal::AnySolution, kWinnableBudget, [this, from](const SolveResult& r) {
     if (!SameLayout(game_->session.pos, from)) return;
     StatusNotes now = board_->statusNotes();
-    now.winnable = r.verdict == SolveVerdict::Winnable ? QString::fromUtf8("lösbar")
-                   : r.verdict == SolveVerdict::Lost   ? QString::fromUtf8("nicht mehr lösbar")
-                                                       : QStringLiteral("?");
+    now.winnable = r.verdict == SolveVerdict::Winnable
+                       ? QCoreApplication::translate("StatusLine", "lösbar")
+                   : r.verdict == SolveVerdict::Lost
+                       ? QCoreApplication::translate("StatusLine", "nicht mehr lösbar")
+                       : QStringLiteral("?");
     board_->setStatusNotes(now);
   });
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/files.h"
 
+#include "cards/wording.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -101,7 +103,9 @@ std::optional<std::string> SyncFolder(const std::string& folder) {
   // Some file systems cannot flush a folder at all (EINVAL); their renames are as durable as
   // they get.
   if (synced != 0 && why != EINVAL) {
-    return "Der Ordner ließ sich nicht auf den Datenträger schreiben: " + GermanErrorText(why);
+    return Filled(
+        Wording("FileErrors", "Der Ordner ließ sich nicht auf den Datenträger schreiben: %1"),
+        {GermanErrorText(why)});
   }
   return std::nullopt;
 }
@@ -112,31 +116,31 @@ std::string GermanErrorText(int error) {
   switch (error) {
     case EACCES:
     case EPERM:
-      return "Keine Berechtigung";
+      return Wording("FileErrors", "Keine Berechtigung");
     case EROFS:
-      return "Das Dateisystem ist schreibgeschützt";
+      return Wording("FileErrors", "Das Dateisystem ist schreibgeschützt");
     case ENOSPC:
-      return "Auf dem Datenträger ist kein Platz mehr frei";
+      return Wording("FileErrors", "Auf dem Datenträger ist kein Platz mehr frei");
     case EDQUOT:
-      return "Das Speicherkontingent ist ausgeschöpft";
+      return Wording("FileErrors", "Das Speicherkontingent ist ausgeschöpft");
     case EFBIG:
-      return "Die Datei wird größer, als erlaubt ist";
+      return Wording("FileErrors", "Die Datei wird größer, als erlaubt ist");
     case ENOENT:
-      return "Die Datei oder der Ordner ist nicht vorhanden";
+      return Wording("FileErrors", "Die Datei oder der Ordner ist nicht vorhanden");
     case EISDIR:
-      return "Das ist ein Ordner";
+      return Wording("FileErrors", "Das ist ein Ordner");
     case ENOTDIR:
-      return "Ein Teil des Pfades ist kein Ordner";
+      return Wording("FileErrors", "Ein Teil des Pfades ist kein Ordner");
     case ELOOP:
-      return "Die Verknüpfungen führen im Kreis";
+      return Wording("FileErrors", "Die Verknüpfungen führen im Kreis");
     case EIO:
-      return "Ein- oder Ausgabefehler";
+      return Wording("FileErrors", "Ein- oder Ausgabefehler");
     case ENOLCK:
-      return "Es sind keine Sperren mehr verfügbar";
+      return Wording("FileErrors", "Es sind keine Sperren mehr verfügbar");
     case kNotARegularFile:
-      return "Das ist keine gewöhnliche Datei";
+      return Wording("FileErrors", "Das ist keine gewöhnliche Datei");
     default:
-      return "Systemfehler Nr. " + std::to_string(error);
+      return Filled(Wording("FileErrors", "Systemfehler Nr. %1"), {std::to_string(error)});
   }
 }
 
@@ -227,9 +231,10 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
   if (OnReadOnlyFileSystem(folder)) return GermanErrorText(EROFS);
   // A player freezes the file with chmod a-w; root would otherwise replace it anyway.
   if (exists) {
-    if ((old.st_mode & 0222) == 0) return "Die Datei ist schreibgeschützt";
+    if ((old.st_mode & 0222) == 0) return Wording("FileErrors", "Die Datei ist schreibgeschützt");
     if (::faccessat(AT_FDCWD, target->c_str(), W_OK, AT_EACCESS) != 0) {
-      return errno == EROFS ? GermanErrorText(EROFS) : "Die Datei ist schreibgeschützt";
+      return errno == EROFS ? GermanErrorText(EROFS)
+                            : Wording("FileErrors", "Die Datei ist schreibgeschützt");
     }
   }
 

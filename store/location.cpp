@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "cards/wording.h"
 #include "store/files.h"
 
 namespace morva {
@@ -52,21 +53,30 @@ std::variant<std::string, NoSettingsFolder> ChooseSettingsFolder(const std::stri
 
   if (configDir.empty()) {
     return NoSettingsFolder{
-        built ? "Die Einstellungen können nicht im Programmordner „" + program +
-                    "“ gespeichert werden, und es gibt keinen Konfigurationsordner."
-              : std::string("Es gibt keinen Konfigurationsordner für die Einstellungen.")};
+        built ? Filled(Wording("Settings",
+                               "Die Einstellungen können nicht im Programmordner „%1“ "
+                               "gespeichert werden, und es gibt keinen "
+                               "Konfigurationsordner."),
+                       {program})
+              : Wording("Settings", "Es gibt keinen Konfigurationsordner für die Einstellungen.")};
   }
   const std::string config = WithSlash(configDir);
-  const std::string neither = built ? "Die Einstellungen können weder im Programmordner „" +
-                                          program + "“ noch im Konfigurationsordner „" + config +
-                                          "“ gespeichert werden: "
-                                    : "Die Einstellungen können nicht im Konfigurationsordner „" +
-                                          config + "“ gespeichert werden: ";
+  const auto neither = [&](const std::string& why) {
+    return built ? Filled(Wording("Settings",
+                                  "Die Einstellungen können weder im Programmordner "
+                                  "„%1“ noch im Konfigurationsordner „%2“ "
+                                  "gespeichert werden: %3"),
+                          {program, config, why})
+                 : Filled(Wording("Settings",
+                                  "Die Einstellungen können nicht im "
+                                  "Konfigurationsordner „%1“ gespeichert werden: %2"),
+                          {config, why});
+  };
   if (const auto error = MakeFolders(config.substr(0, config.size() - 1))) {
-    return NoSettingsFolder{neither + GermanErrorText(*error)};
+    return NoSettingsFolder{neither(GermanErrorText(*error))};
   }
   if (!Writable(config)) {
-    return NoSettingsFolder{neither + GermanErrorText(EACCES)};
+    return NoSettingsFolder{neither(GermanErrorText(EACCES))};
   }
   return config;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "cards/wording.h"
 #include "store/profile.h"
 
 namespace morva {
@@ -43,10 +44,6 @@ constexpr SettingsKey kKeys[] = {
     {.name = "Hs8", .type = T::Score, .defaultText = kScoreDefault, .place = 8},
     {.name = "Hs9", .type = T::Score, .defaultText = kScoreDefault, .place = 9},
 };
-
-std::string Quoted(const std::string& path) {
-  return "„" + path + "“";
-}
 
 std::int32_t Number(const std::optional<std::string>& text) {
   return text ? LeadingNumber(*text).value_or(0) : 0;
@@ -143,15 +140,17 @@ bool WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
   int readError = 0;
   const auto bytes = ReadFileBytes(g.IniPath, readError);
   if (!bytes && readError != ENOENT) {
-    throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
-                             " kann nicht gelesen werden: " + GermanErrorText(readError));
+    throw std::runtime_error(
+        Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2"),
+               {g.IniPath, GermanErrorText(readError)}));
   }
   if (bytes && !bytes->empty()) return false;
   ProfileFile f = ProfileFile::parse("");
   for (const SettingsKey& k : kKeys) f.set(kSection, k.name, DefaultText(k, dates, today));
   if (const auto error = WriteFileAtomic(g.IniPath, f.serialize(), flush)) {
-    throw std::runtime_error("Die Einstellungsdatei " + Quoted(g.IniPath) +
-                             " kann nicht angelegt werden: " + *error);
+    throw std::runtime_error(
+        Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2"),
+               {g.IniPath, *error}));
   }
   return true;
 }
@@ -168,17 +167,19 @@ KeyValues SettingsKeys(const Settings& g, const DateFormat& dates) {
 }
 
 std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys) {
-  const std::string failed = "Die Einstellungsdatei " + Quoted(iniPath);
   int error = 0;
   const auto bytes = ReadFileBytes(iniPath, error);
   // A file we cannot read would lose its foreign lines if we wrote over it.
   if (!bytes && error != ENOENT) {
-    return failed + " kann nicht gelesen werden: " + GermanErrorText(error);
+    return Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2"),
+                  {iniPath, GermanErrorText(error)});
   }
   ProfileFile f = ProfileFile::parse(bytes ? *bytes : std::string());
   for (const auto& [key, value] : keys) f.set(kSection, key, value);
   if (const auto why = WriteFileAtomic(iniPath, f.serialize())) {
-    return failed + " kann nicht gespeichert werden: " + *why;
+    return Filled(
+        Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gespeichert werden: %2"),
+        {iniPath, *why});
   }
   return std::nullopt;
 }
