@@ -242,7 +242,21 @@ void BoardWidget::paintStatus(QPainter& p) const {
   p.drawText(line.rect, Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
+void BoardWidget::warmUpPictures() {
+  if (crispSize_.isEmpty()) return;
+  const std::uint32_t colour = game_.EmptyColor;
+  for (int face = 0; face < 52; ++face)
+    CardPictureAt(face, kFaceUp, colour, crispSize_, scale_.dpr);
+  CardPictureAt(game_.BackDesign, kFaceDown, colour, crispSize_, scale_.dpr);
+  CardPictureAt(kEmptyCellMarker, kFaceDown, colour, crispSize_, scale_.dpr);
+  CardPictureAt(kEmptyPileMarker, kFaceDown, colour, crispSize_, scale_.dpr);
+}
+
 void BoardWidget::paintEvent(QPaintEvent* event) {
+  if (!warmedUp_) {
+    warmedUp_ = true;
+    QTimer::singleShot(0, this, [this] { warmUpPictures(); });
+  }
   rescale();
   QPainter p(this);
   // Everything is placed in whole device pixels, so a partial repaint gives the very pixels of

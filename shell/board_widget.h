@@ -122,7 +122,11 @@ class BoardWidget : public QWidget, public CellView {
   TableScale scale_;
   QSize cardSize_;   // device pixels
   QSize crispSize_;  // the size the pictures were last drawn at
-  QTimer settle_;    // a resize has ended when it has been quiet this long
+  bool warmedUp_ = false;
+  // Once the first frame is out: every face and the back drawn at the table's size, so the first
+  // deal blits pictures instead of drawing them.
+  void warmUpPictures();
+  QTimer settle_;  // a resize has ended when it has been quiet this long
   bool fit_ = false;
   bool statusOn_ = true;
   StatusValues status_;
