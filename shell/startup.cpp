@@ -76,8 +76,6 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   Game& g = w->game();
   g.AppDir = dir.toStdString();
   g.IniPath = iniPath;
-  // The help file is only registered; nothing opens it.
-  w->setProperty("helpFile", dir + QStringLiteral("Morva.hlp"));
   try {
     if (!QDir::setCurrent(dir)) {
       throw std::runtime_error(
@@ -85,12 +83,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
               .arg(dir)
               .toStdString());
     }
-    int width = 0, height = 0;
-    if (cdtInit(width, height) == 0) {
-      QMessageBox::critical(nullptr, QCoreApplication::translate("StartUp", "Schwerer Fehler!"),
-                            QCoreApplication::translate("StartUp", "Wo ist die Cards32.dll???"));
-      return nullptr;
-    }
+    // The card pictures are drawn here, not loaded from a library that could be missing.
     // A first start makes the file at once, so that a folder it cannot be written to is told
     // now; its flush to the disk (file and folder) is the writer's, off the first frame's way.
     if (WriteDefaultIni(g, *g.seams.dates, g.seams.clock->today(), Flush::Later)) {

@@ -637,14 +637,6 @@ Mit „Rückgängig“ (Strg+Z) lassen sich Züge zurücknehmen, bis es wieder g
         <source>Der Programmordner „%1“ ist nicht erreichbar.</source>
         <translation>The program folder “%1” cannot be reached.</translation>
     </message>
-    <message>
-        <source>Schwerer Fehler!</source>
-        <translation>Fatal Error!</translation>
-    </message>
-    <message>
-        <source>Wo ist die Cards32.dll???</source>
-        <translation>Where is Cards32.dll???</translation>
-    </message>
 </context>
 <context>
     <name>Statistics</name>
