@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts that run the real program under their own X server: sourced after
 # `set -euo pipefail`. Gives $work (a scratch folder removed at the end), $DISPLAY, and helpers
 # that poll against deadlines.
