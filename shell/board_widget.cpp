@@ -56,12 +56,15 @@ QRect BoardWidget::deviceRect(const Cell& c) const {
   return QRect(QPoint(scale_.deviceX(c.left), scale_.deviceY(c.top)), cardSize_);
 }
 
-QRect BoardWidget::statusDeviceRect() const {
+StatusPaint BoardWidget::statusLayout() const {
   return LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
                       scale_.deviceLength(kStatusFontHeight),
                       static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)),
-                      scale_.dpr, notes_)
-      .rect;
+                      scale_.dpr, notes_);
+}
+
+QRect BoardWidget::statusDeviceRect() const {
+  return statusLayout().rect;
 }
 
 void BoardWidget::rescale() {
@@ -231,11 +234,7 @@ QSize BoardWidget::outerTwips(QSize outerPixels) const {
                TableScale::Round(height * scale_.twipsPerPixel()));
 }
 
-void BoardWidget::paintStatus(QPainter& p) const {
-  const StatusPaint line = LayOutStatus(
-      game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
-      scale_.deviceLength(kStatusFontHeight),
-      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr, notes_);
+void BoardWidget::paintStatus(QPainter& p, const StatusPaint& line) const {
   p.setFont(line.font);
   const QColor table = palette().color(QPalette::Window);
   p.setPen(table.lightness() > 140 ? Qt::black : Qt::white);
@@ -274,7 +273,11 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     p.setClipRegion(QRegion(surface).subtracted(QRegion(trail_.rect())));
   }
   p.fillRect(surface, palette().color(QPalette::Window));
-  if (statusLineShown() && statusDeviceRect().intersects(dirty)) paintStatus(p);
+  if (statusLineShown()) {
+    // Laid out once a paint: the layout asks the font for every part's width.
+    const StatusPaint line = statusLayout();
+    if (line.rect.intersects(dirty)) paintStatus(p, line);
+  }
   for (int i : game_.board.stacking) {
     const Cell& c = game_.board[i];
     if (!c.visible) continue;

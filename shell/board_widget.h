@@ -111,7 +111,8 @@ class BoardWidget : public QWidget, public CellView {
   QPoint devicePoint(QPointF logical) const;
   void rescale();
   void endResize();
-  void paintStatus(QPainter& p) const;
+  StatusPaint statusLayout() const;
+  void paintStatus(QPainter& p, const StatusPaint& line) const;
   StatusValues statusValues() const;
   void cancelCapture();
   // Whole twips of a point relative to a cell.
