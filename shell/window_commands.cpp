@@ -24,6 +24,13 @@ namespace {
 // Viewers that can show a CHM file, in the order they are tried.
 const char* const kChmViewers[] = {"xchm", "kchmviewer", "hh"};
 
+// Placed before it shows, and again once its frame's size is known.
+void ShowOverOwner(QWidget* w) {
+  PlaceOverOwner(w);
+  w->show();
+  PlaceOverOwner(w);
+}
+
 }  // namespace
 
 void Morvamain::onCardBack() {
@@ -32,10 +39,7 @@ void Morvamain::onCardBack() {
   auto* chooser = new BackChooser(game(), this);
   connect(chooser, &BackChooser::chosen, this, &Morvamain::applyBack);
   backsWindow = chooser;
-  PlaceOverOwner(backsWindow);
-  backsWindow->show();
-  // Again now that the frame's size is known.
-  PlaceOverOwner(backsWindow);
+  ShowOverOwner(backsWindow);
 }
 
 void Morvamain::onHelp() {
@@ -49,18 +53,14 @@ void Morvamain::onHelp() {
   }
   if (RaiseIfOpen(helpWindow)) return;
   helpWindow = new HelpWindow(appDir(), this);
-  PlaceOverOwner(helpWindow);
-  helpWindow->show();
-  PlaceOverOwner(helpWindow);
+  ShowOverOwner(helpWindow);
 }
 
 void Morvamain::onHighscore() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
   highscoreWindow = new HighscoreWindow(game(), this);
-  PlaceOverOwner(highscoreWindow);
-  highscoreWindow->show();
-  PlaceOverOwner(highscoreWindow);
+  ShowOverOwner(highscoreWindow);
 }
 
 void Morvamain::onPlayerName() {
@@ -72,10 +72,7 @@ void Morvamain::onPlayerName() {
     SaveNow(game());
   });
   nameWindow = name;
-  PlaceOverOwner(nameWindow);
-  nameWindow->show();
-  // Again now that the frame's size is known.
-  PlaceOverOwner(nameWindow);
+  ShowOverOwner(nameWindow);
 }
 
 void Morvamain::onTableColour() {
@@ -115,9 +112,7 @@ void Morvamain::onStatistics() {
     SaveProgress(game());
   });
   statisticsWindow = statistics;
-  PlaceOverOwner(statisticsWindow);
-  statisticsWindow->show();
-  PlaceOverOwner(statisticsWindow);
+  ShowOverOwner(statisticsWindow);
 }
 
 void Morvamain::applyBack(int back) {
