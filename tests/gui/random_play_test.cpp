@@ -53,29 +53,17 @@ class WindowRandomPlay : public ::testing::Test {
     for (int i = 0; i < 4; ++i) f.random.push(unit(rng));
     key(Qt::Key_F2);
   }
-  // A card move by mouse: grabbed in its cell, let go where the card would come to rest.
-  void dragMove(const Move& m) {
-    const int from = SourceCell(pos(), m);
-    const int landing = LandingCell(pos(), m);
-    const bool onCard = m.to.kind == PlaceKind::Row && pos().rows[m.to.index].count > 0;
-    dragBetween(from, onCard ? landing - 1 : landing);
-  }
+  // A drag from one cell onto another, the pointer first coming to the card.
   void dragBetween(int from, int target) {
-    const Cell& t = g().board[target];
-    const Cell& s = g().board[from];
-    const QPoint grab = f.cellPoint(from);
-    f.moveTo(grab, Qt::NoButton);
-    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
-    const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
-    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
-    f.release(end);
+    f.moveTo(f.cellPoint(from), Qt::NoButton);
+    f.dragOnto(from, target);
   }
   void doubleClick(int cell) {
     QTest::mouseDClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.cellPoint(cell));
   }
   void play(const Move& m) {
     if (m.kind == MoveKind::Card) {
-      dragMove(m);
+      f.dragMove(m);
     } else {
       f.click(kStockCell);
     }
@@ -108,7 +96,7 @@ class WindowRandomPlay : public ::testing::Test {
     } else {
       const Move m = Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1]));
       ASSERT_TRUE(IsLegal(pos(), m)) << cells[0] << " to " << cells[1];
-      dragMove(m);
+      f.dragMove(m);
     }
   }
 
@@ -128,7 +116,7 @@ class WindowRandomPlay : public ::testing::Test {
       if (cards.empty()) return randomAction();
       const Move m = cards[rng() % cards.size()];
       const Position before = pos();
-      dragMove(m);
+      f.dragMove(m);
       EXPECT_NE(pos(), before) << "a legal drop was refused";
       return {"legal drag", "drag " + MoveText(before, m)};
     }

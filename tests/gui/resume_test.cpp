@@ -62,20 +62,6 @@ class Resume : public ::testing::Test {
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(f.window.get(), k, mods);
   }
-  // A card move by mouse: grabbed in its cell, let go over the place it goes to.
-  void dragMove(const Move& m) {
-    const int from = SourceCell(g().session.pos, m);
-    const int landing = LandingCell(g().session.pos, m);
-    const bool onCard = m.to.kind == PlaceKind::Row && g().session.pos.rows[m.to.index].count > 0;
-    const Cell& t = g().board[onCard ? landing - 1 : landing];
-    const Cell& s = g().board[from];
-    const QPoint grab = f.cellPoint(from);
-    f.moveTo(grab, Qt::NoButton);
-    QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
-    const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
-    for (int step = 1; step <= 5; ++step) f.moveTo(grab + (end - grab) * step / 5);
-    f.release(end);
-  }
   // The window gone without a word, as a crash leaves it, and started again in its folder.
   void restart() {
     f.window->hide();
@@ -113,7 +99,7 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
     const Move* card = std::find_if(legal.begin(), legal.end(),
                                     [](const Move& m) { return m.kind == MoveKind::Card; });
     if (card != legal.end() && action % 3 != 2) {
-      dragMove(*card);
+      f.dragMove(*card);
       ++drags;
     } else {
       f.click(kStockCell);
@@ -163,7 +149,7 @@ TEST_F(Resume, ADamagedFileOffersNothing) {
 TEST_F(Resume, AWonGameIsNotOffered) {
   key(Qt::Key_F2);
   AlmostWon(g(), 1);
-  dragMove(Move::Card(RowPlace(1), FoundationPlace(0)));
+  f.dragMove(Move::Card(RowPlace(1), FoundationPlace(0)));
   ASSERT_TRUE(IsWon(g().session.pos));
   restart();
   EXPECT_FALSE(resume()->isEnabled());

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/gui.h"
+
+#include "game/notation.h"
 #include "support/deals.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +107,15 @@ void GuiFixture::dragOnto(int from, int target) {
   QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, grab);
   for (int step = 1; step <= 5; ++step) moveTo(grab + (end - grab) * step / 5);
   release(end);
+}
+
+void GuiFixture::dragMove(const Move& m) {
+  const Position& p = game().session.pos;
+  const int from = SourceCell(p, m);
+  const int landing = LandingCell(p, m);
+  const bool onCard = m.to.kind == PlaceKind::Row && p.rows[m.to.index].count > 0;
+  moveTo(cellPoint(from), Qt::NoButton);
+  dragOnto(from, onCard ? landing - 1 : landing);
 }
 
 void GuiFixture::click(int cell) {

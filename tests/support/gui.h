@@ -72,6 +72,9 @@ struct GuiFixture {
   void click(int cell);
   // Drags a cell so that it comes to rest over another cell's place, in steps.
   void dragOnto(int from, int target);
+  // A card move by mouse: the pointer comes to the card, grabs it and lets go where the card
+  // comes to rest (on a row's top card, or on the place itself).
+  void dragMove(const Move& m);
   QPoint toWindow(QPoint boardPos);
 
   QTemporaryDir dir;
