@@ -22,6 +22,8 @@ void RecordHighscore(Game& g);
 // Morva-Spiel.ini in one write: the game on the table (or, once won, none), the statistics and
 // the table options. Nothing without a settings file.
 void SaveProgress(Game& g);
+// That write as a job, with its snapshot taken now; it may run on any thread.
+StoreWriter::Job ProgressJob(const Game& g);
 
 // draw.cpp
 void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode);

@@ -168,9 +168,8 @@ std::optional<Resumed> Rebuild(const SavedGame& s) {
 
 std::optional<std::string> SaveGame(const Game& g) {
   if (g.IniPath.empty() || !IsWhole(g.session.pos)) return std::nullopt;
-  const std::string path = SecondFilePath(g.IniPath);
-  if (IsWon(g.session.pos)) return ClearSavedGame(path);
-  return WriteSavedGame(path, SavedGameOf(g));
+  // The very write the program makes after an action, made here and now.
+  return ProgressJob(g)();
 }
 
 bool CanResume(const Game& g) {

@@ -46,8 +46,9 @@ struct Resumed {
 };
 std::optional<Resumed> Rebuild(const SavedGame& s);
 
-// After an action: the game on the table is saved, or, once it is won, the saved one cleared.
-// Nothing happens before the first deal or without a settings file. The error in German.
+// The game on the table saved at once as an action saves it (with the statistics and options),
+// or, once it is won, the saved one cleared. Nothing happens before the first deal or without a
+// settings file. The error in German.
 std::optional<std::string> SaveGame(const Game& g);
 
 // Whether the second file holds a game that can be resumed, as far as can be told without

@@ -33,8 +33,7 @@ void LoadSettings(Game& g) {
   g.tableOptions = LoadTableOptions(second);
 }
 
-void SaveProgress(Game& g) {
-  if (g.IniPath.empty()) return;
+StoreWriter::Job ProgressJob(const Game& g) {
   const std::string path = SecondFilePath(g.IniPath);
   // Before the first deal the file's game stays for "Fortsetzen"; once won, it goes.
   enum class GameChange { Keep, Write, Clear };
@@ -46,20 +45,23 @@ void SaveProgress(Game& g) {
   if (change == GameChange::Write) snapshot = SnapshotOf(g);
   // One write for the game, the statistics and the options: a won game is cleared and counted
   // together, or neither.
-  Save(g, path,
-       [path, change, snapshot = std::move(snapshot), stats = g.session.stats,
-        options = g.tableOptions]() -> std::optional<std::string> {
-         const auto error = UpdateSecondFile(path, [&](ProfileFile& f) {
-           if (change == GameChange::Write) PutSavedGame(f, SavedGameOf(snapshot));
-           if (change == GameChange::Clear) f.removeSection(kGameSection);
-           PutStatistics(f, stats);
-           PutTableOptions(f, options);
-         });
-         if (!error) return std::nullopt;
-         return Filled(
-             Wording("Settings", "Der Spielstand in „%1“ kann nicht gespeichert werden: %2"),
-             {path, *error});
-       });
+  return [path, change, snapshot = std::move(snapshot), stats = g.session.stats,
+          options = g.tableOptions]() -> std::optional<std::string> {
+    const auto error = UpdateSecondFile(path, [&](ProfileFile& f) {
+      if (change == GameChange::Write) PutSavedGame(f, SavedGameOf(snapshot));
+      if (change == GameChange::Clear) f.removeSection(kGameSection);
+      PutStatistics(f, stats);
+      PutTableOptions(f, options);
+    });
+    if (!error) return std::nullopt;
+    return Filled(Wording("Settings", "Der Spielstand in „%1“ kann nicht gespeichert werden: %2"),
+                  {path, *error});
+  };
+}
+
+void SaveProgress(Game& g) {
+  if (g.IniPath.empty()) return;
+  Save(g, SecondFilePath(g.IniPath), ProgressJob(g));
 }
 
 std::optional<std::string> SaveSettings(const Game& g) {

@@ -222,20 +222,6 @@ std::optional<SavedGame> GetSavedGame(const ProfileFile& f) {
   return s;
 }
 
-std::optional<std::string> WriteSavedGame(const std::string& secondFile, const SavedGame& s) {
-  return UpdateSecondFile(secondFile, [&s](ProfileFile& f) { PutSavedGame(f, s); });
-}
-
-std::optional<std::string> ClearSavedGame(const std::string& secondFile) {
-  ProfileFile f = ReadSecondFile(secondFile);
-  const std::string before = f.serialize();
-  f.removeSection(kGameSection);
-  // Most actions of a game without a saved game leave nothing to clear: no write.
-  const std::string after = f.serialize();
-  if (after == before) return std::nullopt;
-  return WriteFileAtomic(secondFile, after);
-}
-
 std::optional<SavedGame> ReadSavedGame(const std::string& secondFile) {
   return GetSavedGame(ReadSecondFile(secondFile));
 }

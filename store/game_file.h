@@ -59,9 +59,7 @@ void PutSavedGame(ProfileFile& f, const SavedGame& s);
 // bounds.
 std::optional<SavedGame> GetSavedGame(const ProfileFile& f);
 
-// The second file's game, written whole and atomically; the error in German on failure.
-std::optional<std::string> WriteSavedGame(const std::string& secondFile, const SavedGame& s);
-std::optional<std::string> ClearSavedGame(const std::string& secondFile);
+// The second file's game. It is written by the board's one save of the second file.
 std::optional<SavedGame> ReadSavedGame(const std::string& secondFile);
 
 }  // namespace morva
