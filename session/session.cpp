@@ -40,7 +40,6 @@ Outcome Session::deal(const std::array<CardId, kCardCount>& deck, std::uint32_t 
   helped = false;
   wonSeconds_.reset();
   startSeconds_ = now();
-  if (clock_) startDate = clock_->today();
   if (collector) {
     o.firstCollected = 0;
     Collect(pos, o.moves);
@@ -58,7 +57,6 @@ void Session::resume(const Position& p, History h, std::uint32_t number, std::in
   helped = help;
   wonSeconds_.reset();
   startSeconds_ = now() - std::max<std::int64_t>(0, secs);
-  if (clock_) startDate = clock_->today();
 }
 
 Outcome Session::play(const Move& m, bool collector) {

@@ -15,7 +15,6 @@
 #include "game/move.h"
 #include "game/position.h"
 #include "session/clock.h"
-#include "store/date.h"
 #include "store/statistics.h"
 
 namespace morva {
@@ -73,7 +72,6 @@ class Session {
   Position pos;
   History history;
   std::uint32_t dealNumber = 0;
-  Date startDate;
   bool recorded = false;  // the game is won and counted
   bool helped = false;
   Statistics stats;
