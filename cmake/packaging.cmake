@@ -1,13 +1,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation and the Debian package (cpack -G DEB in the build folder), laid out as Debian
-# keeps a game: both programs in games/, their sounds and help in share/morva, the changelog and
-# the copyright file in share/doc/morva, the manual pages in section 6. Included from the top
-# level once the programs exist.
+# keeps a game: both programs in games/, the sound module in lib/games/morva, the sounds and help
+# in share/morva, the changelog and the copyright file in share/doc/morva, the manual pages in
+# section 6. Included from the top level once the programs exist.
 
 include(GNUInstallDirs)
 
 set(MORVA_GAMES_DIR games)
 set(MORVA_DATA_DIR ${CMAKE_INSTALL_DATADIR}/morva)
+# The sound module is the game's own and built for one architecture.
+set(MORVA_MODULE_DIR lib/games/morva)
 set(MORVA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/morva)
 set(MORVA_MAN_DIR ${CMAKE_INSTALL_MANDIR}/man6)
 set(morva_packaging_src ${CMAKE_SOURCE_DIR}/packaging)
@@ -16,15 +18,17 @@ file(MAKE_DIRECTORY ${morva_packaging_out})
 
 # The installed program finds its data folder from its own place, whatever the prefix.
 file(RELATIVE_PATH morva_data_from_program /prefix/${MORVA_GAMES_DIR} /prefix/${MORVA_DATA_DIR})
+file(RELATIVE_PATH morva_module_from_program /prefix/${MORVA_GAMES_DIR} /prefix/${MORVA_MODULE_DIR})
 target_compile_definitions(morva_shell PRIVATE
-                           MORVA_DATA_FROM_PROGRAM="${morva_data_from_program}")
+                           MORVA_DATA_FROM_PROGRAM="${morva_data_from_program}"
+                           MORVA_MODULE_FROM_PROGRAM="${morva_module_from_program}")
 
 # Debian's hardening for what it ships, in the optimised build that the package is made from:
 # checked buffer functions, and every symbol bound at start so the relocations can be read-only.
-foreach(target ${MORVA_CORE_LIBRARIES} morva_shell morva morva-solve)
+foreach(target ${MORVA_CORE_LIBRARIES} morva_shell morva_sound_effects morva_sound morva morva-solve)
   target_compile_definitions(${target} PRIVATE $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
 endforeach()
-foreach(target morva morva-solve)
+foreach(target morva morva-solve morva_sound)
   target_link_options(${target} PRIVATE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
 endforeach()
 
@@ -127,6 +131,7 @@ configure_file(${morva_packaging_out}/installed.new ${morva_packaging_out}/insta
 set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ
                                                 GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 install(TARGETS morva morva-solve RUNTIME DESTINATION ${MORVA_GAMES_DIR})
+install(TARGETS morva_sound LIBRARY DESTINATION ${MORVA_MODULE_DIR})
 install(FILES ${morva_data_sounds} ${morva_packaging_out}/installed DESTINATION ${MORVA_DATA_DIR})
 foreach(name ${morva_data_help_names})
   get_filename_component(folder ${name} DIRECTORY)

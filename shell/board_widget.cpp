@@ -254,7 +254,10 @@ void BoardWidget::warmUpPictures() {
 void BoardWidget::paintEvent(QPaintEvent* event) {
   if (!warmedUp_) {
     warmedUp_ = true;
-    QTimer::singleShot(0, this, [this] { warmUpPictures(); });
+    QTimer::singleShot(0, this, [this] {
+      emit firstFrameShown();
+      warmUpPictures();
+    });
   }
   rescale();
   QPainter p(this);

@@ -56,6 +56,12 @@ class BoardWidget : public QWidget, public CellView {
   // The cell the keyboard's frame is drawn on now, or -1: it hides while the mouse plays (until
   // the next key of the board) and during the victory.
   int framedCell() const { return shownFocus_; }
+
+ signals:
+  // The table's first frame is out: what start-up put off may follow now.
+  void firstFrameShown();
+
+ public:
   // The line's notes (the hint in words, the background verdict); a new hint is also told to
   // assistive technology.
   void setStatusNotes(const StatusNotes& notes);

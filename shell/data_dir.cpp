@@ -4,9 +4,14 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "sound/module.h"
+
 // The build puts the installed data folder's place relative to the installed program here.
 #ifndef MORVA_DATA_FROM_PROGRAM
 #error "MORVA_DATA_FROM_PROGRAM is set by cmake/packaging.cmake"
+#endif
+#ifndef MORVA_MODULE_FROM_PROGRAM
+#error "MORVA_MODULE_FROM_PROGRAM is set by cmake/packaging.cmake"
 #endif
 
 namespace morva {
@@ -33,6 +38,14 @@ bool IsInstalledCopy(const QString& programDir) {
 QString DataFolder(const QString& programDir) {
   if (IsInstalledCopy(programDir)) return WithSlash(InstalledFolder(programDir));
   return WithSlash(QDir(programDir).absolutePath());
+}
+
+QString SoundModuleFile(const QString& programDir) {
+  const QString folder =
+      IsInstalledCopy(programDir)
+          ? QDir(programDir).absoluteFilePath(QStringLiteral(MORVA_MODULE_FROM_PROGRAM))
+          : QDir(programDir).absolutePath();
+  return QDir::cleanPath(QDir(folder).filePath(QLatin1String(kSoundModuleFile)));
 }
 
 }  // namespace morva

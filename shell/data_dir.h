@@ -16,6 +16,10 @@ inline constexpr const char* kInstalledMark = "installed";
 // the mark, otherwise programDir itself. Never the current folder.
 QString DataFolder(const QString& programDir);
 
+// The sound module of the program in programDir: in the installed copy's library folder, or
+// beside the program.
+QString SoundModuleFile(const QString& programDir);
+
 // True when the program in programDir is an installed copy (its data folder bears the mark).
 bool IsInstalledCopy(const QString& programDir);
 

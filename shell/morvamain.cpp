@@ -18,6 +18,7 @@
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
 #include "shell/cardlib.h"
+#include "shell/data_dir.h"
 #include "shell/menu_table.h"
 #include "shell/platform.h"
 #include "shell/save_notice.h"
@@ -32,7 +33,11 @@ Morvamain::Morvamain(const Platform& platform) {
   setWindowTitle(QStringLiteral("Morva"));
 
   Seams seams;
-  seams.sound = platform.sound ? platform.sound : (ownSound_ = std::make_unique<QtSound>()).get();
+  if (!platform.sound) {
+    const QString programDir = QCoreApplication::applicationDirPath();
+    ownSound_ = std::make_unique<ModuleSound>(SoundModuleFile(programDir), DataFolder(programDir));
+  }
+  seams.sound = platform.sound ? platform.sound : ownSound_.get();
   seams.random =
       platform.random ? platform.random : (ownRandom_ = std::make_unique<QtRandom>()).get();
   seams.clock = platform.clock ? platform.clock : (ownClock_ = std::make_unique<QtClock>()).get();
@@ -71,6 +76,9 @@ Morvamain::Morvamain(const Platform& platform) {
       this);
 
   board_ = new BoardWidget(*game_, this);
+  connect(board_, &BoardWidget::firstFrameShown, this, [this] {
+    if (ownSound_) ownSound_->load();
+  });
   setCentralWidget(board_);
   buildMenu();
   gameChanged();

@@ -26,6 +26,7 @@ class QMenu;
 namespace morva {
 
 class Desktop;
+class ModuleSound;
 class Registry;
 
 // The platform behind the seams; a null entry takes the real one.
@@ -171,7 +172,7 @@ class Morvamain : public QMainWindow, public Table {
   // Each item's enabled rule of the menu table, asked again.
   void updateMenu();
 
-  std::unique_ptr<Sound> ownSound_;
+  std::unique_ptr<ModuleSound> ownSound_;
   std::unique_ptr<Random> ownRandom_;
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<DateFormat> ownDates_;

@@ -1,43 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/sound.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QLibrary>
+#include <QtGlobal>
 
-#include "shell/data_dir.h"
+#include "sound/module.h"
 
 namespace morva {
 
-QtSound::QtSound() : QtSound(DataFolder(QCoreApplication::applicationDirPath())) {}
-QtSound::QtSound(const QString& folder) : folder_(folder) {}
-QtSound::~QtSound() = default;
+ModuleSound::ModuleSound(const QString& modulePath, const QString& folder)
+    : modulePath_(modulePath), folder_(folder) {}
 
-void QtSound::PlayWave(const std::string& fileName) {
-  const QString name = QString::fromStdString(fileName);
-  play(name, QUrl::fromLocalFile(QDir(folder_).absoluteFilePath(name)));
+// The output's effects go first; the module itself stays loaded to the end of the process.
+ModuleSound::~ModuleSound() {
+  output_.reset();
+  if (loading_.valid()) loading_.wait();
 }
 
-void QtSound::playShuffle() {
-  const QString url = QString::fromLatin1(kShuffle);
-  play(url, QUrl(url));
+void ModuleSound::load() {
+  if (loading_.valid() || asked_) return;
+  loading_ = std::async(std::launch::async, [path = modulePath_, this]() -> Make {
+    QLibrary library(path);
+    const auto make = reinterpret_cast<Make>(library.resolve(kMakeSoundSymbol));
+    if (!make) error_ = library.errorString();
+    return make;
+  });
 }
 
-const QSoundEffect* QtSound::effectFor(const std::string& name) const {
-  const auto found = effects_.find(QString::fromStdString(name));
-  return found == effects_.end() ? nullptr : found->second.get();
-}
-
-// Loading runs in the background; a play asked for meanwhile starts once the sound is in. A file
-// that is missing or unreadable leaves the effect in error, and playing it does nothing.
-void QtSound::play(const QString& key, const QUrl& source) {
-  auto& effect = effects_[key];
-  if (!effect) {
-    effect = std::make_unique<QSoundEffect>();
-    effect->setSource(source);
+Sound* ModuleSound::output() {
+  if (asked_) return output_.get();
+  load();
+  asked_ = true;
+  // Made here, in the window's thread: the effects live in its event loop.
+  if (const Make make = loading_.get()) {
+    output_.reset(make(folder_.toUtf8().constData()));
+  } else {
+    qWarning("Morva plays no sound: %s", qUtf8Printable(error_));
   }
-  effect->play();
+  return output_.get();
+}
+
+void ModuleSound::PlayWave(const std::string& fileName) {
+  if (Sound* out = output()) out->PlayWave(fileName);
+}
+
+void ModuleSound::playShuffle() {
+  if (Sound* out = output()) out->playShuffle();
 }
 
 }  // namespace morva

@@ -1,38 +1,44 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Sound output through QSoundEffect. Effects are made on first use and kept, so start-up pays
-// nothing and a card painted again while its snap still sounds just restarts the snap.
+// The program's sound: the sound module (sound/), loaded on a thread of its own. The module
+// brings the audio stack with it, whose libraries would cost every start several milliseconds
+// before the first frame; loaded once that frame is out, they cost it nothing.
 
 #include <QString>
-#include <map>
+#include <future>
 #include <memory>
 #include <string>
 
 #include "board/seams.h"
 
-class QSoundEffect;
-class QUrl;
-
 namespace morva {
 
-class QtSound : public Sound {
+class ModuleSound : public Sound {
  public:
-  // Plays the files of the program's data folder (see DataFolder), or of the folder given.
-  QtSound();
-  explicit QtSound(const QString& folder);
-  ~QtSound() override;
+  // The module's file and the folder of the sounds it plays.
+  ModuleSound(const QString& modulePath, const QString& folder);
+  ~ModuleSound() override;
+
+  // Starts loading the module in the background; once is enough, later calls do nothing.
+  void load();
+  // The first play waits for the load (starting it if need be); without a module, or with one
+  // that will not load, nothing sounds.
   void PlayWave(const std::string& fileName) override;
   void playShuffle() override;
 
-  static constexpr const char* kShuffle = "qrc:/sounds/shuffle.wav";
-  // The effect made for a file name (or kShuffle), null before its first play.
-  const QSoundEffect* effectFor(const std::string& name) const;
+  // The module's output once loaded, or null; why it is null, after a load that failed.
+  Sound* output();
+  const QString& error() const { return error_; }
 
  private:
-  void play(const QString& key, const QUrl& source);
+  using Make = Sound* (*)(const char* folderUtf8);
 
+  QString modulePath_;
   QString folder_;
-  std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
+  std::future<Make> loading_;
+  bool asked_ = false;
+  std::unique_ptr<Sound> output_;
+  QString error_;
 };
 
 }  // namespace morva

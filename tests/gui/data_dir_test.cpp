@@ -40,7 +40,8 @@ void PrintTo(const LayoutCase& c, std::ostream* out) {
 
 class Layout : public testing::TestWithParam<LayoutCase> {};
 
-// Debian's games layout: the program in <prefix>/games, its data in <prefix>/share/morva.
+// Debian's games layout: the program in <prefix>/games, its data in <prefix>/share/morva, its
+// sound module in <prefix>/lib/games/morva.
 TEST_P(Layout, TheMarkAloneMakesAnInstalledCopy) {
   const LayoutCase& c = GetParam();
   QTemporaryDir prefix;
@@ -61,9 +62,12 @@ TEST_P(Layout, TheMarkAloneMakesAnInstalledCopy) {
   ASSERT_TRUE(QDir::setCurrent(prefix.filePath(QStringLiteral("share/morva"))));
   const bool installed = IsInstalledCopy(games);
   const QString data = DataFolder(games);
+  const QString module = SoundModuleFile(games);
   QDir::setCurrent(before);
   EXPECT_EQ(installed, c.installed);
   EXPECT_EQ(data, c.installed ? prefix.filePath(QStringLiteral("share/morva/")) : games + '/');
+  EXPECT_EQ(module, c.installed ? prefix.filePath(QStringLiteral("lib/games/morva/morva-sound.so"))
+                                : games + QStringLiteral("/morva-sound.so"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

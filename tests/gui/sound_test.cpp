@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The generated sounds and their playing through QtSound (offscreen: no audio device).
+// The generated sounds, their playing through QtSound (offscreen: no audio device), and the
+// module that brings QtSound to the program.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <ostream>
 
 #include "shell/sound.h"
+#include "sound/effects.h"
 
 namespace morva {
 namespace {
@@ -94,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(QtSound, MakesNoEffectUntilTheFirstPlay) {
-  QtSound sound;
+  QtSound sound(AssetDir());
   EXPECT_EQ(sound.effectFor("turn.wav"), nullptr);
   EXPECT_EQ(sound.effectFor(QtSound::kShuffle), nullptr);
 }
@@ -127,7 +129,8 @@ TEST(QtSound, AMissingFilePlaysNothing) {
 }
 
 TEST(QtSound, PlaysTheShuffleFromTheProgramItself) {
-  QtSound sound;
+  QTemporaryDir empty;
+  QtSound sound(empty.path());
   sound.playShuffle();
   const QSoundEffect* effect = sound.effectFor(QtSound::kShuffle);
   ASSERT_NE(effect, nullptr);
@@ -135,6 +138,38 @@ TEST(QtSound, PlaysTheShuffleFromTheProgramItself) {
   EXPECT_EQ(effect->status(), QSoundEffect::Ready);
   sound.playShuffle();
   EXPECT_EQ(sound.effectFor(QtSound::kShuffle), effect);
+}
+
+TEST(ModuleSound, PlaysThroughTheModuleBuiltBesideTheProgram) {
+  ModuleSound sound(QStringLiteral(MORVA_SOUND_MODULE), AssetDir());
+  sound.load();
+  sound.load();
+  sound.PlayWave("turn.wav");
+  ASSERT_NE(sound.output(), nullptr) << sound.error().toStdString();
+  EXPECT_TRUE(sound.error().isEmpty());
+  const auto* effects = dynamic_cast<const QtSound*>(sound.output());
+  ASSERT_NE(effects, nullptr);
+  const QSoundEffect* turn = effects->effectFor("turn.wav");
+  ASSERT_NE(turn, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([turn] { return turn->status() != QSoundEffect::Loading; }));
+  EXPECT_EQ(turn->status(), QSoundEffect::Ready);
+}
+
+// A module that is missing or is no module at all leaves the game silent, and says why.
+TEST(ModuleSound, WithoutAModuleNothingSounds) {
+  QTemporaryDir folder;
+  const QString notAModule = folder.filePath(QStringLiteral("morva-sound.so"));
+  QFile file(notAModule);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write("not a library");
+  file.close();
+  for (const QString& path : {folder.filePath(QStringLiteral("missing.so")), notAModule}) {
+    ModuleSound sound(path, AssetDir());
+    sound.PlayWave("turn.wav");
+    sound.playShuffle();
+    EXPECT_EQ(sound.output(), nullptr) << path.toStdString();
+    EXPECT_FALSE(sound.error().isEmpty()) << path.toStdString();
+  }
 }
 
 }  // namespace
