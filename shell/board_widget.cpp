@@ -2,6 +2,7 @@
 #include "shell/board_widget.h"
 
 #include <QMouseEvent>
+#include <QImage>
 #include <QPainter>
 #include <cmath>
 #include <cstring>
@@ -241,7 +242,7 @@ void BoardWidget::paintStatus(QPainter& p, const StatusPaint& line) const {
   p.drawText(line.rect, Qt::AlignLeft | Qt::AlignVCenter, line.text);
 }
 
-void BoardWidget::warmUpPictures() {
+void BoardWidget::warmUp() {
   if (crispSize_.isEmpty()) return;
   const std::uint32_t colour = game_.EmptyColor;
   for (int face = 0; face < 52; ++face)
@@ -249,6 +250,14 @@ void BoardWidget::warmUpPictures() {
   CardPictureAt(game_.BackDesign, kFaceDown, colour, crispSize_, scale_.dpr);
   CardPictureAt(kEmptyCellMarker, kFaceDown, colour, crispSize_, scale_.dpr);
   CardPictureAt(kEmptyPileMarker, kFaceDown, colour, crispSize_, scale_.dpr);
+  // The line's font is matched and its glyphs are rendered on first use, which took most of
+  // the first deal's paint; painted once aside, they are cached for the table.
+  const StatusPaint line = statusLayout();
+  if (line.rect.isEmpty()) return;
+  QImage aside(line.rect.size(), QImage::Format_ARGB32_Premultiplied);
+  QPainter p(&aside);
+  p.translate(-line.rect.topLeft());
+  paintStatus(p, line);
 }
 
 void BoardWidget::paintEvent(QPaintEvent* event) {
@@ -256,7 +265,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     warmedUp_ = true;
     QTimer::singleShot(0, this, [this] {
       emit firstFrameShown();
-      warmUpPictures();
+      warmUp();
     });
   }
   rescale();

@@ -131,8 +131,8 @@ class BoardWidget : public QWidget, public CellView {
   QSize crispSize_;  // the size the pictures were last drawn at
   bool warmedUp_ = false;
   // Once the first frame is out: every face and the back drawn at the table's size, so the first
-  // deal blits pictures instead of drawing them.
-  void warmUpPictures();
+  // deal blits pictures instead of drawing them, and the status line's font made ready.
+  void warmUp();
   QTimer settle_;  // a resize has ended when it has been quiet this long
   bool fit_ = false;
   bool statusOn_ = true;
