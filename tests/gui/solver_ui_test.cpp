@@ -119,6 +119,12 @@ TEST_F(SolverUi, HintsFollowTheHelpsShortLine) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
     searches += f.window->solver().shortening();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->solver().shortening(); }, 60000));
+    // A hint shows for a moment: a search that outlasts it (a sanitized build under load) finds
+    // it gone, and asking again shows the line's next move at once.
+    if (f.window->board()->hint().empty()) {
+      f.trigger("mnutipp");
+      ASSERT_FALSE(f.window->board()->hint().empty());
+    }
     const std::vector<int> cells = f.window->board()->hint();
     if (cells.size() == 1) {
       StockClick(g());
