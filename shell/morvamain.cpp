@@ -140,6 +140,10 @@ void Morvamain::buildMenu() {
       }
     }
   }
+  // Asked after every action: found once here, not by name among the window's objects each time.
+  for (const MenuRow& row : MenuTable()) {
+    if (row.enabled) enabledRules_.push_back({action(row.name), row.enabled});
+  }
   fitTable_ = action("mnutischanpassen");
   statusLine_ = action("mnustatuszeile");
   animations_ = action("mnuanimationen");
@@ -156,9 +160,7 @@ void Morvamain::buildMenu() {
 }
 
 void Morvamain::updateMenu() {
-  for (const MenuRow& row : MenuTable()) {
-    if (row.enabled) action(row.name)->setEnabled((this->*row.enabled)());
-  }
+  for (const auto& [item, rule] : enabledRules_) item->setEnabled((this->*rule)());
 }
 
 bool Morvamain::canUndo() const {

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/play.h"
@@ -172,6 +173,7 @@ class Morvamain : public QMainWindow, public Table {
   // Each item's enabled rule of the menu table, asked again.
   void updateMenu();
 
+  std::vector<std::pair<QAction*, bool (Morvamain::*)() const>> enabledRules_;
   std::unique_ptr<ModuleSound> ownSound_;
   std::unique_ptr<Random> ownRandom_;
   std::unique_ptr<Clock> ownClock_;
