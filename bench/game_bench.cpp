@@ -39,7 +39,7 @@ struct Window {
   }
   Game& g() { return w->game(); }
   QTemporaryDir dir;
-  std::unique_ptr<Morvamain> w;
+  std::unique_ptr<MainWindow> w;
 };
 
 // The median, 99th percentile and longest of timings taken one by one, as counters in µs.

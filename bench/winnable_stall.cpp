@@ -21,7 +21,7 @@
 
 #include "game/deal_number.h"
 #include "game/rules.h"
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 #include "shell/startup.h"
 
 namespace {
@@ -99,7 +99,7 @@ void Wait(int ms) {
 
 // Plays every game's moves, one action per 20 ms; the number of actions, and of those after
 // which the line had its verdict within the 20 ms.
-std::pair<int, int> Play(Morvamain& w, const std::vector<Game1>& games) {
+std::pair<int, int> Play(MainWindow& w, const std::vector<Game1>& games) {
   Game& g = w.game();
   int actions = 0, answers = 0;
   for (const Game1& game : games) {

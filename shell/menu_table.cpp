@@ -4,14 +4,14 @@
 #include <Qt>
 #include <QtGlobal>
 
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 
 namespace morva {
 
 namespace {
 
 using K = MenuRow::Kind;
-using M = Morvamain;
+using M = MainWindow;
 
 constexpr int kCtrl = static_cast<int>(Qt::CTRL);
 constexpr int kShift = static_cast<int>(Qt::SHIFT);

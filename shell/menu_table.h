@@ -11,7 +11,7 @@
 
 namespace morva {
 
-class Morvamain;
+class MainWindow;
 
 struct MenuRow {
   enum class Kind { Menu, Item, Check, Separator };
@@ -21,9 +21,9 @@ struct MenuRow {
   const char* caption;  // UTF-8, with its access letter; translated in context "Menu"
   int key = 0;          // a Qt key combination, 0 for none
   int otherKey = 0;
-  void (Morvamain::*run)() = nullptr;
-  bool (Morvamain::*enabled)() const = nullptr;  // nullptr: always enabled
-  std::optional<Switch> value = std::nullopt;    // the switch its check mark shows
+  void (MainWindow::*run)() = nullptr;
+  bool (MainWindow::*enabled)() const = nullptr;  // nullptr: always enabled
+  std::optional<Switch> value = std::nullopt;     // the switch its check mark shows
 };
 
 std::span<const MenuRow> MenuTable();

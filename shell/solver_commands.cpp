@@ -11,7 +11,7 @@
 
 #include "game/notation.h"
 #include "game/rules.h"
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 #include "solver/help.h"
 
 namespace morva {
@@ -49,7 +49,7 @@ QString Lost() {
 
 // The first help of a game says what it costs: the game no longer enters the list. False: the
 // player chose to play on without it.
-bool Morvamain::helpAccepted() {
+bool MainWindow::helpAccepted() {
   if (game_->session.helped || !game_->tableOptions.announceHelp) return true;
   QMessageBox box(
       QMessageBox::Information, QStringLiteral("Morva"),
@@ -72,7 +72,7 @@ bool Morvamain::helpAccepted() {
   return accepted;
 }
 
-void Morvamain::onHint() {
+void MainWindow::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
@@ -102,7 +102,7 @@ void Morvamain::onHint() {
 // by then, and a hint on show moves to its next move. When the game has moved on along the known
 // line but off the new one, it is searched again from there; a shortening that started on the
 // known line is left to finish.
-void Morvamain::shortenKnownLine() {
+void MainWindow::shortenKnownLine() {
   const Position from = game_->session.pos;
   if (CardMovesLeft(knownLine_, from) < 0) return;
   if (solver_->shortening() && CardMovesLeft(knownLine_, solver_->shorteningFrom()) >= 0) return;
@@ -128,14 +128,14 @@ void Morvamain::shortenKnownLine() {
   });
 }
 
-void Morvamain::setBusy(bool on) {
+void MainWindow::setBusy(bool on) {
   // One busy cursor however many searches replace each other.
   if (on == busy_) return;
   busy_ = on;
   on ? QApplication::setOverrideCursor(Qt::BusyCursor) : QApplication::restoreOverrideCursor();
 }
 
-void Morvamain::showHintOf(const SolveResult& r) {
+void MainWindow::showHintOf(const SolveResult& r) {
   if (r.verdict == SolveVerdict::Lost) {
     Tell(this,
          Lost() + QCoreApplication::translate("SolverCommands",
@@ -165,7 +165,7 @@ void Morvamain::showHintOf(const SolveResult& r) {
   board_->setStatusNotes(notes);
 }
 
-void Morvamain::onSolvable() {
+void MainWindow::onSolvable() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (NoCards(game_->session.pos)) return;
@@ -219,7 +219,7 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
              .arg(r.cardMoves);
 }
 
-void Morvamain::onDemonstrate() {
+void MainWindow::onDemonstrate() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   setBusy(false);
@@ -232,19 +232,19 @@ void Morvamain::onDemonstrate() {
   demo_->start();
 }
 
-bool Morvamain::demonstrating() const {
+bool MainWindow::demonstrating() const {
   return demo_->running();
 }
 
-void Morvamain::setDemonstrationInterval(int ms) {
+void MainWindow::setDemonstrationInterval(int ms) {
   demo_->setStepMs(ms);
 }
 
-void Morvamain::stopDemonstration() {
+void MainWindow::stopDemonstration() {
   demo_->stop();
 }
 
-void Morvamain::wonWithHelp() {
+void MainWindow::wonWithHelp() {
   auto* box =
       new QMessageBox(QMessageBox::Information, QStringLiteral("Morva"),
                       QCoreApplication::translate(

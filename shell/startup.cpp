@@ -48,8 +48,8 @@ void ShowStartUpError(const QString& description) {
   box.exec();
 }
 
-std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platform,
-                                   StartUpEnd* end) {
+std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platform,
+                                    StartUpEnd* end) {
   StartUpEnd ignored;
   StartUpEnd& how = end ? *end : ignored;
   how = StartUpEnd::Failed;
@@ -71,7 +71,7 @@ std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platfo
   RemoveSaveLeftovers(iniPath);
   RemoveSaveLeftovers(SecondFilePath(iniPath));
 
-  auto w = std::make_unique<Morvamain>(platform);
+  auto w = std::make_unique<MainWindow>(platform);
   lock.release()->setParent(w.get());
   Game& g = w->game();
   g.AppDir = dir.toStdString();

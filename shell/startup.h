@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 
 namespace morva {
 
@@ -16,8 +16,8 @@ enum class StartUpEnd { Ready, AlreadyRunning, Failed };
 // the window, which then holds the lock. Returns the window ready to show, or nothing after the
 // "läuft bereits" warning or the start-up error box (the program then ends, writing no
 // settings); end tells which.
-std::unique_ptr<Morvamain> StartUp(const QString& appDir, const Platform& platform = {},
-                                   StartUpEnd* end = nullptr);
+std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platform = {},
+                                    StartUpEnd* end = nullptr);
 
 // The text of a start-up failure, shown with no icon and the program title.
 void ShowStartUpError(const QString& description);

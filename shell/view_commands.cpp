@@ -8,7 +8,7 @@
 #include <QWindow>
 
 #include "game/rules.h"
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 
 namespace morva {
 
@@ -19,13 +19,13 @@ constexpr SolveBudget kWinnableBudget{0, 300000, std::size_t{64} << 20, 0};
 
 }  // namespace
 
-void Morvamain::onShowWinnable() {
+void MainWindow::onShowWinnable() {
   game_->tableOptions.showWinnable = action("mnuloesbarkeit")->isChecked();
   SaveProgress(*game_);
   probeWinnable();
 }
 
-void Morvamain::probeWinnable() {
+void MainWindow::probeWinnable() {
   StatusNotes notes = board_->statusNotes();
   const Session& s = game_->session;
   if (!game_->tableOptions.showWinnable || !s.hasGame() || s.isWon()) {
@@ -51,13 +51,13 @@ void Morvamain::probeWinnable() {
   });
 }
 
-void Morvamain::onFullScreen() {
+void MainWindow::onFullScreen() {
   const bool on = action("mnuvollbild")->isChecked();
   on ? showFullScreen() : showNormal();
   applyTableOptions();
 }
 
-bool Morvamain::fullScreen() const {
+bool MainWindow::fullScreen() const {
   return windowState().testFlag(Qt::WindowFullScreen);
 }
 

@@ -15,7 +15,7 @@
 #include "dialogs/placement.h"
 #include "dialogs/splash.h"
 #include "dialogs/statistics_window.h"
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 
 namespace morva {
 
@@ -33,16 +33,16 @@ void ShowOverOwner(QWidget* w) {
 
 }  // namespace
 
-void Morvamain::onCardBack() {
+void MainWindow::onCardBack() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(backsWindow)) return;
   auto* chooser = new BackChooser(game(), this);
-  connect(chooser, &BackChooser::chosen, this, &Morvamain::applyBack);
+  connect(chooser, &BackChooser::chosen, this, &MainWindow::applyBack);
   backsWindow = chooser;
   ShowOverOwner(backsWindow);
 }
 
-void Morvamain::onHelp() {
+void MainWindow::onHelp() {
   if (QFileInfo::exists(QDir(appDir()).filePath(QStringLiteral("morva.chm")))) {
     for (const char* name : kChmViewers) {
       const QString viewer = desktop().findProgram(QString::fromLatin1(name));
@@ -56,14 +56,14 @@ void Morvamain::onHelp() {
   ShowOverOwner(helpWindow);
 }
 
-void Morvamain::onHighscore() {
+void MainWindow::onHighscore() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
   highscoreWindow = new HighscoreWindow(game(), this);
   ShowOverOwner(highscoreWindow);
 }
 
-void Morvamain::onPlayerName() {
+void MainWindow::onPlayerName() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(nameWindow)) return;
   auto* name = new NameDialog(game(), this);
@@ -75,7 +75,7 @@ void Morvamain::onPlayerName() {
   ShowOverOwner(nameWindow);
 }
 
-void Morvamain::onTableColour() {
+void MainWindow::onTableColour() {
   StopVictoryFirst(game());
   const auto colour = PickColor(this, game().BackgroundColor);
   if (!colour) return;
@@ -84,7 +84,7 @@ void Morvamain::onTableColour() {
   SaveNow(game());
 }
 
-void Morvamain::onEmptyColour() {
+void MainWindow::onEmptyColour() {
   StopVictoryFirst(game());
   const auto colour = PickColor(this, game().EmptyColor);
   if (!colour) return;
@@ -96,14 +96,14 @@ void Morvamain::onEmptyColour() {
   SaveNow(game());
 }
 
-void Morvamain::onAbout() {
+void MainWindow::onAbout() {
   if (RaiseIfOpen(splashWindow)) return;
   splashWindow = new AboutBox(game(), desktop(), registry(), this);
   PlaceOverOwner(splashWindow);
   splashWindow->show();
 }
 
-void Morvamain::onStatistics() {
+void MainWindow::onStatistics() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(statisticsWindow)) return;
   auto* statistics = new StatisticsWindow(game(), this);
@@ -115,7 +115,7 @@ void Morvamain::onStatistics() {
   ShowOverOwner(statisticsWindow);
 }
 
-void Morvamain::applyBack(int back) {
+void MainWindow::applyBack(int back) {
   // The redraw below would show the cells under a running victory's trail.
   StopVictoryFirst(game());
   if (back == 0) return;

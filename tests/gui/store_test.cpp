@@ -94,7 +94,7 @@ struct Start {
   QStringList boxes;
   int narrowerThanTitle = 0;  // boxes that would cut their own title short
   StartUpEnd end = StartUpEnd::Failed;
-  std::unique_ptr<Morvamain> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 TEST(SettingsPlace, BesideTheProgramOrInTheUsersConfigurationFolder) {

@@ -27,7 +27,7 @@ bool Activate(QWidget* w) {
 struct KeyCase {
   const char* what;
   const char* command;
-  QPointer<QWidget> Morvamain::*window;
+  QPointer<QWidget> MainWindow::*window;
   Qt::Key key;
   // Changes the window's fields before the key.
   std::function<void(QWidget*)> edit;
@@ -47,19 +47,29 @@ void ChooseThirdBack(QWidget* w) {
 }
 
 const KeyCase kCases[] = {
-    {"Return stores the name", "mnuspielername", &Morvamain::nameWindow, Qt::Key_Return, TypeName,
+    {"Return stores the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Return, TypeName,
      [](const Game& g) { EXPECT_EQ(g.PlayerName, "Neu"); }},
-    {"Enter stores the name", "mnuspielername", &Morvamain::nameWindow, Qt::Key_Enter, TypeName,
+    {"Enter stores the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Enter, TypeName,
      [](const Game& g) { EXPECT_EQ(g.PlayerName, "Neu"); }},
-    {"Escape leaves the name", "mnuspielername", &Morvamain::nameWindow, Qt::Key_Escape, TypeName,
+    {"Escape leaves the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Escape, TypeName,
      [](const Game& g) { EXPECT_EQ(g.PlayerName, "Spieler 1"); }},
-    {"Return takes the back", "mnurückseite", &Morvamain::backsWindow, Qt::Key_Return,
+    {"Return takes the back", "mnurückseite", &MainWindow::backsWindow, Qt::Key_Return,
      ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.BackDesign, kFirstBack + 2); }},
-    {"Escape leaves the back", "mnurückseite", &Morvamain::backsWindow, Qt::Key_Escape,
+    {"Escape leaves the back", "mnurückseite", &MainWindow::backsWindow, Qt::Key_Escape,
      ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.BackDesign, kFirstBack); }},
-    {"Return closes the list", "mnuhighscore", &Morvamain::highscoreWindow, Qt::Key_Return, {}, {}},
-    {"Escape closes the list", "mnuhighscore", &Morvamain::highscoreWindow, Qt::Key_Escape, {}, {}},
-    {"Escape closes the help", "mnuspielhilfe", &Morvamain::helpWindow, Qt::Key_Escape, {}, {}},
+    {"Return closes the list",
+     "mnuhighscore",
+     &MainWindow::highscoreWindow,
+     Qt::Key_Return,
+     {},
+     {}},
+    {"Escape closes the list",
+     "mnuhighscore",
+     &MainWindow::highscoreWindow,
+     Qt::Key_Escape,
+     {},
+     {}},
+    {"Escape closes the help", "mnuspielhilfe", &MainWindow::helpWindow, Qt::Key_Escape, {}, {}},
 };
 
 TEST(WindowKeys, ReturnPressesTheDefaultButtonAndEscapeCloses) {

@@ -37,7 +37,7 @@ GuiFixture::~GuiFixture() {
   }
 }
 
-Morvamain& GuiFixture::start() {
+MainWindow& GuiFixture::start() {
   Platform p;
   p.sound = &sound;
   p.random = &random;

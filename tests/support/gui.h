@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "dialogs/desktop.h"
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 #include "support/deals.h"
 
 namespace morva::test {
@@ -55,7 +55,7 @@ struct GuiFixture {
   GuiFixture();
   ~GuiFixture();
   // Runs start-up in the folder, shows the window and waits for it to be exposed.
-  Morvamain& start();
+  MainWindow& start();
   Game& game() { return window->game(); }
   QWindow* handle();
   void trigger(const char* action);
@@ -85,7 +85,7 @@ struct GuiFixture {
   const DateFormat* dateFormat = nullptr;  // set before start(); none: `dates`
   RecordingDesktop desktop;
   Registry* registry = nullptr;  // set before start(); none: the system's
-  std::unique_ptr<Morvamain> window;
+  std::unique_ptr<MainWindow> window;
 };
 
 }  // namespace morva::test

@@ -43,12 +43,12 @@ struct Platform {
   QString configDir;
 };
 
-class Morvamain : public QMainWindow, public Table {
+class MainWindow : public QMainWindow, public Table {
   Q_OBJECT
 
  public:
-  explicit Morvamain(const Platform& platform);
-  ~Morvamain() override;
+  explicit MainWindow(const Platform& platform);
+  ~MainWindow() override;
 
   Game& game() { return *game_; }
   BoardWidget* board() { return board_; }
@@ -173,7 +173,7 @@ class Morvamain : public QMainWindow, public Table {
   // Each item's enabled rule of the menu table, asked again.
   void updateMenu();
 
-  std::vector<std::pair<QAction*, bool (Morvamain::*)() const>> enabledRules_;
+  std::vector<std::pair<QAction*, bool (MainWindow::*)() const>> enabledRules_;
   std::unique_ptr<ModuleSound> ownSound_;
   std::unique_ptr<Random> ownRandom_;
   std::unique_ptr<Clock> ownClock_;

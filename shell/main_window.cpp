@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/morvamain.h"
+#include "shell/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,7 +28,7 @@
 
 namespace morva {
 
-Morvamain::Morvamain(const Platform& platform) {
+MainWindow::MainWindow(const Platform& platform) {
   setObjectName(QStringLiteral("Morvamain"));
   setWindowTitle(QStringLiteral("Morva"));
 
@@ -90,7 +90,7 @@ Morvamain::Morvamain(const Platform& platform) {
   board_->setFocus();
 }
 
-Morvamain::~Morvamain() {
+MainWindow::~MainWindow() {
   writer_->flush();
   game_->board.view = nullptr;
   // The base class closes the window after our members are gone; the board's last events then
@@ -102,7 +102,7 @@ Morvamain::~Morvamain() {
   board_ = nullptr;
 }
 
-void Morvamain::buildMenu() {
+void MainWindow::buildMenu() {
   std::map<std::string, QMenu*> menus;
   for (const MenuRow& row : MenuTable()) {
     const QString name = QString::fromUtf8(row.name);
@@ -159,70 +159,70 @@ void Morvamain::buildMenu() {
   addAction(menuKey);
 }
 
-void Morvamain::updateMenu() {
+void MainWindow::updateMenu() {
   for (const auto& [item, rule] : enabledRules_) item->setEnabled((this->*rule)());
 }
 
-bool Morvamain::canUndo() const {
+bool MainWindow::canUndo() const {
   return CanUndo(*game_);
 }
 
-bool Morvamain::canRedo() const {
+bool MainWindow::canRedo() const {
   return CanRedo(*game_);
 }
 
-bool Morvamain::canResume() const {
+bool MainWindow::canResume() const {
   return resumeOffered_;
 }
 
-bool Morvamain::canHelp() const {
+bool MainWindow::canHelp() const {
   // Help has nothing to say before the first deal or once the game is won.
   return game_->session.hasGame() && !game_->session.isWon();
 }
 
-bool Morvamain::canRestart() const {
+bool MainWindow::canRestart() const {
   return game_->session.hasGame() && game_->session.dealNumber != 0;
 }
 
-QString Morvamain::appDir() const {
+QString MainWindow::appDir() const {
   return QString::fromStdString(game_->AppDir);
 }
 
-QAction* Morvamain::action(const char* objectName) const {
+QAction* MainWindow::action(const char* objectName) const {
   return findChild<QAction*>(QString::fromUtf8(objectName));
 }
 
-void Morvamain::setBackground(std::uint32_t colour) {
+void MainWindow::setBackground(std::uint32_t colour) {
   board_->setTableColour(colour);
 }
 
-void Morvamain::repaintNow() {
+void MainWindow::repaintNow() {
   board_->clearTrail();
   board_->repaint();
 }
 
-void Morvamain::paintPicture(int x, int y, const Picture& picture) {
+void MainWindow::paintPicture(int x, int y, const Picture& picture) {
   board_->stamp(x, y, picture);
 }
 
-int Morvamain::outerWidth() const {
+int MainWindow::outerWidth() const {
   return board_->outerTwips(frameGeometry().size()).width();
 }
-int Morvamain::outerHeight() const {
+int MainWindow::outerHeight() const {
   return board_->outerTwips(frameGeometry().size()).height();
 }
-bool Morvamain::isMinimised() const {
+bool MainWindow::isMinimised() const {
   return windowState().testFlag(Qt::WindowMinimized);
 }
 
-void Morvamain::setBounceTimer(bool on) {
+void MainWindow::setBounceTimer(bool on) {
   on ? bounceTimer.start() : bounceTimer.stop();
 }
-void Morvamain::setNextCardTimer(bool on) {
+void MainWindow::setNextCardTimer(bool on) {
   on ? nextCardTimer.start() : nextCardTimer.stop();
 }
 
-void Morvamain::saveFailed(const std::string& description) {
+void MainWindow::saveFailed(const std::string& description) {
   // Shown from the event loop, once for failures that come together, so the game step that
   // saved runs to its end first.
   if (saveWarningPending_) return;
@@ -233,38 +233,38 @@ void Morvamain::saveFailed(const std::string& description) {
   });
 }
 
-bool Morvamain::isOn(Switch s) const {
+bool MainWindow::isOn(Switch s) const {
   return game_->switches.on(s);
 }
-void Morvamain::set(Switch s, bool on) {
+void MainWindow::set(Switch s, bool on) {
   game_->switches.set(s, on);
   switches_.at(s)->setChecked(on);
 }
-void Morvamain::showSwitches() {
+void MainWindow::showSwitches() {
   for (const auto& [s, action] : switches_) action->setChecked(game_->switches.on(s));
 }
 
-void Morvamain::onNewGame() {
+void MainWindow::onNewGame() {
   stopDemonstration();
   NewGame(*game_);
 }
 
-void Morvamain::onRestart() {
+void MainWindow::onRestart() {
   stopDemonstration();
   StopVictoryFirst(*game_);
   // The deal again from its number: a new game of that number, the one before abandoned.
   if (canRestart()) NewGame(*game_, game_->session.dealNumber);
 }
 
-void Morvamain::onUndo() {
+void MainWindow::onUndo() {
   UndoStep(*game_);
 }
 
-void Morvamain::onRedo() {
+void MainWindow::onRedo() {
   RedoStep(*game_);
 }
 
-void Morvamain::onResume() {
+void MainWindow::onResume() {
   // The file may have changed since the item was offered; then there is nothing to resume.
   if (!ResumeGame(*game_)) {
     resumeOffered_ = false;
@@ -272,12 +272,12 @@ void Morvamain::onResume() {
   }
 }
 
-void Morvamain::onDealNumber() {
+void MainWindow::onDealNumber() {
   StopVictoryFirst(*game_);
   if (const auto number = AskDealNumber(this, game_->session.dealNumber)) NewGame(*game_, *number);
 }
 
-void Morvamain::gameChanged() {
+void MainWindow::gameChanged() {
   board_->keyboardChanged();
   // The hint's words belong to the position they were said for.
   StatusNotes notes = board_->statusNotes();
@@ -294,61 +294,61 @@ void Morvamain::gameChanged() {
   probeWinnable();
 }
 
-void Morvamain::lookForSavedGame() {
+void MainWindow::lookForSavedGame() {
   resumeOffered_ = !game_->session.hasGame() && CanResume(*game_);
   updateMenu();
 }
 
-void Morvamain::onExit() {
+void MainWindow::onExit() {
   close();
 }
 
 // The menu has already flipped the check mark of a switch when its command runs.
-void Morvamain::onRandomBack() {
+void MainWindow::onRandomBack() {
   StopVictoryFirst(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::onSound() {
+void MainWindow::onSound() {
   StopVictoryFirst(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::onShowCards() {
+void MainWindow::onShowCards() {
   StopVictoryFirst(*game_);
   RedrawClosedCards(*game_, isOn(Switch::ShowCards));
   SaveNow(*game_);
 }
 
-void Morvamain::onCollector() {
+void MainWindow::onCollector() {
   StopVictoryFirst(*game_);
   if (isOn(Switch::Collector)) CollectNow(*game_);
   SaveNow(*game_);
 }
 
-void Morvamain::onFitTable() {
+void MainWindow::onFitTable() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::onStatusLine() {
+void MainWindow::onStatusLine() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::onAnimations() {
+void MainWindow::onAnimations() {
   applyTableOptions();
   saveTableOptions();
 }
 
-void Morvamain::applyTableOptions() {
+void MainWindow::applyTableOptions() {
   // Full screen, the table fills the screen whatever "Tisch anpassen" says.
   board_->setFitTable(fitTable_->isChecked() || fullScreen());
   board_->setStatusLine(statusLine_->isChecked());
   board_->setAnimations(animations_->isChecked());
 }
 
-void Morvamain::saveTableOptions() {
+void MainWindow::saveTableOptions() {
   // What the player chose; a fit forced by a small screen at the start is not a choice.
   game_->tableOptions.fitTable = fitTable_->isChecked();
   game_->tableOptions.statusLine = statusLine_->isChecked();
@@ -356,7 +356,7 @@ void Morvamain::saveTableOptions() {
   SaveProgress(*game_);
 }
 
-void Morvamain::loadTableOptions() {
+void MainWindow::loadTableOptions() {
   const TableOptions o = LoadTableOptions(SecondFilePath(game_->IniPath));
   game_->tableOptions = o;
   fitTable_->setChecked(o.fitTable);
@@ -373,12 +373,12 @@ void Morvamain::loadTableOptions() {
   applyTableOptions();
 }
 
-QSize Morvamain::naturalSize() const {
+QSize MainWindow::naturalSize() const {
   const int menu = menuBar()->sizeHint().height();
   return board_->sizeHint() + QSize(0, menu);
 }
 
-QRect Morvamain::availableClient() const {
+QRect MainWindow::availableClient() const {
   const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
   const QRect area = s ? s->availableGeometry() : QRect(QPoint(0, 0), naturalSize());
   QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
@@ -387,7 +387,7 @@ QRect Morvamain::availableClient() const {
   return area.marginsRemoved(frame);
 }
 
-QSize Morvamain::sizeHint() const {
+QSize MainWindow::sizeHint() const {
   const QSize natural = naturalSize();
   const QRect screen = availableClient();
   if (!fitTable_->isChecked() ||
@@ -400,7 +400,7 @@ QSize Morvamain::sizeHint() const {
   return board.expandedTo(board_->minimumSize()) + QSize(0, menu);
 }
 
-void Morvamain::ShutDown() {
+void MainWindow::ShutDown() {
   if (shutDown_) return;
   shutDown_ = true;
   bounceTimer.stop();
@@ -438,21 +438,21 @@ void Morvamain::ShutDown() {
   QCoreApplication::quit();
 }
 
-void Morvamain::closeOnSignal() {
+void MainWindow::closeOnSignal() {
   onSignal_ = true;
   close();
 }
 
-std::vector<std::string> Morvamain::flushSaves() {
+std::vector<std::string> MainWindow::flushSaves() {
   return writer_->flush();
 }
 
-void Morvamain::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
   ShutDown();
   event->accept();
 }
 
-void Morvamain::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
   // A minimised window takes no drag; the card goes home.
   if (event->type() == QEvent::WindowStateChange && isMinimised()) CancelDrag(*game_);
   // The window manager may leave full screen by itself: the check mark and the table follow.
