@@ -13,8 +13,6 @@
 //   tipp_stall [SECONDS]   the length of each phase, default 10 (hard: one search per deal, until
 //                          all are done)
 
-#include <time.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -26,6 +24,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/gap_meter.h"
 #include "game/deal_number.h"
 #include "game/rules.h"
 #include "shell/solver_task.h"
@@ -34,6 +33,7 @@
 namespace {
 
 using namespace morva;
+using bench::Wait;
 
 // Deals whose any-solution search from the start takes more than 1 s (found with morva-solve):
 // fewest moves spends the whole 10 s on them.
@@ -121,83 +121,18 @@ std::vector<Job> HardJobs(std::size_t count, std::size_t from) {
   return jobs;
 }
 
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The gaps between ticks of a 1 ms timer, kept only while a phase is measured, each with the CPU
-// time this thread spent within it: a long gap with little CPU time is time the thread was not
-// running (the machine's other work), one with much is work done on this thread.
-class GapMeter {
- public:
-  GapMeter() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      const double cpu = ThreadCpuMs();
-      // The first tick of a phase only marks its start: the work of setting the phase up on this
-      // thread is no part of it.
-      if (measuring_ && !fresh_) {
-        const double gap = static_cast<double>(now - last_) / 1e6;
-        gaps_.push_back(gap);
-        busiest_ = std::max(busiest_, cpu - lastCpu_);
-        if (gap > longest_) {
-          longest_ = gap;
-          longestCpu_ = cpu - lastCpu_;
-        }
-      }
-      fresh_ = false;
-      last_ = now;
-      lastCpu_ = cpu;
-    });
-    clock_.start();
-    timer_.start();
+// One phase's line.
+void Report(const char* phase, const bench::Gaps& g, const Chain* chain = nullptr) {
+  std::printf(
+      "%-10s ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th %.3f ms, longest "
+      "%.3f ms (%.3f ms on this thread), over 16 ms %td, most on this thread in a gap "
+      "%.3f ms",
+      phase, g.ticks, g.median, g.p99, g.p999, g.longest, g.longestCpu, g.overFrame, g.busiest);
+  if (chain) {
+    std::printf("; searches %d, longest start %.3f ms", chain->finished(), chain->longestStart());
   }
-  void begin() {
-    gaps_.clear();
-    longest_ = longestCpu_ = busiest_ = 0.0;
-    measuring_ = true;
-    fresh_ = true;
-  }
-  void report(const char* phase, const Chain* chain = nullptr) {
-    measuring_ = false;
-    std::sort(gaps_.begin(), gaps_.end());
-    const auto at = [this](double q) {
-      return gaps_[static_cast<std::size_t>(q * static_cast<double>(gaps_.size() - 1) + 0.5)];
-    };
-    const auto over = std::count_if(gaps_.begin(), gaps_.end(), [](double g) { return g > 16.0; });
-    std::printf(
-        "%-10s ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th %.3f ms, longest "
-        "%.3f ms (%.3f ms on this thread), over 16 ms %td, most on this thread in a gap "
-        "%.3f ms",
-        phase, gaps_.size(), at(0.5), at(0.99), at(0.999), longest_, longestCpu_, over, busiest_);
-    if (chain) {
-      std::printf("; searches %d, longest start %.3f ms", chain->finished(), chain->longestStart());
-    }
-    std::puts("");
-    std::fflush(stdout);
-  }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-  double lastCpu_ = 0.0;
-  double longest_ = 0.0;
-  double longestCpu_ = 0.0;
-  double busiest_ = 0.0;
-  bool measuring_ = false;
-  bool fresh_ = false;
-  std::vector<double> gaps_;
-};
-
-void Wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
+  std::puts("");
+  std::fflush(stdout);
 }
 
 // Runs the event loop until the chain has done all its jobs.
@@ -223,19 +158,19 @@ int main(int argc, char** argv) {
 
   // Prepared before any phase: the hint positions of deals 1..20 (some 20,000 of them).
   const std::vector<Job> hints = HintJobs(20);
-  GapMeter meter;
+  bench::GapMeter meter;
   Wait(200);
 
   meter.begin();
   Wait(phaseMs);
-  meter.report("idle");
+  Report("idle", meter.end());
 
   {
     Chain hard(HardJobs(3, 0), false);
     meter.begin();
     hard.start();
     WaitFor(hard);
-    meter.report("hard", &hard);
+    Report("hard", meter.end(), &hard);
   }
   {
     Chain chain(hints, true, true);
@@ -243,7 +178,7 @@ int main(int argc, char** argv) {
     chain.start();
     Wait(phaseMs);
     chain.stop();
-    meter.report("hints", &chain);
+    Report("hints", meter.end(), &chain);
   }
 
   // Every core busy with a search of its own, each in its own SolverTask.
@@ -255,14 +190,14 @@ int main(int argc, char** argv) {
   Wait(200);
   meter.begin();
   Wait(phaseMs);
-  meter.report("busy idle");
+  Report("busy idle", meter.end());
   {
     Chain chain(hints, true, true);
     meter.begin();
     chain.start();
     Wait(phaseMs);
     chain.stop();
-    meter.report("busy hints", &chain);
+    Report("busy hints", meter.end(), &chain);
   }
   for (auto& c : load) c->stop();
   return 0;

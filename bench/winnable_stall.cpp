@@ -7,8 +7,6 @@
 //
 //   winnable_stall [DEALS]   the deals played, from 1, default 10
 
-#include <time.h>
-
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,6 +17,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "bench/gap_meter.h"
 #include "game/deal_number.h"
 #include "game/rules.h"
 #include "shell/main_window.h"
@@ -27,75 +26,12 @@
 namespace {
 
 using namespace morva;
+using bench::Wait;
 
 struct Game1 {
   std::uint32_t deal;
   std::vector<Move> moves;
 };
-
-double ThreadCpuMs() {
-  timespec t{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
-// The gaps between ticks of a 1 ms timer, and the CPU time this thread spent in the longest: a
-// long gap with little of it is time the thread was not running (the machine's other work).
-class GapMeter {
- public:
-  GapMeter() {
-    timer_.setTimerType(Qt::PreciseTimer);
-    timer_.setInterval(1);
-    QObject::connect(&timer_, &QTimer::timeout, [this] {
-      const qint64 now = clock_.nsecsElapsed();
-      const double cpu = ThreadCpuMs();
-      if (measuring_ && last_ > 0) {
-        const double gap = static_cast<double>(now - last_) / 1e6;
-        gaps_.push_back(gap);
-        if (gap > longest_) {
-          longest_ = gap;
-          longestCpu_ = cpu - lastCpu_;
-        }
-      }
-      last_ = now;
-      lastCpu_ = cpu;
-    });
-    clock_.start();
-    timer_.start();
-  }
-  void begin() {
-    gaps_.clear();
-    last_ = 0;
-    longest_ = longestCpu_ = 0;
-    measuring_ = true;
-  }
-  void report(const char* phase, int actions, int answers) {
-    measuring_ = false;
-    std::sort(gaps_.begin(), gaps_.end());
-    const auto at = [this](double q) {
-      return gaps_[static_cast<std::size_t>(q * static_cast<double>(gaps_.size() - 1) + 0.5)];
-    };
-    std::printf(
-        "%-4s actions %5d, answers %5d, ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th "
-        "%.3f ms, longest %.3f ms (%.3f ms on this thread)\n",
-        phase, actions, answers, gaps_.size(), at(0.5), at(0.99), at(0.999), longest_, longestCpu_);
-    std::fflush(stdout);
-  }
-
- private:
-  QTimer timer_;
-  QElapsedTimer clock_;
-  qint64 last_ = 0;
-  double lastCpu_ = 0, longest_ = 0, longestCpu_ = 0;
-  bool measuring_ = false;
-  std::vector<double> gaps_;
-};
-
-void Wait(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
-}
 
 // Plays every game's moves, one action per 20 ms; the number of actions, and of those after
 // which the line had its verdict within the 20 ms.
@@ -136,14 +72,20 @@ int main(int argc, char** argv) {
   window->show();
   window->set(Switch::Sound, false);
   window->game().PlayerName = "Bench";
-  GapMeter meter;
+  bench::GapMeter meter;
   for (const bool on : {false, true}) {
     if (window->action("mnuloesbarkeit")->isChecked() != on)
       window->action("mnuloesbarkeit")->trigger();
     Wait(100);
     meter.begin();
     const auto [actions, answers] = Play(*window, games);
-    meter.report(on ? "on" : "off", actions, answers);
+    const bench::Gaps g = meter.end();
+    std::printf(
+        "%-4s actions %5d, answers %5d, ticks %6zu, gap median %.3f ms, 99th %.3f ms, 99.9th "
+        "%.3f ms, longest %.3f ms (%.3f ms on this thread)\n",
+        on ? "on" : "off", actions, answers, g.ticks, g.median, g.p99, g.p999, g.longest,
+        g.longestCpu);
+    std::fflush(stdout);
   }
   window->close();
   return 0;
