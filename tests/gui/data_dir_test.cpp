@@ -20,11 +20,8 @@ namespace {
 
 using namespace test;
 
-void Write(const QString& path, const QByteArray& bytes = "x\n") {
-  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path()));
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
+void Write(const QString& path) {
+  WriteFile(path, "x\n");
 }
 
 struct LayoutCase {

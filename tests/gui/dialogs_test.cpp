@@ -371,10 +371,8 @@ TEST(Registry, StringValueKeepsTrailingSpacesAndNeedsRoomForItsZero) {
 TEST(Registry, SystemRegistryAnswersOwnerAndProductIdOnly) {
   QTemporaryDir dir;
   const QString osRelease = dir.filePath(QStringLiteral("os-release"));
-  QFile file(osRelease);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\nID=debian\n");
-  file.close();
+  WriteFile(osRelease,
+            "PRETTY_NAME=\"Debian GNU/Linux 12 (bookworm)\"\nVERSION_ID=\"12\"\nID=debian\n");
   const SystemRegistry r(osRelease.toStdString());
   EXPECT_EQ(r.value(kLocalMachine, kCurrentVersion, "ProductID"), "debian-12");
   EXPECT_EQ(r.value(kLocalMachine, "software\\microsoft\\windows\\currentversion", "productid"),

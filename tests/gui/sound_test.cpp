@@ -17,9 +17,12 @@
 
 #include "shell/sound.h"
 #include "sound/effects.h"
+#include "support/gui.h"
 
 namespace morva {
 namespace {
+
+using test::WriteFile;
 
 QString AssetDir() {
   return QString::fromLocal8Bit(std::getenv("MORVA_ASSET_DIR"));
@@ -159,10 +162,7 @@ TEST(ModuleSound, PlaysThroughTheModuleBuiltBesideTheProgram) {
 TEST(ModuleSound, WithoutAModuleNothingSounds) {
   QTemporaryDir folder;
   const QString notAModule = folder.filePath(QStringLiteral("morva-sound.so"));
-  QFile file(notAModule);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("not a library");
-  file.close();
+  WriteFile(notAModule, "not a library");
   for (const QString& path : {folder.filePath(QStringLiteral("missing.so")), notAModule}) {
     ModuleSound sound(path, AssetDir());
     sound.PlayWave("turn.wav");

@@ -71,10 +71,8 @@ TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {
 
 TEST(TableMenu, TheNextStartReadsTheOptions) {
   GuiFixture f;
-  QFile file(f.dir.filePath(QStringLiteral("Morva-Spiel.ini")));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("[Optionen]\r\nTisch_anpassen=True\r\nStatuszeile=False\r\n");
-  file.close();
+  WriteFile(f.dir.filePath(QStringLiteral("Morva-Spiel.ini")),
+            "[Optionen]\r\nTisch_anpassen=True\r\nStatuszeile=False\r\n");
   f.start();
   EXPECT_TRUE(f.window->action("mnutischanpassen")->isChecked());
   EXPECT_FALSE(f.window->action("mnustatuszeile")->isChecked());

@@ -8,6 +8,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include "shell/startup.h"
@@ -122,6 +125,13 @@ void GuiFixture::click(int cell) {
   const QPoint p = cellPoint(cell);
   QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, p);
   QTest::mouseRelease(handle(), Qt::LeftButton, Qt::NoModifier, p);
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  ASSERT_TRUE(QDir().mkpath(QFileInfo(path).path())) << path.toStdString();
+  QFile f(path);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+  ASSERT_EQ(f.write(bytes), bytes.size()) << path.toStdString();
 }
 
 }  // namespace morva::test

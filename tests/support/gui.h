@@ -88,4 +88,7 @@ struct GuiFixture {
   std::unique_ptr<MainWindow> window;
 };
 
+// Writes a file of the test's own, making its folder as needed.
+void WriteFile(const QString& path, const QByteArray& bytes);
+
 }  // namespace morva::test
