@@ -18,10 +18,6 @@ namespace morva {
 
 namespace {
 
-bool NoCards(const Position& p) {
-  return SameLayout(p, Position{});
-}
-
 // The card moves a line still has from `now`, or -1 when the game is not on it.
 int CardMovesLeft(const KnownLine& line, const Position& now) {
   Position p = line.start;
@@ -75,7 +71,7 @@ bool MainWindow::helpAccepted() {
 void MainWindow::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
-  if (NoCards(game_->session.pos) || IsWon(game_->session.pos)) return;
+  if (!game_->session.hasGame() || IsWon(game_->session.pos)) return;
   if (!helpAccepted()) return;
   // The game still follows a line found before: its next move is the hint, at once, and the line
   // goes on being shortened while the player looks at it.
@@ -168,7 +164,7 @@ void MainWindow::showHintOf(const SolveResult& r) {
 void MainWindow::onSolvable() {
   StopVictoryFirst(*game_);
   stopDemonstration();
-  if (NoCards(game_->session.pos)) return;
+  if (!game_->session.hasGame()) return;
   const std::int32_t made = game_->session.pos.moves;
   setBusy(true);
   const Position from = game_->session.pos;
@@ -223,7 +219,7 @@ void MainWindow::onDemonstrate() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   setBusy(false);
-  if (NoCards(game_->session.pos) || game_->session.isWon()) return;
+  if (!game_->session.hasGame() || game_->session.isWon()) return;
   if (!helpAccepted()) return;
   CancelDrag(*game_);
   board_->clearHint();
