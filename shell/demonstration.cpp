@@ -38,7 +38,7 @@ Demonstration::Demonstration(Game& game, SolverTask& solver, KnownLine& line,
 }
 
 Demonstration::~Demonstration() {
-  if (filtering_) qApp->removeEventFilter(this);
+  stopFiltering();
 }
 
 void Demonstration::setStepMs(int ms) {
@@ -62,10 +62,7 @@ void Demonstration::stop() {
   state_ = State::Idle;
   timer_.stop();
   // A key that stopped it keeps the filter until the key comes up.
-  if (stoppingKey_ == 0 && filtering_) {
-    qApp->removeEventFilter(this);
-    filtering_ = false;
-  }
+  if (stoppingKey_ == 0) stopFiltering();
   solver_.cancel();
   plan_.clear();
 }
@@ -146,18 +143,22 @@ bool Demonstration::eventFilter(QObject* watched, QEvent* event) {
     if (k->key() == stoppingKey_) {
       if (type == QEvent::KeyRelease && !k->isAutoRepeat()) {
         stoppingKey_ = 0;
-        qApp->removeEventFilter(this);
-        filtering_ = false;
+        stopFiltering();
       }
       event->accept();
       return true;
     }
     // Another key: the stopping key's release went elsewhere.
     stoppingKey_ = 0;
-    qApp->removeEventFilter(this);
-    filtering_ = false;
+    stopFiltering();
   }
   return QObject::eventFilter(watched, event);
+}
+
+void Demonstration::stopFiltering() {
+  if (!filtering_) return;
+  qApp->removeEventFilter(this);
+  filtering_ = false;
 }
 
 }  // namespace morva

@@ -41,6 +41,8 @@ class Demonstration : public QObject {
  private:
   void plan();
   void step();
+  // Keys and clicks reach the game again.
+  void stopFiltering();
 
   Game& game_;
   SolverTask& solver_;
