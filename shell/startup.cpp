@@ -90,7 +90,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
       w->writer().submit(iniPath, [iniPath]() -> std::optional<std::string> {
         const auto error = SyncFile(iniPath);
         if (!error) return std::nullopt;
-        return "Die Einstellungsdatei „" + iniPath + "“ kann nicht gespeichert werden: " + *error;
+        return SettingsNotSaved(iniPath, *error);
       });
     }
   } catch (const std::exception& e) {

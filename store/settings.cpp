@@ -177,11 +177,14 @@ std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const Ke
   ProfileFile f = ProfileFile::parse(bytes ? *bytes : std::string());
   for (const auto& [key, value] : keys) f.set(kSection, key, value);
   if (const auto why = WriteFileAtomic(iniPath, f.serialize())) {
-    return Filled(
-        Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gespeichert werden: %2"),
-        {iniPath, *why});
+    return SettingsNotSaved(iniPath, *why);
   }
   return std::nullopt;
+}
+
+std::string SettingsNotSaved(const std::string& iniPath, const std::string& why) {
+  return Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gespeichert werden: %2"),
+                {iniPath, why});
 }
 
 std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {

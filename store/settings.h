@@ -75,6 +75,8 @@ KeyValues SettingsKeys(const Settings& s, const DateFormat& dates);
 // The keys into the file at `iniPath` in one atomic write; other lines of the file stay. Returns
 // the error on failure, leaving the file as it was.
 std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys);
+// What the player is told when the settings file at `iniPath` could not be saved, and why.
+std::string SettingsNotSaved(const std::string& iniPath, const std::string& why);
 // All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
 // leaving the file as it was.
 std::optional<std::string> SaveSettings(const Settings& s, const DateFormat& dates);
