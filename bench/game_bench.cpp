@@ -102,7 +102,7 @@ void BM_FindDropTargetFullBoard(benchmark::State& state) {
     full.rows[r].count = kRowCapacity;
   }
   for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
-  g.session.pos = full;
+  test::SetPosition(g, full);
   ShowPosition(g);
   const int dragged = 12;
   MoveCell(g.board, dragged, 600, 2700);
@@ -150,9 +150,9 @@ void BM_SaveGameAfterAction(benchmark::State& state) {
   win.w->set(Switch::Sound, false);
   NewGame(g, 4242);
   std::mt19937 rng(7);
-  while (g.session.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
-    const MoveList legal = LegalMoves(g.session.pos);
-    Act(g, g.session.play(legal.items[rng() % legal.size()], false));
+  while (g.session.history().steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.session.position());
+    g.session.play(legal.items[rng() % legal.size()], false);
   }
   for (auto _ : state) benchmark::DoNotOptimize(SaveGame(g));
 }
@@ -165,9 +165,9 @@ void BM_SaveGameTextOnly(benchmark::State& state) {
   win.w->set(Switch::Sound, false);
   NewGame(g, 4242);
   std::mt19937 rng(7);
-  while (g.session.history.steps.size() < static_cast<std::size_t>(state.range(0))) {
-    const MoveList legal = LegalMoves(g.session.pos);
-    Act(g, g.session.play(legal.items[rng() % legal.size()], false));
+  while (g.session.history().steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.session.position());
+    g.session.play(legal.items[rng() % legal.size()], false);
   }
   for (auto _ : state) {
     ProfileFile f;
@@ -197,7 +197,7 @@ void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
       StockClick(g);
     } else {
       // A card move when one is legal, else the stock; then back, so the game never ends.
-      const MoveList legal = LegalMoves(g.session.pos);
+      const MoveList legal = LegalMoves(g.session.position());
       Move m = Move::Turn();
       for (const Move& c : legal) {
         if (c.kind == MoveKind::Card) m = c;
@@ -208,7 +208,7 @@ void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
     ++actions;
     state.PauseTiming();
     win.w->flushSaves();
-    if (g.session.history.steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
+    if (g.session.history().steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
     state.ResumeTiming();
   }
   state.counters["writes_per_action"] =
@@ -231,7 +231,7 @@ void BM_ActionToDisk(benchmark::State& state) {
   std::vector<double> each;
   for (auto _ : state) {
     // As long a history as the action benchmark's at most.
-    if (g.session.history.steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
+    if (g.session.history().steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
     const auto start = std::chrono::steady_clock::now();
     StockClick(g);
     win.w->flushSaves();

@@ -25,7 +25,7 @@ std::string CardName(CardId card) {
 }
 
 std::string CellName(const Game& g, int cell) {
-  const Position& p = g.session.pos;
+  const Position& p = g.session.position();
   const CardId id = CellCard(p, cell);
   const auto card = [&](const std::string& where) {
     if (id == kNoCard) return where;
@@ -43,7 +43,7 @@ std::string CellName(const Game& g, int cell) {
                          : card(Filled(Wording("CardNames", "Ablage %1"), {n}));
   }
   if (cell == kStockCell) {
-    const int n = g.session.pos.stockCount;
+    const int n = g.session.position().stockCount;
     if (n == 0) return Wording("CardNames", "leerer Stapel");
     return Filled(n == 1 ? Wording("CardNames", "Stapel, %1 Karte")
                          : Wording("CardNames", "Stapel, %1 Karten"),

@@ -4,7 +4,7 @@
 namespace morva {
 
 void CollectNow(Game& g) {
-  Act(g, g.session.collect());
+  g.session.collect();
 }
 
 }  // namespace morva

@@ -22,11 +22,8 @@ void ClearForDeal(Game& g) {
 
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
   g.keyboard.picked = -1;
-  DealGame(g, deck);
-  const Outcome o = g.session.deal(deck, number, g.option(Switch::Collector));
-  ShowOutcome(g, o);
-  SaveProgress(g);
-  if (g.seams.table) g.seams.table->gameChanged();
+  if (g.option(Switch::RandomBack)) g.BackDesign = kFirstBack + DrawIndex(*g.seams.random, 12);
+  g.session.deal(deck, number, g.option(Switch::Collector));
 }
 
 void ResetBoard(Game& g) {
@@ -43,29 +40,33 @@ void ResetBoard(Game& g) {
   }
 }
 
-void DealGame(Game& g, const DeckCards& deck) {
-  // The cells are painted card by card in the order dealt, the stock cell after each one, as
-  // the player sees and hears the deal; the session deals the position from the same deck.
-  int stockTop = 103;
+void DealGame(Game& g, const Position& dealt) {
+  // The cells are painted card by card in the order dealt, the stock cell after each one showing
+  // the card dealt next, as the player sees and hears the deal.
+  std::vector<int> order;
   std::array<int, 8> rowNext = RowStart;
-  const auto dealCard = [&](int row, int mode) {
-    const int cell = rowNext[row];
-    DrawCell(g, cell, deck[stockTop], mode);
-    BringToFront(g.board, cell);
-    --stockTop;
-    DrawCell(g, kStockCell, deck[stockTop], kFaceDown);
-    ++rowNext[row];
+  const auto dealCard = [&](int row) { order.push_back(rowNext[row]++); };
+  for (int i = 0; i < 8; ++i) {
+    dealCard(i);
+    dealCard(i);
+    for (int j = i + 1; j <= 6 - i; ++j) dealCard(j);
+  }
+  const auto cardOf = [&](int cell) {
+    return static_cast<CardId>(dealt.rows[RowOf(cell)].cards[cell - RowStart[RowOf(cell)]]);
   };
-  if (g.option(Switch::RandomBack)) g.BackDesign = kFirstBack + DrawIndex(*g.seams.random, 12);
-  DrawCell(g, kStockCell, deck[stockTop], kFaceDown);
+  DrawCell(g, kStockCell, cardOf(order.front()), kFaceDown);
   DrawCell(g, kWasteBelowCell, kEmptyPileMarker, kFaceDown);
   DrawCell(g, kWasteTopCell, kEmptyPileMarker, kFaceDown);
   for (int i = 0; i < 104; ++i) ShowCell(g.board, i, false);
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) ShowCell(g.board, f, true);
-  for (int i = 0; i < 8; ++i) {
-    dealCard(i, kFaceDown);
-    dealCard(i, kFaceUp);
-    for (int j = i + 1; j <= 6 - i; ++j) dealCard(j, kFaceDown);
+  for (std::size_t n = 0; n < order.size(); ++n) {
+    const int cell = order[n];
+    const Row& row = dealt.rows[RowOf(cell)];
+    const bool open = cell - RowStart[RowOf(cell)] >= row.closed;
+    DrawCell(g, cell, cardOf(cell), open ? kFaceUp : kFaceDown);
+    BringToFront(g.board, cell);
+    DrawCell(g, kStockCell, n + 1 < order.size() ? cardOf(order[n + 1]) : dealt.stockTop(),
+             kFaceDown);
   }
   if (g.seams.table) g.seams.table->repaintNow();
 }

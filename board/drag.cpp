@@ -28,7 +28,7 @@ bool IsRowTop(const Position& p, int index, int dragged) {
 
 // A place the dragged card could land on, as the position has it; whether it may is the rules'.
 bool IsCandidate(const Game& g, int i, int dragged) {
-  const Position& p = g.session.pos;
+  const Position& p = g.session.position();
   if (i == dragged || !g.board[i].visible) return false;
   if (CellCard(p, i) != kNoCard) {
     return CellOpen(p, i) && (IsFoundation(i) || IsRowTop(p, i, dragged));
@@ -45,7 +45,7 @@ bool IsCardBeneath(int target, int dragged) {
 
 void Press(Game& g, int index, Button button, int x, int y) {
   // A second press during a drag must not take a new home from the moved card.
-  if (button == Button::Left && CanPickUp(g.session.pos, index) && !g.drag.Dragging &&
+  if (button == Button::Left && CanPickUp(g.session.position(), index) && !g.drag.Dragging &&
       g.session.canPlay()) {
     g.drag.Dragging = true;
     BeginDrag(g, index, x, y);
@@ -73,14 +73,14 @@ void Release(Game& g, int /*index*/, int /*x*/, int /*y*/) {
     if (target != -1) {
       const auto m = Move::Card(PlaceOfCell(g.drag.DragIndex), PlaceOfCell(target));
       // The geometry chose the place; the rules decide. A row's 13th card takes nothing.
-      if (IsLegal(g.session.pos, m)) {
-        Act(g, g.session.play(m, collector));
+      if (IsLegal(g.session.position(), m)) {
+        g.session.play(m, collector);
         return;
       }
     }
     SnapBack(g);
   }
-  if (collector) Act(g, g.session.collect());
+  if (collector) g.session.collect();
 }
 
 void CancelDrag(Game& g) {

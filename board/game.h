@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/cell.h"
+#include "board/listeners.h"
 #include "board/seams.h"
 #include "cards/cards.h"
 #include "cards/deck.h"
@@ -59,12 +60,22 @@ struct Seams {
 
 // The settings are a part of the game's values, so they too have one owner.
 struct Game : Settings {
-  explicit Game(Seams s) : seams(s) {}
+  explicit Game(Seams s) : seams(s) {
+    session.addListener(shows);
+    session.addListener(saves);
+    session.addListener(tells);
+  }
+  // The session's listeners hold this game by reference.
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   Seams seams;
 
   // The game itself; the cells below are its picture.
   Session session{seams.clock};
+  ShowsOutcome shows{*this};
+  SavesOutcome saves{*this};
+  TellsTable tells{*this};
 
   // Board and play
   CellArray board = MakeBoard();

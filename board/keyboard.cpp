@@ -8,7 +8,7 @@
 namespace morva {
 
 int RowFocusCell(const Game& g, int row) {
-  const int count = g.session.pos.rows[row].count;
+  const int count = g.session.position().rows[row].count;
   return RowStart[row] + (count ? count - 1 : 0);
 }
 
@@ -83,7 +83,7 @@ void FocusEnter(Game& g) {
   if (k.picked < 0) {
     if (k.focus == kStockCell) {
       StockClick(g);
-    } else if (CanPickUp(g.session.pos, k.focus)) {
+    } else if (CanPickUp(g.session.position(), k.focus)) {
       k.picked = k.focus;
     }
     return;

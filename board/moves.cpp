@@ -1,25 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/listeners.h"
 #include "board/play.h"
-#include "game/rules.h"
 
 namespace morva {
 
-void AfterAction(Game& g, const Outcome& o) {
-  if (!o.changed()) return;
-  // The game file first: a won game is counted there, and only then enters the list.
-  SaveProgress(g);
-  if (o.won) {
-    // A game won with help is a win, but it does not compete with the players' own.
-    if (!g.session.helped) RecordHighscore(g);
-    StartVictory(g);
-    if (g.session.helped && g.seams.table) g.seams.table->wonWithHelp();
+void ShowsOutcome::outcome(const Session& /*s*/, const Outcome& o) {
+  switch (o.kind) {
+    case OutcomeKind::Deal:
+      DealGame(g_, o.before);
+      ShowOutcome(g_, o);
+      break;
+    case OutcomeKind::Restore:
+      ShowPosition(g_);
+      if (g_.seams.table) g_.seams.table->repaintNow();
+      break;
+    case OutcomeKind::Undo:
+    case OutcomeKind::Redo:
+      ShowPosition(g_);
+      if (g_.option(Switch::Sound)) PlayWave(g_, "turn.wav");
+      break;
+    case OutcomeKind::Play:
+      ShowOutcome(g_, o);
+      break;
   }
-  if (g.seams.table) g.seams.table->gameChanged();
 }
 
-void Act(Game& g, const Outcome& o) {
-  ShowOutcome(g, o);
-  AfterAction(g, o);
+void SavesOutcome::outcome(const Session& s, const Outcome& o) {
+  // The game file first: a won game is counted there, and only then enters the list.
+  SaveProgress(g_);
+  // A game won with help is a win, but it does not compete with the players' own.
+  if (o.won && !s.helped()) RecordHighscore(g_);
+}
+
+void TellsTable::outcome(const Session& s, const Outcome& o) {
+  if (o.won) {
+    StartVictory(g_);
+    if (s.helped() && g_.seams.table) g_.seams.table->wonWithHelp();
+  }
+  if (g_.seams.table) g_.seams.table->gameChanged();
 }
 
 bool CanUndo(const Game& g) {
@@ -35,12 +53,7 @@ namespace {
 bool Travel(Game& g, Outcome (Session::*step)()) {
   StopVictoryFirst(g);
   CancelDrag(g);
-  if (!(g.session.*step)().changed()) return false;
-  ShowPosition(g);
-  if (g.option(Switch::Sound)) PlayWave(g, "turn.wav");
-  SaveProgress(g);
-  if (g.seams.table) g.seams.table->gameChanged();
-  return true;
+  return (g.session.*step)().changed();
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ namespace morva {
 
 void RedrawClosedCards(Game& g, bool faces) {
   // Straight to the library: no cell's state, stacking or visibility changes, and no sound.
-  const Position& p = g.session.pos;
+  const Position& p = g.session.position();
   const auto paint = [&](int i, CardId face) {
     g.board[i].picture = faces ? Picture{face, kFaceUp, g.EmptyColor}
                                : Picture{g.BackDesign, kFaceDown, g.EmptyColor};

@@ -43,16 +43,13 @@ void ClearForDeal(Game& g);
 // The deal of a known deck, for a number already chosen (0: a deck of no number).
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number);
 void ResetBoard(Game& g);
-// Paints the deal of a deck card by card, as it is dealt.
-void DealGame(Game& g, const DeckCards& deck);
+// Paints the deal card by card, as it is dealt, up to its position `dealt`.
+void DealGame(Game& g, const Position& dealt);
 
 // stock.cpp
 void StockClick(Game& g);
 
-// moves.cpp: every action of the player ends here, after the session has played it.
-// Shows what the session did, then saves, records a win and starts the victory.
-void Act(Game& g, const Outcome& o);
-void AfterAction(Game& g, const Outcome& o);
+// moves.cpp: the listeners of board/listeners.h, and undo and redo from the menu.
 bool CanUndo(const Game& g);
 bool CanRedo(const Game& g);
 bool UndoStep(Game& g);

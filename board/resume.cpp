@@ -90,8 +90,8 @@ SavedGame SavedGameOf(const Game& g) {
 GameSnapshot SnapshotOf(const Game& g) {
   GameSnapshot s;
   const Session& game = g.session;
-  const auto& steps = game.history.steps;
-  s.start = steps.empty() ? game.pos : steps.front().before;
+  const auto& steps = game.history().steps;
+  s.start = steps.empty() ? game.position() : steps.front().before;
   std::size_t total = 0;
   for (const Step& step : steps) total += step.moves.size();
   s.moves.reserve(total);
@@ -100,12 +100,12 @@ GameSnapshot SnapshotOf(const Game& g) {
     s.moves.insert(s.moves.end(), step.moves.begin(), step.moves.end());
     s.steps.push_back({step.before.moves, static_cast<std::uint32_t>(step.moves.size())});
   }
-  s.dealNumber = game.dealNumber;
+  s.dealNumber = game.dealNumber();
   s.back = g.BackDesign;
-  s.done = game.history.done;
-  s.moveCount = game.pos.moves;
+  s.done = game.history().done;
+  s.moveCount = game.position().moves;
   s.seconds = game.seconds();
-  s.helped = game.helped;
+  s.helped = game.helped();
   return s;
 }
 
@@ -162,12 +162,11 @@ std::optional<Resumed> Rebuild(const SavedGame& s) {
   r.pos = s.done ? r.history.steps[s.done - 1].after
                  : (s.steps.empty() ? *start : r.history.steps.front().before);
   r.pos.moves = s.moves;
-  if (IsWon(r.pos)) return std::nullopt;
   return r;
 }
 
 std::optional<std::string> SaveGame(const Game& g) {
-  if (g.IniPath.empty() || !IsWhole(g.session.pos)) return std::nullopt;
+  if (g.IniPath.empty() || !IsWhole(g.session.position())) return std::nullopt;
   // The very write the program makes after an action, made here and now.
   return ProgressJob(g)();
 }
@@ -188,14 +187,8 @@ bool ResumeGame(Game& g) {
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
   g.BackDesign = saved->back;
-  g.session.resume(resumed->pos, resumed->history, saved->dealNumber, saved->seconds,
-                   saved->helped);
-  ShowPosition(g);
-  SaveProgress(g);
-  if (g.seams.table) {
-    g.seams.table->repaintNow();
-    g.seams.table->gameChanged();
-  }
+  g.session.restore(
+      {resumed->pos, resumed->history, saved->dealNumber, saved->seconds, saved->helped});
   return true;
 }
 

@@ -39,7 +39,7 @@ SavedGame SavedGameOf(const GameSnapshot& s);
 // The position and history a saved game stands for, replayed move by move from its start;
 // nothing when the start is not the deal of its number (with or without the collector's moves
 // right after it), a number lies out of its bounds, a move does not read or is not legal where it
-// stands, the numbers do not fit together, or the game is already won.
+// stands, or the numbers do not fit together. A game that stands won is the session's to count.
 struct Resumed {
   Position pos;
   History history;

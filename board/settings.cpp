@@ -29,7 +29,7 @@ void WriteDefaultIni(const Game& g) {
 void LoadSettings(Game& g) {
   LoadSettings(g, *g.seams.dates, g.seams.clock->today());
   const std::string second = SecondFilePath(g.IniPath);
-  g.session.stats = LoadStatistics(second);
+  g.session.restoreStatistics(LoadStatistics(second));
   g.tableOptions = LoadTableOptions(second);
 }
 
@@ -37,7 +37,7 @@ StoreWriter::Job ProgressJob(const Game& g) {
   const std::string path = SecondFilePath(g.IniPath);
   // Before the first deal the file's game stays for "Fortsetzen"; once won, it goes.
   enum class GameChange { Keep, Write, Clear };
-  const Position& p = g.session.pos;
+  const Position& p = g.session.position();
   const GameChange change =
       !IsWhole(p) ? GameChange::Keep : (IsWon(p) ? GameChange::Clear : GameChange::Write);
   // The moves are put into words on the writer's thread.
@@ -45,7 +45,7 @@ StoreWriter::Job ProgressJob(const Game& g) {
   if (change == GameChange::Write) snapshot = SnapshotOf(g);
   // One write for the game, the statistics and the options: a won game is cleared and counted
   // together, or neither.
-  return [path, change, snapshot = std::move(snapshot), stats = g.session.stats,
+  return [path, change, snapshot = std::move(snapshot), stats = g.session.statistics(),
           options = g.tableOptions]() -> std::optional<std::string> {
     const auto error = UpdateSecondFile(path, [&](ProfileFile& f) {
       if (change == GameChange::Write) PutSavedGame(f, SavedGameOf(snapshot));
@@ -76,7 +76,7 @@ void SaveNow(Game& g) {
 }
 
 void RecordHighscore(Game& g) {
-  RecordHighscore(g.Highscores, g.PlayerName, g.session.pos.moves, g.session.seconds(),
+  RecordHighscore(g.Highscores, g.PlayerName, g.session.position().moves, g.session.seconds(),
                   g.seams.clock->today());
   SaveNow(g);
 }

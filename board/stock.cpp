@@ -4,7 +4,7 @@
 namespace morva {
 
 void StockClick(Game& g) {
-  Act(g, g.session.stock());
+  g.session.stock();
 }
 
 }  // namespace morva

@@ -145,7 +145,7 @@ void ShowOutcome(Game& g, const Outcome& o) {
 }
 
 void ShowPosition(Game& g) {
-  const Position& p = g.session.pos;
+  const Position& p = g.session.position();
   for (int i = 0; i < kCellCount; ++i) {
     const Expected e = ExpectedCell(p, i);
     Cell& c = g.board[i];
@@ -170,7 +170,7 @@ void ShowPosition(Game& g) {
 std::string CellsDisagree(const Game& g) {
   const bool victory = VictoryRunning(g);
   for (int i = 0; i < kCellCount; ++i) {
-    const Expected e = ExpectedCell(g.session.pos, i);
+    const Expected e = ExpectedCell(g.session.position(), i);
     const Cell& c = g.board[i];
     const std::string where = "cell " + std::to_string(i) + ": ";
     if (!victory && c.visible != e.visible) return where + "shown " + std::to_string(c.visible);

@@ -62,7 +62,7 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* owner)
 }
 
 void StatisticsWindow::fill() {
-  const Statistics& s = game_.session.stats;
+  const Statistics& s = game_.session.statistics();
   QStringList lines;
   lines
       << QCoreApplication::translate("Statistics", "Gespielte Spiele: %1").arg(s.played)

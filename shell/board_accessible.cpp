@@ -43,7 +43,7 @@ class CellAccessible : public QAccessibleInterface {
     const Game& g = board_->game();
     s.focusable = true;
     s.focused = g.keyboard.focus == cell_ && board_->hasFocus();
-    s.selectable = CanPickUp(g.session.pos, cell_);
+    s.selectable = CanPickUp(g.session.position(), cell_);
     s.selected = g.keyboard.picked == cell_;
     s.invisible = !g.board[cell_].visible;
     return s;

@@ -22,7 +22,7 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const int cell = cellAt(event->position());
   // The first click of the two has already been a press and release in place: nothing moved.
   if (event->button() == Qt::LeftButton && captured_ < 0 && cell >= 0 &&
-      CanPickUp(game_.session.pos, cell) && !VictoryRunning(game_)) {
+      CanPickUp(game_.session.position(), cell) && !VictoryRunning(game_)) {
     DoubleClick(game_, cell);
     return;
   }

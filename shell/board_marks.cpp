@@ -27,7 +27,7 @@ void BoardWidget::keyboardChanged() {
   }
   KeyboardState& k = game_.keyboard;
   if (k.focus >= 0 && IsRowCell(k.focus)) k.focus = RowFocusCell(game_, RowOf(k.focus));
-  if (k.picked >= 0 && !CanPickUp(game_.session.pos, k.picked)) k.picked = -1;
+  if (k.picked >= 0 && !CanPickUp(game_.session.position(), k.picked)) k.picked = -1;
   const bool shown = hasFocus() && !frameByMouse_ && !VictoryRunning(game_);
   shownFocus_ = shown ? k.focus : -1;
   shownPicked_ = shown ? k.picked : -1;

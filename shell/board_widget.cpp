@@ -140,11 +140,11 @@ bool BoardWidget::statusLineShown() const {
 BoardWidget::StatusValues BoardWidget::statusValues() const {
   if (!statusLineShown()) return {};
   return {true,
-          game_.session.pos.moves,
+          game_.session.position().moves,
           StockCardsLeft(game_),
           GameSeconds(game_),
-          game_.session.dealNumber,
-          game_.session.helped,
+          game_.session.dealNumber(),
+          game_.session.helped(),
           notes_};
 }
 
@@ -166,7 +166,7 @@ void BoardWidget::refreshStatus() {
   const StatusValues now = statusValues();
   // The clock ticks only while a game's time runs on a line that shows: nothing wakes the
   // program on the empty table, after a win or with the line off.
-  const bool ticking = now.shown && !IsWon(game_.session.pos);
+  const bool ticking = now.shown && !IsWon(game_.session.position());
   if (ticking != statusClock_.isActive()) ticking ? statusClock_.start() : statusClock_.stop();
   if (now == status_) return;
   status_ = now;

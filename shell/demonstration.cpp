@@ -71,7 +71,7 @@ void Demonstration::plan() {
   state_ = State::Planning;
   plan_.clear();
   next_ = 0;
-  const Position from = game_.session.pos;
+  const Position from = game_.session.position();
   // The help's line, shortened as far as it goes, is played from where the game is on it.
   if (line_.settled && line_.nextFrom(from)) {
     plan_ = line_.movesLeft(from);
@@ -98,12 +98,12 @@ void Demonstration::plan() {
 
 void Demonstration::step() {
   if (state_ != State::Playing || solver_.running()) return;
-  if (next_ >= plan_.size() || !IsLegal(game_.session.pos, plan_[next_])) {
+  if (next_ >= plan_.size() || !IsLegal(game_.session.position(), plan_[next_])) {
     plan();
     return;
   }
   const Move m = plan_[next_++];
-  const Position expected = Apply(game_.session.pos, m);
+  const Position expected = Apply(game_.session.position(), m);
   // Clicks on the stock go by quickly, so that a whole demonstration takes under a minute.
   const bool nextIsClick = next_ < plan_.size() && plan_[next_].kind != MoveKind::Card;
   timer_.setInterval(nextIsClick ? DemonstrationClickMs(stepMs_) : stepMs_);
@@ -118,7 +118,7 @@ void Demonstration::step() {
     return;
   }
   // The collector took cards the plan still counts on: plan again from here.
-  if (!SameLayout(game_.session.pos, expected)) plan();
+  if (!SameLayout(game_.session.position(), expected)) plan();
 }
 
 bool Demonstration::eventFilter(QObject* watched, QEvent* event) {

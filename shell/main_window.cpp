@@ -181,7 +181,7 @@ bool MainWindow::canHelp() const {
 }
 
 bool MainWindow::canRestart() const {
-  return game_->session.hasGame() && game_->session.dealNumber != 0;
+  return game_->session.hasGame() && game_->session.dealNumber() != 0;
 }
 
 QString MainWindow::appDir() const {
@@ -253,7 +253,7 @@ void MainWindow::onRestart() {
   stopDemonstration();
   StopVictoryFirst(*game_);
   // The deal again from its number: a new game of that number, the one before abandoned.
-  if (canRestart()) NewGame(*game_, game_->session.dealNumber);
+  if (canRestart()) NewGame(*game_, game_->session.dealNumber());
 }
 
 void MainWindow::onUndo() {
@@ -274,7 +274,7 @@ void MainWindow::onResume() {
 
 void MainWindow::onDealNumber() {
   StopVictoryFirst(*game_);
-  if (const auto number = AskDealNumber(this, game_->session.dealNumber)) NewGame(*game_, *number);
+  if (const auto number = AskDealNumber(this, game_->session.dealNumber())) NewGame(*game_, *number);
 }
 
 void MainWindow::gameChanged() {
@@ -285,7 +285,7 @@ void MainWindow::gameChanged() {
   board_->setStatusNotes(notes);
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating() && solver_->running() &&
-      !SameLayout(solver_->position(), game_->session.pos)) {
+      !SameLayout(solver_->position(), game_->session.position())) {
     solver_->cancel();
     setBusy(false);
   }

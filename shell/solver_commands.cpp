@@ -46,7 +46,7 @@ QString Lost() {
 // The first help of a game says what it costs: the game no longer enters the list. False: the
 // player chose to play on without it.
 bool MainWindow::helpAccepted() {
-  if (game_->session.helped || !game_->tableOptions.announceHelp) return true;
+  if (game_->session.helped() || !game_->tableOptions.announceHelp) return true;
   QMessageBox box(
       QMessageBox::Information, QStringLiteral("Morva"),
       QCoreApplication::translate("SolverCommands",
@@ -71,11 +71,11 @@ bool MainWindow::helpAccepted() {
 void MainWindow::onHint() {
   StopVictoryFirst(*game_);
   stopDemonstration();
-  if (!game_->session.hasGame() || IsWon(game_->session.pos)) return;
+  if (!game_->session.hasGame() || IsWon(game_->session.position())) return;
   if (!helpAccepted()) return;
   // The game still follows a line found before: its next move is the hint, at once, and the line
   // goes on being shortened while the player looks at it.
-  if (const auto next = knownLine_.nextFrom(game_->session.pos)) {
+  if (const auto next = knownLine_.nextFrom(game_->session.position())) {
     SolveResult r;
     r.verdict = SolveVerdict::Winnable;
     r.moves = {*next};
@@ -84,7 +84,7 @@ void MainWindow::onHint() {
     return;
   }
   setBusy(true);
-  const Position from = game_->session.pos;
+  const Position from = game_->session.position();
   solver_->start(from, SolveGoal::FewestMoves, kHintBudget, [this, from](const SolveResult& r) {
     setBusy(false);
     if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves, r.shortest};
@@ -99,12 +99,12 @@ void MainWindow::onHint() {
 // line but off the new one, it is searched again from there; a shortening that started on the
 // known line is left to finish.
 void MainWindow::shortenKnownLine() {
-  const Position from = game_->session.pos;
+  const Position from = game_->session.position();
   if (CardMovesLeft(knownLine_, from) < 0) return;
   if (solver_->shortening() && CardMovesLeft(knownLine_, solver_->shorteningFrom()) >= 0) return;
   solver_->shorten(from, kHelpLineBudget, [this, from](const SolveResult& r) {
     if (r.verdict != SolveVerdict::Winnable) return;
-    const Position now = game_->session.pos;
+    const Position now = game_->session.position();
     const KnownLine found{from, r.moves, true};
     const int left = CardMovesLeft(found, now);
     const int known = CardMovesLeft(knownLine_, now);
@@ -151,13 +151,13 @@ void MainWindow::showHintOf(const SolveResult& r) {
   } else {
     const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
                                                           : RowFocusCell(*game_, m.to.index);
-    cells = {SourceCell(game_->session.pos, m), target};
+    cells = {SourceCell(game_->session.position(), m), target};
   }
   // A game played with help does not compete in the list.
   game_->session.markHelped();
   board_->showHint(cells);
   StatusNotes notes = board_->statusNotes();
-  notes.hint = QString::fromStdString(MoveInWords(game_->session.pos, m));
+  notes.hint = QString::fromStdString(MoveInWords(game_->session.position(), m));
   board_->setStatusNotes(notes);
 }
 
@@ -165,9 +165,9 @@ void MainWindow::onSolvable() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (!game_->session.hasGame()) return;
-  const std::int32_t made = game_->session.pos.moves;
+  const std::int32_t made = game_->session.position().moves;
   setBusy(true);
-  const Position from = game_->session.pos;
+  const Position from = game_->session.position();
   solver_->start(from, SolveGoal::FewestMoves, kVerdictBudget,
                  [this, made, from](const SolveResult& r) {
                    setBusy(false);

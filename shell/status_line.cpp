@@ -28,15 +28,15 @@ QString Duration(std::int64_t seconds) {
 
 // The deal's number has its own part of the line, once the game was dealt from a number.
 QString DealPart(const Game& g) {
-  return g.session.dealNumber != 0
-             ? QCoreApplication::translate("StatusLine", "Spiel Nr. %1").arg(g.session.dealNumber)
+  return g.session.dealNumber() != 0
+             ? QCoreApplication::translate("StatusLine", "Spiel Nr. %1").arg(g.session.dealNumber())
              : QString();
 }
 
 }  // namespace
 
 int StockCardsLeft(const Game& g) {
-  return g.session.pos.stockCount;
+  return g.session.position().stockCount;
 }
 
 std::int64_t GameSeconds(const Game& g) {
@@ -46,10 +46,10 @@ std::int64_t GameSeconds(const Game& g) {
 QStringList StatusParts(const Game& g, const StatusNotes& notes) {
   QStringList parts;
   if (!notes.hint.isEmpty()) parts << notes.hint;
-  parts << QCoreApplication::translate("StatusLine", "Züge: %1").arg(g.session.pos.moves)
+  parts << QCoreApplication::translate("StatusLine", "Züge: %1").arg(g.session.position().moves)
         << QCoreApplication::translate("StatusLine", "Zeit: %1").arg(Duration(GameSeconds(g)))
         << QCoreApplication::translate("StatusLine", "Stapel: %1").arg(StockCardsLeft(g));
-  if (g.session.helped) parts << QCoreApplication::translate("StatusLine", "mit Hilfe");
+  if (g.session.helped()) parts << QCoreApplication::translate("StatusLine", "mit Hilfe");
   if (!notes.winnable.isEmpty()) parts << notes.winnable;
   if (const QString deal = DealPart(g); !deal.isEmpty()) parts << deal;
   return parts;

@@ -34,13 +34,13 @@ void MainWindow::probeWinnable() {
     board_->setStatusNotes(notes);
     return;
   }
-  const Position from = s.pos;
+  const Position from = s.position();
   if (probe_->running() && SameLayout(probe_->position(), from)) return;
   notes.winnable = QStringLiteral("?");
   board_->setStatusNotes(notes);
   // Starting it replaces the search for the position before; the event loop goes on at once.
   probe_->start(from, SolveGoal::AnySolution, kWinnableBudget, [this, from](const SolveResult& r) {
-    if (!SameLayout(game_->session.pos, from)) return;
+    if (!SameLayout(game_->session.position(), from)) return;
     StatusNotes now = board_->statusNotes();
     now.winnable = r.verdict == SolveVerdict::Winnable
                        ? QCoreApplication::translate("StatusLine", "lösbar")

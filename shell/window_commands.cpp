@@ -90,7 +90,7 @@ void MainWindow::onEmptyColour() {
   if (!colour) return;
   game().EmptyColor = *colour;
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
-    if (CellCard(game().session.pos, i) == kNoCard)
+    if (CellCard(game().session.position(), i) == kNoCard)
       DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
   }
   SaveNow(game());
@@ -121,7 +121,7 @@ void MainWindow::applyBack(int back) {
   if (back == 0) return;
   Game& g = game();
   g.BackDesign = back;
-  const Position& p = g.session.pos;
+  const Position& p = g.session.position();
   for (int j = 0; j < 104; ++j) {
     const CardId card = CellCard(p, j);
     if (card == kNoCard) continue;

@@ -23,56 +23,56 @@ TEST_F(Collector, TakesAFollowerInAHigherCellInTheSameScan) {
   PutOnRow(g, 2, Card(1, kHearts));
   PutOnRow(g, 44, Card(2, kHearts));
   CollectNow(g);
-  EXPECT_EQ(CellCard(g.session.pos, 104), Card(2, kHearts));
-  EXPECT_EQ(g.session.pos.moves, 2);
+  EXPECT_EQ(CellCard(g.session.position(), 104), Card(2, kHearts));
+  EXPECT_EQ(g.session.position().moves, 2);
   EXPECT_FALSE(g.board[2].visible);
   EXPECT_FALSE(g.board[44].visible);
-  EXPECT_TRUE(CanPickUp(g.session.pos, 1));
-  EXPECT_TRUE(CanPickUp(g.session.pos, 43));
+  EXPECT_TRUE(CanPickUp(g.session.position(), 1));
+  EXPECT_TRUE(CanPickUp(g.session.position(), 43));
 }
 
 TEST_F(Collector, TakesAFollowerInALowerCellInTheNextPass) {
   PutOnRow(g, 44, Card(1, kHearts));
   PutOnRow(g, 2, Card(2, kHearts));
   CollectNow(g);
-  EXPECT_EQ(CellCard(g.session.pos, 104), Card(2, kHearts));
-  EXPECT_EQ(g.session.pos.moves, 2);
+  EXPECT_EQ(CellCard(g.session.position(), 104), Card(2, kHearts));
+  EXPECT_EQ(g.session.position().moves, 2);
 }
 
 TEST_F(Collector, TurnsUpTheCardBeneathAndMarksAnEmptiedRowStart) {
   // Row 7: cell 91 face down, 92 open. An ace on 92 leaves 91 turned up.
   PutCard(g, 92, Card(1, kClubs));
-  const CardId beneath = CellCard(g.session.pos, 91);
+  const CardId beneath = CellCard(g.session.position(), 91);
   CollectNow(g);
   EXPECT_EQ(g.board[91].picture, (Picture{beneath, kFaceUp, kDefaultColour}));
-  EXPECT_TRUE(CanPickUp(g.session.pos, 91));
-  EXPECT_TRUE(CellOpen(g.session.pos, 91));
+  EXPECT_TRUE(CanPickUp(g.session.position(), 91));
+  EXPECT_TRUE(CellOpen(g.session.position(), 91));
 
   // An ace alone at a row start leaves the empty-cell marker.
   ClearRow(g, 13);
   PutCard(g, 13, Card(1, kDiamonds));
   CollectNow(g);
   EXPECT_EQ(g.board[13].picture.number, kEmptyCellMarker);
-  EXPECT_EQ(CellCard(g.session.pos, 13), kNoCard);
+  EXPECT_EQ(CellCard(g.session.position(), 13), kNoCard);
   EXPECT_TRUE(g.board[13].visible);
 }
 
 TEST_F(Collector, NeverTakesTheWasteTop) {
-  while (g.session.pos.stockTop() % 52 >= 4) StockClick(g);  // bring an ace to the waste
+  while (g.session.position().stockTop() % 52 >= 4) StockClick(g);  // bring an ace to the waste
   StockClick(g);
-  ASSERT_EQ(CellCard(g.session.pos, kWasteTopCell) / 4, 0);
+  ASSERT_EQ(CellCard(g.session.position(), kWasteTopCell) / 4, 0);
   CollectNow(g);
-  EXPECT_EQ(g.session.pos.moves, 0);
-  EXPECT_EQ(CellCard(g.session.pos, 104), kNoCard);
+  EXPECT_EQ(g.session.position().moves, 0);
+  EXPECT_EQ(CellCard(g.session.position(), 104), kNoCard);
 }
 
 TEST_F(Collector, ReleasesRunItOnlyWhenSwitchedOn) {
   PutCard(g, 92, Card(1, kClubs));
   Release(g, 92, 0, 0);  // a release with no drag in progress
-  EXPECT_EQ(CellCard(g.session.pos, 104), kNoCard);
+  EXPECT_EQ(CellCard(g.session.position(), 104), kNoCard);
   f.game.switches.set(Switch::Collector, true);
   Release(g, 50, 0, 0);
-  EXPECT_EQ(CellCard(g.session.pos, 104), Card(1, kClubs));
+  EXPECT_EQ(CellCard(g.session.position(), 104), Card(1, kClubs));
 }
 
 // Lays out a finished board but for the given foundation's last card, which lies on row 0.
@@ -83,9 +83,9 @@ void AlmostWon(Game& g) {
 TEST_F(Collector, WinIsRecordedOnceAndVictoryStartsInTheSameRelease) {
   AlmostWon(g);
   f.game.switches.set(Switch::Collector, true);
-  g.session.pos.moves = 150;
+  EditPosition(g, [&](Position& p) { p.moves = 150; });
   Release(g, 0, 0, 0);
-  EXPECT_EQ(CellCard(g.session.pos, 104), Card(13, kClubs));
+  EXPECT_EQ(CellCard(g.session.position(), 104), Card(13, kClubs));
   EXPECT_EQ(g.Highscores[0].Moves, 151);
   EXPECT_TRUE(f.table.timer1);
   EXPECT_TRUE(f.table.timer2);
@@ -103,7 +103,7 @@ TEST_F(Collector, SevenCompleteAndATwelveIsNoWin) {
   AlmostWon(g);
   // The king moves to another row instead: an action, and still a twelve on clubs.
   ASSERT_TRUE(PlayMove(g, Move::Card(RowPlace(0), RowPlace(1))));
-  EXPECT_EQ(g.session.pos.moves, 1);
+  EXPECT_EQ(g.session.position().moves, 1);
   EXPECT_FALSE(f.table.timer1);
   EXPECT_FALSE(g.session.isWon());
   EXPECT_EQ(g.Highscores[0].Moves, 999);
@@ -113,9 +113,9 @@ TEST_F(Collector, TheNextDealCanBeWonAgain) {
   AlmostWon(g);
   f.game.switches.set(Switch::Collector, true);
   Release(g, 0, 0, 0);
-  ASSERT_TRUE(g.session.recorded);
+  ASSERT_TRUE(g.session.isWon());
   NewGame(g);
-  EXPECT_FALSE(g.session.recorded);
+  EXPECT_FALSE(g.session.isWon());
   AlmostWon(g);
   Release(g, 0, 0, 0);
   EXPECT_EQ(g.Highscores[1].Moves, 1);

@@ -35,12 +35,12 @@ TEST(Deal, CardsGoToTheirCellsInOrder) {
   SeededRandom again(99);
   f.game.seams.random = &again;
   NewGame(f.game);
-  EXPECT_EQ(f.game.session.dealNumber, number);
+  EXPECT_EQ(f.game.session.dealNumber(), number);
 
   std::vector<int> rowCells;
   for (const Dealt& d : kDealOrder) {
     const Cell& c = f.game.board[d.cell];
-    const Position& p = f.game.session.pos;
+    const Position& p = f.game.session.position();
     EXPECT_EQ(CellCard(p, d.cell), expected[d.deckIndex]) << "cell " << d.cell;
     EXPECT_EQ(CellOpen(p, d.cell), d.up) << "cell " << d.cell;
     EXPECT_EQ(CanPickUp(p, d.cell), d.up) << "cell " << d.cell;
@@ -52,23 +52,23 @@ TEST(Deal, CardsGoToTheirCellsInOrder) {
   for (int i = 0; i < 104; ++i) {
     if (std::find(rowCells.begin(), rowCells.end(), i) != rowCells.end()) continue;
     EXPECT_FALSE(f.game.board[i].visible) << i;
-    EXPECT_EQ(CellCard(f.game.session.pos, i), kNoCard) << i;
+    EXPECT_EQ(CellCard(f.game.session.position(), i), kNoCard) << i;
   }
-  EXPECT_EQ(f.game.session.pos.stockCount, 76);
-  EXPECT_EQ(f.game.session.pos.wasteCount, 0);
-  EXPECT_EQ(CellCard(f.game.session.pos, kStockCell), expected[75]);
+  EXPECT_EQ(f.game.session.position().stockCount, 76);
+  EXPECT_EQ(f.game.session.position().wasteCount, 0);
+  EXPECT_EQ(CellCard(f.game.session.position(), kStockCell), expected[75]);
   EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
-  EXPECT_FALSE(CanPickUp(f.game.session.pos, kStockCell));
+  EXPECT_FALSE(CanPickUp(f.game.session.position(), kStockCell));
   for (int cell = kFirstFoundation; cell <= kLastFoundation; ++cell) {
     EXPECT_EQ(f.game.board[cell].picture.number, kEmptyCellMarker);
-    EXPECT_EQ(CellCard(f.game.session.pos, cell), kNoCard);
+    EXPECT_EQ(CellCard(f.game.session.position(), cell), kNoCard);
     EXPECT_TRUE(f.game.board[cell].visible);
   }
   for (int cell : {kWasteTopCell, kWasteBelowCell}) {
     EXPECT_EQ(f.game.board[cell].picture.number, kEmptyPileMarker);
-    EXPECT_FALSE(CanPickUp(f.game.session.pos, cell));
+    EXPECT_FALSE(CanPickUp(f.game.session.position(), cell));
   }
-  EXPECT_EQ(f.game.session.pos.moves, 0);
+  EXPECT_EQ(f.game.session.position().moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(f.game), "");
 }
 
@@ -79,15 +79,15 @@ TEST(Deal, ShowCardsPaintsFacesButKeepsThemClosed) {
   int open = 0;
   for (const Dealt& d : kDealOrder) {
     const Cell& c = f.game.board[d.cell];
-    const Position& p = f.game.session.pos;
+    const Position& p = f.game.session.position();
     EXPECT_EQ(c.picture, (Picture{CellCard(p, d.cell), kFaceUp, kDefaultColour})) << d.cell;
     EXPECT_EQ(CellOpen(p, d.cell), d.up);
     open += CanPickUp(p, d.cell) ? 1 : 0;
   }
   EXPECT_EQ(open, 8);
   EXPECT_EQ(f.game.board[kStockCell].picture,
-            (Picture{f.game.session.pos.stock[75], kFaceUp, kDefaultColour}));
-  EXPECT_FALSE(CellOpen(f.game.session.pos, kStockCell));
+            (Picture{f.game.session.position().stock[75], kFaceUp, kDefaultColour}));
+  EXPECT_FALSE(CellOpen(f.game.session.position(), kStockCell));
 }
 
 TEST(Deal, RandomBackIsPickedBeforeTheFirstCardIsPainted) {
@@ -122,14 +122,14 @@ TEST(Deal, CollectorTakesAcesAfterTheDealAndCountsThem) {
   f.game.switches.set(Switch::Collector, true);
   // Deck in order, but put two aces where row 0 and row 7 get their open cards.
   DealInOrder(f);
-  EXPECT_EQ(f.game.session.pos.moves, 0);  // no ace on top of a row in this deal
+  EXPECT_EQ(f.game.session.position().moves, 0);  // no ace on top of a row in this deal
 
   PutCard(f.game, 1, Card(1, kHearts));
   PutCard(f.game, 92, Card(1, kSpades));
   CollectNow(f.game);
-  EXPECT_EQ(f.game.session.pos.moves, 2);
-  EXPECT_EQ(CellCard(f.game.session.pos, 104), Card(1, kHearts));
-  EXPECT_EQ(CellCard(f.game.session.pos, 105), Card(1, kSpades));
+  EXPECT_EQ(f.game.session.position().moves, 2);
+  EXPECT_EQ(CellCard(f.game.session.position(), 104), Card(1, kHearts));
+  EXPECT_EQ(CellCard(f.game.session.position(), 105), Card(1, kSpades));
 }
 
 }  // namespace

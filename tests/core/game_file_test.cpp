@@ -64,10 +64,10 @@ TEST_F(Saving, EachStepsMovesAreWrittenAtTheStepsOwnPosition) {
   for (std::uint32_t deal = 1; deal <= 8; ++deal) {
     f.game.switches.set(Switch::Collector, deal % 2 == 1);
     NewGame(f.game, deal * 7919u);
-    for (int action = 0; action < 80 && !IsWon(f.game.session.pos); ++action) {
+    for (int action = 0; action < 80 && !IsWon(f.game.session.position()); ++action) {
       RandomAction(f.game, rng);
       const SavedGame saved = SavedGameOf(f.game);
-      const auto& steps = f.game.session.history.steps;
+      const auto& steps = f.game.session.history().steps;
       ASSERT_EQ(saved.steps.size(), steps.size());
       for (std::size_t i = 0; i < steps.size(); ++i) {
         SavedStep own{steps[i].before.moves, {}};
@@ -79,8 +79,8 @@ TEST_F(Saving, EachStepsMovesAreWrittenAtTheStepsOwnPosition) {
         ASSERT_EQ(saved.steps[i], own)
             << "deal " << deal << ", action " << action << ", step " << i;
       }
-      EXPECT_EQ(saved.done, f.game.session.history.done);
-      EXPECT_EQ(saved.moves, f.game.session.pos.moves);
+      EXPECT_EQ(saved.done, f.game.session.history().done);
+      EXPECT_EQ(saved.moves, f.game.session.position().moves);
     }
   }
 }
@@ -95,7 +95,7 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
     for (int action = 0; action < 60; ++action) {
       RandomAction(f.game, rng);
       f.clock.seconds += 3;
-      if (IsWon(f.game.session.pos)) break;
+      if (IsWon(f.game.session.position())) break;
       if (rng() % 3 != 0) continue;
       // Through the text of the section after many actions...
       ProfileFile text;
@@ -104,8 +104,8 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       ASSERT_EQ(saved, SavedGameOf(f.game));
       const auto game = Rebuild(*saved);
       ASSERT_TRUE(game);
-      ASSERT_EQ(game->pos, f.game.session.pos);
-      ExpectSameHistory(game->history, f.game.session.history);
+      ASSERT_EQ(game->pos, f.game.session.position());
+      ExpectSameHistory(game->history, f.game.session.history());
       ++rebuilt;
       if (rng() % 10 != 0) continue;
 
@@ -117,9 +117,9 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       back.clock.seconds = 50000;
       ASSERT_TRUE(CanResume(back.game));
       ASSERT_TRUE(ResumeGame(back.game));
-      EXPECT_EQ(back.game.session.pos, f.game.session.pos);
-      ExpectSameHistory(back.game.session.history, f.game.session.history);
-      EXPECT_EQ(back.game.session.dealNumber, f.game.session.dealNumber);
+      EXPECT_EQ(back.game.session.position(), f.game.session.position());
+      ExpectSameHistory(back.game.session.history(), f.game.session.history());
+      EXPECT_EQ(back.game.session.dealNumber(), f.game.session.dealNumber());
       EXPECT_EQ(back.game.BackDesign, f.game.BackDesign);
       EXPECT_EQ(CellsDisagree(back.game), "");
       // The game time goes on from where it was.
@@ -154,13 +154,13 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, 1234u);
   EXPECT_TRUE(saved->steps.empty());
-  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.game.session.pos));
+  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.game.session.position()));
 
   AlmostWon(f.game, 2);
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   ASSERT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), "1");
   PlayAction(f.game, Move::Card(RowPlace(2), FoundationPlace(0)));
-  ASSERT_TRUE(IsWon(f.game.session.pos));
+  ASSERT_TRUE(IsWon(f.game.session.position()));
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   EXPECT_FALSE(CanResume(f.game));
   EXPECT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), std::nullopt);
@@ -169,16 +169,16 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
 TEST_F(Saving, HelpOnceTakenStaysWithTheGame) {
   NewGame(f.game, 77);
   StockClick(f.game);
-  f.game.session.helped = true;  // as Tipp leaves it
+  f.game.session.markHelped();  // as Tipp leaves it
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   Fixture back;
   back.game.IniPath = f.game.IniPath;
   ASSERT_TRUE(ResumeGame(back.game));
-  EXPECT_TRUE(back.game.session.helped) << "a resumed game with help still makes no entry";
+  EXPECT_TRUE(back.game.session.helped()) << "a resumed game with help still makes no entry";
   // Files from before the key read as games without help.
   write(WithoutLine(Slurp(second()), "Hilfe="));
   ASSERT_TRUE(ResumeGame(back.game));
-  EXPECT_FALSE(back.game.session.helped);
+  EXPECT_FALSE(back.game.session.helped());
 }
 
 TEST_F(Saving, NothingIsWrittenBeforeTheFirstDeal) {
@@ -296,7 +296,7 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
   for (std::size_t cut = 0; cut < lastLine; cut += 1 + cut / 7) {
     cases.push_back({"truncated", valid.substr(0, cut)});
   }
-  const Position table = f.game.session.pos;
+  const Position table = f.game.session.position();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.text.size()) + " bytes)");
     write(c.text);
@@ -305,7 +305,7 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
     EXPECT_EQ(CanResume(f.game), c.replayOnly);
     const bool resumed = ResumeGame(f.game);
     EXPECT_FALSE(resumed);
-    EXPECT_EQ(f.game.session.pos, table);
+    EXPECT_EQ(f.game.session.position(), table);
     // Had it been taken, the game would go on from it: a move, time passing and a save.
     if (resumed) {
       f.clock.seconds += 10;

@@ -63,9 +63,9 @@ TEST(RecordHighscore, RanksTheWonGame) {
                          Date{2020, 1, i + 1}, i % 2 ? "" : "früher"};
     }
     g.PlayerName = "Gewinnerin";
-    g.session.pos.moves = c.moveCount;
+    test::EditPosition(g, [&](Position& p) { p.moves = c.moveCount; });
     f.clock.seconds = 400;  // the game began here
-    g.session.resume(g.session.pos, {}, 0, 0, false);
+    g.session.restore({g.session.position(), {}, 0, 0, false});
     f.clock.seconds = 1000;
     RecordHighscore(g);
 
@@ -104,9 +104,9 @@ TEST(RecordHighscore, ElapsedTimeComesFromTheMonotonicClock) {
   for (const auto& c : cases) {
     test::Fixture f;
     for (int i = 0; i < 10; ++i) f.game.Highscores[i] = DefaultEntry(f.clock.date);
-    f.game.session.pos.moves = 120;
+    test::EditPosition(f.game, [&](Position& p) { p.moves = 120; });
     f.clock.seconds = c.start;  // the game began here
-    f.game.session.resume(f.game.session.pos, {}, 0, 0, false);
+    f.game.session.restore({f.game.session.position(), {}, 0, 0, false});
     f.clock.seconds = c.now;
     RecordHighscore(f.game);
     EXPECT_EQ(f.game.Highscores[0].Time, c.time) << c.name;
@@ -139,9 +139,9 @@ TEST(RecordHighscore, LongNameIsCutTo20AndSavedSo) {
   WriteDefaultIni(g);
   LoadSettings(g);
   g.PlayerName = "Maximilian Müller-Lüdenscheidt";
-  g.session.pos.moves = 321;
+  test::EditPosition(g, [&](Position& p) { p.moves = 321; });
   f.clock.seconds = 0;
-  g.session.resume(g.session.pos, {}, 0, 0, false);
+  g.session.restore({g.session.position(), {}, 0, 0, false});
   f.clock.seconds = 95;
   RecordHighscore(g);
   EXPECT_EQ(g.Highscores[0].Name, "Maximilian Müller-Lü");

@@ -53,24 +53,24 @@ TEST(Keyboard, WholeGamesByKeysAlone) {
     Game& g = f.game;
     FocusEnter(g);  // the first Enter shows the frame
     for (int i = 0; i < 150; ++i) {
-      const MoveList legal = LegalMoves(g.session.pos);
+      const MoveList legal = LegalMoves(g.session.position());
       const Move m =
           legal.items[std::uniform_int_distribution<std::size_t>(0, legal.size() - 1)(rng)];
-      const Position before = g.session.pos;
+      const Position before = g.session.position();
       if (m.kind != MoveKind::Card) {
         FrameOn(g, kStockCell);
         FocusEnter(g);
       } else {
-        FrameOn(g, SourceCell(g.session.pos, m));
+        FrameOn(g, SourceCell(g.session.position(), m));
         FocusEnter(g);
-        ASSERT_EQ(g.keyboard.picked, SourceCell(g.session.pos, m));
+        ASSERT_EQ(g.keyboard.picked, SourceCell(g.session.position(), m));
         const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
                                                               : RowFocusCell(g, m.to.index);
         FrameOn(g, target);
         FocusEnter(g);
       }
       ASSERT_EQ(g.keyboard.picked, -1);
-      ASSERT_FALSE(SameLayout(g.session.pos, before)) << "deal " << deal << " move " << i;
+      ASSERT_FALSE(SameLayout(g.session.position(), before)) << "deal " << deal << " move " << i;
       ASSERT_EQ(CheckCardsAccountedFor(g), "") << "deal " << deal << " move " << i;
       ++made;
     }
@@ -87,10 +87,10 @@ TEST(Keyboard, UnfitTargetSendsTheCardHomeAndEscapeCancels) {
   FocusEnter(g);
   EXPECT_EQ(g.keyboard.picked, 1);
   FrameOn(g, 15);
-  const Position before = g.session.pos;
+  const Position before = g.session.position();
   FocusEnter(g);  // a king on a jack: refused
   EXPECT_EQ(g.keyboard.picked, -1);
-  EXPECT_EQ(g.session.pos, before);
+  EXPECT_EQ(g.session.position(), before);
   FrameOn(g, 80);
   FocusEnter(g);
   FocusCancel(g);
@@ -98,7 +98,7 @@ TEST(Keyboard, UnfitTargetSendsTheCardHomeAndEscapeCancels) {
   FrameOn(g, 68);
   FocusEnter(g);  // nothing picked: Enter on a card picks it up, it does not move
   EXPECT_EQ(g.keyboard.picked, 68);
-  EXPECT_EQ(g.session.pos, before);
+  EXPECT_EQ(g.session.position(), before);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class Quick : public ::testing::Test {
   }
   std::string target(int cell) {
     const auto m = QuickMove(g, cell);
-    return m ? std::to_string(LandingCell(g.session.pos, *m)) : "none";
+    return m ? std::to_string(LandingCell(g.session.position(), *m)) : "none";
   }
   Fixture f;
   Game& g = f.game;
@@ -51,14 +51,14 @@ TEST_F(Quick, TheWasteTopAndOneOrdinaryMove) {
   PutCard(g, kWasteTopCell, Card(6, kClubs));
   ASSERT_EQ(target(kWasteTopCell), "81") << "6 of clubs on the 7 of hearts";
   f.game.switches.set(Switch::Collector, true);
-  const int moves = g.session.pos.moves;
+  const int moves = g.session.position().moves;
   ASSERT_TRUE(DoubleClick(g, kWasteTopCell));
-  EXPECT_EQ(g.session.pos.moves, moves + 1);
-  EXPECT_EQ(CellCard(g.session.pos, 81), Card(6, kClubs));
+  EXPECT_EQ(g.session.position().moves, moves + 1);
+  EXPECT_EQ(CellCard(g.session.position(), 81), Card(6, kClubs));
   EXPECT_TRUE(CanUndo(g));
   EXPECT_EQ(CellsDisagree(g), "");
   EXPECT_FALSE(DoubleClick(g, 1)) << "nowhere to go: nothing happens";
-  EXPECT_EQ(g.session.pos.moves, moves + 1);
+  EXPECT_EQ(g.session.position().moves, moves + 1);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "board/play.h"
+#include "game/rules.h"
+#include "store/game_file.h"
 #include "store/second_file.h"
 #include "store/settings.h"
 #include "support/deals.h"
@@ -33,9 +35,9 @@ class SaveNowTest : public testing::Test {
 
   // The last king played onto its foundation: the game is won with the moves made so far.
   void winAll() {
-    const std::int32_t made = g.session.pos.moves;
+    const std::int32_t made = g.session.position().moves;
     test::AlmostWon(g, 0);
-    g.session.pos.moves = made > 0 ? made - 1 : 0;
+    test::EditPosition(g, [&](Position& p) { p.moves = made > 0 ? made - 1 : 0; });
     ASSERT_TRUE(PlayMove(g, Move::Card(RowPlace(0), FoundationPlace(0))));
   }
   std::optional<std::string> onDisk(const std::string& key) const {
@@ -50,9 +52,9 @@ class SaveNowTest : public testing::Test {
 TEST_F(SaveNowTest, AWonGameIsInTheFileAtOnce) {
   f.game.switches.set(Switch::Sound, false);
   g.PlayerName = "Siegerin";
-  g.session.pos.moves = 123;
+  test::EditPosition(g, [&](Position& p) { p.moves = 123; });
   winAll();
-  ASSERT_TRUE(g.session.recorded);
+  ASSERT_TRUE(g.session.isWon());
   EXPECT_EQ(onDisk("Hs0").value_or("").substr(0, 25), "Siegerin            #123#");
   EXPECT_EQ(onDisk("Sound"), "False");
   EXPECT_TRUE(f.table.saveFailures.empty());
@@ -63,12 +65,12 @@ TEST_F(SaveNowTest, AFailedSaveIsToldAndPlayGoesOn) {
   const std::string before = test::Slurp(g.IniPath);
 
   NewGame(g);
-  EXPECT_EQ(g.session.pos.stockCount, 76) << "the deal went on";
+  EXPECT_EQ(g.session.position().stockCount, 76) << "the deal went on";
   ASSERT_EQ(f.table.saveFailures.size(), 1u);
   EXPECT_NE(f.table.saveFailures[0].find("schreibgeschützt"), std::string::npos);
 
   winAll();
-  EXPECT_TRUE(g.session.recorded);
+  EXPECT_TRUE(g.session.isWon());
   EXPECT_TRUE(f.table.timer1) << "the victory runs";
   EXPECT_EQ(f.table.saveFailures.size(), 2u);
   EXPECT_EQ(test::Slurp(g.IniPath), before);
@@ -84,6 +86,36 @@ TEST_F(SaveNowTest, TheSecondFileIsNotWrittenOverWhenItCannotBeRead) {
   ASSERT_EQ(seteuid(0), 0);
   EXPECT_EQ(error, "Keine Berechtigung");
   EXPECT_EQ(test::Slurp(second), "[Statistik]\nGespielt=40\n");
+}
+
+// A win is a win however it is reached: by a redo of a restored game's last step, or standing in
+// the restored file itself. Either is counted, enters the list, clears the saved game and starts
+// the victory.
+TEST_F(SaveNowTest, AWinByRedoOrInARestoredFileIsAWin) {
+  f.game.switches.set(Switch::Sound, false);
+  g.PlayerName = "Wiederholt";
+  for (const std::size_t done : {0u, 1u}) {
+    SCOPED_TRACE(done ? "won in the file" : "won by redo");
+    test::DealInOrder(f);
+    test::AlmostWon(g, 0);
+    const Position almost = g.session.position();
+    const Move last = Move::Card(RowPlace(0), FoundationPlace(0));
+    History h;
+    h.steps.push_back(Step{{last}, almost, Apply(almost, last)});
+    h.done = done;
+    const int wonBefore = g.session.statistics().won;
+    const Outcome o = g.session.restore({done ? h.steps[0].after : almost, h, 7, 30, false});
+    EXPECT_EQ(o.won, done == 1);
+    if (!done) {
+      ASSERT_TRUE(RedoStep(g));
+    }
+    EXPECT_TRUE(g.session.isWon());
+    EXPECT_EQ(g.session.statistics().won, wonBefore + 1);
+    EXPECT_TRUE(VictoryRunning(g));
+    EXPECT_EQ(onDisk("Hs0").value_or("").substr(0, 21), "Wiederholt          #");
+    EXPECT_FALSE(ReadSavedGame(SecondFilePath(g.IniPath))) << "a won game is no longer saved";
+    StopVictory(g);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "game/deal_number.h"
 #include "game/rules.h"
@@ -29,44 +31,84 @@ TEST(Session, TheClockStopsAtTheWinAndTheWinIsCountedOnce) {
   test::FakeClock clock;
   Session s(&clock);
   clock.seconds = 100;
-  s.resume(OneMoveFromWinning(), {}, 7, 20, false);
+  s.restore({OneMoveFromWinning(), {}, 7, 20, false});
   clock.seconds = 130;
   EXPECT_EQ(s.seconds(), 50);
   const Outcome o = s.play(Move::Card(RowPlace(0), FoundationPlace(0)), false);
   ASSERT_TRUE(o.won);
   EXPECT_TRUE(s.isWon());
-  EXPECT_EQ(s.stats.won, 1);
+  EXPECT_EQ(s.statistics().won, 1);
   clock.seconds = 1000;
   EXPECT_EQ(s.seconds(), 50) << "the time recorded, not the time since";
   // Once won, nothing more is played, undone or counted.
   EXPECT_FALSE(s.undo().changed());
   EXPECT_FALSE(s.collect().changed());
-  EXPECT_EQ(s.stats.won, 1);
+  EXPECT_EQ(s.statistics().won, 1);
 }
 
 TEST(Session, APlayIsTheMoveAndTheCollectorInOneStep) {
   test::FakeClock clock;
   Session s(&clock);
   s.deal(DealDeck(42), 42, false);
-  EXPECT_FALSE(s.stats.unfinished);
-  const Position dealt = s.pos;
+  EXPECT_FALSE(s.statistics().unfinished);
+  const Position dealt = s.position();
   const Outcome turn = s.stock();
   ASSERT_EQ(turn.moves.size(), 1u);
   EXPECT_TRUE(turn.firstAction);
-  EXPECT_EQ(s.stats.played, 1);
+  EXPECT_EQ(s.statistics().played, 1);
   EXPECT_FALSE(s.stock().firstAction) << "played once";
   // An illegal move changes nothing at all.
-  const Position before = s.pos;
+  const Position before = s.position();
   const Outcome none = s.play(Move::Card(FoundationPlace(0), RowPlace(0)), true);
   EXPECT_FALSE(none.changed());
-  EXPECT_EQ(s.pos, before);
+  EXPECT_EQ(s.position(), before);
   ASSERT_TRUE(s.undo().changed());
   ASSERT_TRUE(s.undo().changed());
-  EXPECT_TRUE(SameLayout(s.pos, dealt));
-  EXPECT_EQ(s.dealNumber, 42u);
+  EXPECT_TRUE(SameLayout(s.position(), dealt));
+  EXPECT_EQ(s.dealNumber(), 42u);
   // A new deal over a started game counts it as lost.
   s.deal(DealDeck(43), 43, false);
-  EXPECT_EQ(s.stats.streak, -1);
+  EXPECT_EQ(s.statistics().streak, -1);
+}
+
+// Every outcome that changed the table reaches each listener, in the order they were added; one
+// that changed nothing reaches none.
+TEST(Session, ListenersHearEveryOutcomeInOrder) {
+  struct Heard : SessionListener {
+    Heard(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
+    void outcome(const Session& s, const Outcome& o) override {
+      log_.push_back(name_ + " " + std::to_string(static_cast<int>(o.kind)) +
+                     (o.won ? " won" : "") + (s.begun() ? " begun" : ""));
+    }
+    std::vector<std::string>& log_;
+    std::string name_;
+  };
+  std::vector<std::string> log;
+  Heard first(log, "a"), second(log, "b");
+  test::FakeClock clock;
+  Session s(&clock);
+  s.addListener(first);
+  s.addListener(second);
+  s.deal(DealDeck(42), 42, false);
+  EXPECT_FALSE(s.begun());
+  s.stock();
+  s.play(Move::Card(FoundationPlace(0), RowPlace(0)), false);  // not legal: nobody hears it
+  s.undo();
+  EXPECT_TRUE(s.begun()) << "a game once played stays played, undone or not";
+  s.redo();
+  EXPECT_EQ(log, (std::vector<std::string>{"a 0", "b 0", "a 2 begun", "b 2 begun", "a 3 begun",
+                                           "b 3 begun", "a 4 begun", "b 4 begun"}));
+  // A restored game whose last step is still to be redone: the redo wins it.
+  const Position almost = OneMoveFromWinning();
+  const Move last = Move::Card(RowPlace(0), FoundationPlace(0));
+  History h;
+  h.steps.push_back(Step{{last}, almost, Apply(almost, last)});
+  log.clear();
+  EXPECT_FALSE(s.restore({almost, h, 7, 0, false}).won);
+  EXPECT_TRUE(s.redo().won);
+  EXPECT_TRUE(s.isWon());
+  EXPECT_EQ(s.statistics().won, 1);
+  EXPECT_EQ(log.back(), "b 4 won begun");
 }
 
 TEST(StoreWriter, OnlyTheNewestJobOfAFileIsWrittenAndFilesKeepTheirOrder) {

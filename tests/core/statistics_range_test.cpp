@@ -84,8 +84,8 @@ struct Counted : ::testing::Test {
 TEST_F(Counted, ALongestLosingStreakGrowsNoFurtherOnTheNextDeal) {
   load("Gespielt=3\nSerie=-2147483648\nOffen=True\n");
   DealInOrder(f);  // the game left open is lost
-  EXPECT_EQ(f.game.session.stats.streak, -kMost);
-  EXPECT_EQ(f.game.session.stats.longestLosses, kMost);
+  EXPECT_EQ(f.game.session.statistics().streak, -kMost);
+  EXPECT_EQ(f.game.session.statistics().longestLosses, kMost);
   EXPECT_EQ(LoadStatistics(SecondFilePath(f.game.IniPath)).streak, -kMost);
 }
 
@@ -95,10 +95,10 @@ TEST_F(Counted, CountsAtTheirLargestStayThereThroughAMoveAndAWin) {
       "Zuege_gewonnener_Spiele=9223372036854775807\n");
   DealInOrder(f);
   StockClick(f.game);  // the first move makes the game played
-  EXPECT_EQ(f.game.session.stats.played, kMost);
-  EXPECT_TRUE(f.game.session.stats.unfinished);
-  CountWon(f.game.session.stats, 200, 60, false);
-  const Statistics& s = f.game.session.stats;
+  EXPECT_EQ(f.game.session.statistics().played, kMost);
+  EXPECT_TRUE(f.game.session.statistics().unfinished);
+  Statistics s = f.game.session.statistics();
+  CountWon(s, 200, 60, false);
   EXPECT_EQ(s.played, kMost);
   EXPECT_EQ(s.won, kMost);
   EXPECT_EQ(s.streak, kMost);

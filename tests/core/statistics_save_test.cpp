@@ -17,15 +17,15 @@ TEST(StatisticsSave, AFailureIsToldAndPlayGoesOn) {
   f.game.IniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
   f.table.saveFailures.clear();
   StockClick(f.game);  // the first move: the game counts as played, and is saved at once
-  EXPECT_EQ(f.game.session.stats.played, 1);
+  EXPECT_EQ(f.game.session.statistics().played, 1);
   ASSERT_EQ(f.table.saveFailures.size(), 1u);
   EXPECT_NE(f.table.saveFailures[0].find("Morva-Spiel.ini"), std::string::npos)
       << f.table.saveFailures[0];
   StockClick(f.game);
   // Each action tries again; the window tells the player of a failure once.
   EXPECT_EQ(f.table.saveFailures.size(), 2u);
-  EXPECT_EQ(f.game.session.stats.played, 1) << "counted once";
-  EXPECT_EQ(f.game.session.pos.wasteCount, 2);
+  EXPECT_EQ(f.game.session.statistics().played, 1) << "counted once";
+  EXPECT_EQ(f.game.session.position().wasteCount, 2);
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ struct Seen {
 Seen Look(const TempFolder& t) {
   Fixture f;
   OpenFiles(f.game, t.file("Morva.ini"));
-  Seen s{f.game.session.stats, ListText(f.game.Highscores), CanResume(f.game), std::nullopt};
+  Seen s{f.game.session.statistics(), ListText(f.game.Highscores), CanResume(f.game), std::nullopt};
   if (ResumeGame(f.game)) s.game = SavedGameOf(f.game);
   return s;
 }

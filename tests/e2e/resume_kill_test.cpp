@@ -141,9 +141,7 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
   Fixture model;
   const auto start = Rebuild(*dealt);
   ASSERT_TRUE(start);
-  model.game.session.pos = start->pos;
-  model.game.session.history = start->history;
-  model.game.session.dealNumber = dealt->dealNumber;
+  model.game.session.restore({start->pos, start->history, dealt->dealNumber, 0, false});
   model.game.BackDesign = dealt->back;
   const auto expected = [&] {
     SavedGame s = SavedGameOf(model.game);
@@ -184,8 +182,8 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
           << "the file does not show action " << k << " of the round";
     }
     if (round == kKills) break;
-    const Position pos = model.game.session.pos;
-    const History history = model.game.session.history;
+    const Position pos = model.game.session.position();
+    const History history = model.game.session.history();
     const SavedGame before = expected();
     pid_t sent = -1;
     act(&sent);
@@ -197,8 +195,7 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
     ASSERT_TRUE(file) << "the file holds no game after the kill";
     ASSERT_TRUE(*file == before || *file == expected()) << "neither the last action nor the next";
     if (*file == before) {
-      model.game.session.pos = pos;
-      model.game.session.history = history;
+      model.game.session.restore({pos, history, model.game.session.dealNumber(), 0, false});
     } else {
       ++underWay;
     }

@@ -65,24 +65,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool resumed = ResumeGame(t.game);
   Require(resumed == rebuilt.has_value(), "resumed what does not replay, or not what does");
   if (!resumed) return 0;
-  Require(t.game.session.pos == rebuilt->pos, "resumed another position");
+  Require(t.game.session.position() == rebuilt->pos, "resumed another position");
 
   // Time passes and the game goes on by one move; then it is saved and comes back as it is.
   t.clock.seconds += 1 + (size % 1000);
-  const MoveList legal = LegalMoves(t.game.session.pos);
+  const MoveList legal = LegalMoves(t.game.session.position());
   if (!legal.empty()) {
-    const Position before = t.game.session.pos;
-    ApplyInPlace(t.game.session.pos, legal.items[size % legal.size()]);
-    t.game.session.history.record(
-        Step{{legal.items[size % legal.size()]}, before, t.game.session.pos});
+    const Position before = t.game.session.position();
+    ApplyInPlace(t.game.session.position(), legal.items[size % legal.size()]);
+    t.game.session.history().record(
+        Step{{legal.items[size % legal.size()]}, before, t.game.session.position()});
   }
   Require(SaveGame(t.game) == std::nullopt, "the resumed game cannot be saved");
-  if (IsWon(t.game.session.pos)) return 0;
+  if (IsWon(t.game.session.position())) return 0;
   const auto back = ReadSavedGame(second);
   Require(back && *back == SavedGameOf(t.game), "the saved game does not read back");
   // A game kept past its bounds is no longer offered, so that check is left to the bounds.
   if (back->steps.size() > kMaxSavedSteps || back->moves > kMaxSavedMoves) return 0;
   const auto next = Rebuild(*back);
-  Require(next && next->pos == t.game.session.pos, "the saved game does not replay to the table");
+  Require(next && next->pos == t.game.session.position(), "the saved game does not replay to the table");
   return 0;
 }

@@ -40,16 +40,17 @@ class BoardInput : public ::testing::Test {
 TEST_F(BoardInput, DoubleClickFoundationFirstThenARowThenNothing) {
   PutCard(g(), 92, Card(1, kSpades));
   doubleClick(92);
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kSpades)) << "an ace to the first foundation";
-  EXPECT_EQ(g().session.pos.moves, 1);
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kSpades))
+      << "an ace to the first foundation";
+  EXPECT_EQ(g().session.position().moves, 1);
   doubleClick(80);  // the 7 of hearts: no foundation, the 8 of clubs in row 5
-  EXPECT_EQ(CellCard(g().session.pos, 69), Card(7, kHearts));
-  EXPECT_EQ(g().session.pos.moves, 2);
-  const Position before = g().session.pos;
+  EXPECT_EQ(CellCard(g().session.position(), 69), Card(7, kHearts));
+  EXPECT_EQ(g().session.position().moves, 2);
+  const Position before = g().session.position();
   doubleClick(1);  // a king: nowhere
-  EXPECT_EQ(g().session.pos, before);
+  EXPECT_EQ(g().session.position(), before);
   doubleClick(kStockCell);  // the stock: two clicks, two turns
-  EXPECT_EQ(g().session.pos.wasteCount, 2);
+  EXPECT_EQ(g().session.position().wasteCount, 2);
   // The ace was put in by hand, so the cards are not whole; the cells still show the game.
   EXPECT_EQ(CellsDisagree(g()), "");
   EXPECT_TRUE(CanUndo(g()));
@@ -58,7 +59,8 @@ TEST_F(BoardInput, DoubleClickFoundationFirstThenARowThenNothing) {
 TEST_F(BoardInput, AWholeGameByKeysAlone) {
   ClearForDeal(g());
   DealFromDeck(g(), DealDeck(5), 5);
-  const SolveResult plan = Solve(g().session.pos, SolveGoal::AnySolution, SolveBudget{0, 2000000});
+  const SolveResult plan =
+      Solve(g().session.position(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
   ASSERT_EQ(plan.verdict, SolveVerdict::Winnable);
   const auto frameOn = [&](int cell) {
     int& focus = g().keyboard.focus;
@@ -76,9 +78,9 @@ TEST_F(BoardInput, AWholeGameByKeysAlone) {
     if (m.kind != MoveKind::Card) {
       key(Qt::Key_Space);
     } else {
-      frameOn(SourceCell(g().session.pos, m));
+      frameOn(SourceCell(g().session.position(), m));
       key(Qt::Key_Return);
-      ASSERT_EQ(g().keyboard.picked, SourceCell(g().session.pos, m));
+      ASSERT_EQ(g().keyboard.picked, SourceCell(g().session.position(), m));
       frameOn(m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
                                                  : RowFocusCell(g(), m.to.index));
       key(Qt::Key_Return);
@@ -86,8 +88,8 @@ TEST_F(BoardInput, AWholeGameByKeysAlone) {
     ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after move " << made;
     ++made;
   }
-  EXPECT_TRUE(IsWon(g().session.pos));
-  EXPECT_TRUE(g().session.recorded);
+  EXPECT_TRUE(IsWon(g().session.position()));
+  EXPECT_TRUE(g().session.isWon());
   EXPECT_GE(made, 104);
 }
 
@@ -103,9 +105,9 @@ TEST_F(BoardInput, EscapePutsTheCardBackAndAnUnfitTargetRefuses) {
   EXPECT_EQ(g().keyboard.picked, -1);
   key(Qt::Key_Return);
   g().keyboard.focus = 15;  // the jack of hearts takes no 7
-  const Position before = g().session.pos;
+  const Position before = g().session.position();
   key(Qt::Key_Return);
-  EXPECT_EQ(g().session.pos, before);
+  EXPECT_EQ(g().session.position(), before);
   EXPECT_EQ(g().keyboard.picked, -1);
 }
 
@@ -122,7 +124,7 @@ TEST_F(BoardInput, AnimatedCardsGlideUntilAKeyFinishesThem) {
   // The collector's card glides to its foundation, and the move is complete already.
   PutCard(g(), 92, Card(1, kSpades));
   f.trigger("mnusammler");
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kSpades));
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kSpades));
   EXPECT_TRUE(board->gliding());
   QTest::qWait(300);
   EXPECT_FALSE(board->gliding()) << "a glide ends by itself within 200 ms";

@@ -139,8 +139,8 @@ TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
   int closed = 0;
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& now = g().board[i];
-    const CardId card = CellCard(g().session.pos, i);
-    if ((i < 104 && card != kNoCard && !CellOpen(g().session.pos, i)) || i == kStockCell) {
+    const CardId card = CellCard(g().session.position(), i);
+    if ((i < 104 && card != kNoCard && !CellOpen(g().session.position(), i)) || i == kStockCell) {
       EXPECT_EQ(now.picture, back) << i;
       ++closed;
     } else {

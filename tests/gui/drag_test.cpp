@@ -50,18 +50,18 @@ TEST_F(Drag, CardFollowsThePointerWhereItWasGrabbed) {
 }
 
 TEST_F(Drag, FittingDropLandsInTheNextCellAndTurnsUpTheSource) {
-  const CardId below = CellCard(g().session.pos, 79);
+  const CardId below = CellCard(g().session.position(), 79);
   dragOnto(80, 68);  // 7 of hearts on 8 of clubs
-  EXPECT_EQ(CellCard(g().session.pos, 69), Card(7, kHearts));
-  EXPECT_TRUE(CellOpen(g().session.pos, 69));
-  EXPECT_TRUE(CanPickUp(g().session.pos, 69));
-  EXPECT_FALSE(CanPickUp(g().session.pos, 68));
+  EXPECT_EQ(CellCard(g().session.position(), 69), Card(7, kHearts));
+  EXPECT_TRUE(CellOpen(g().session.position(), 69));
+  EXPECT_TRUE(CanPickUp(g().session.position(), 69));
+  EXPECT_FALSE(CanPickUp(g().session.position(), 68));
   EXPECT_FALSE(g().board[80].visible);
-  EXPECT_EQ(CellCard(g().session.pos, 80), kNoCard);
+  EXPECT_EQ(CellCard(g().session.position(), 80), kNoCard);
   expectHome(80);
   EXPECT_EQ(g().board[79].picture, (Picture{below, kFaceUp, kDefaultColour}));
-  EXPECT_TRUE(CanPickUp(g().session.pos, 79));
-  EXPECT_EQ(g().session.pos.moves, 1);
+  EXPECT_TRUE(CanPickUp(g().session.position(), 79));
+  EXPECT_EQ(g().session.position().moves, 1);
   // In front of its neighbour in the row.
   const auto& order = g().board.stacking;
   EXPECT_GT(std::find(order.begin(), order.end(), 69) - order.begin(),
@@ -88,7 +88,7 @@ TEST_F(Drag, RefusedDropsReturnTheCard) {
       EXPECT_EQ(after[i], before[i]) << c.what << " cell " << i;
       expectHome(i);
     }
-    EXPECT_EQ(g().session.pos.moves, 0) << c.what;
+    EXPECT_EQ(g().session.position().moves, 0) << c.what;
   }
 }
 
@@ -96,37 +96,37 @@ TEST_F(Drag, TieGoesToTheLowerIndexAndTheBestCandidateAloneDecides) {
   PutCard(g(), 43, Card(1, kDiamonds));
   // Equal overlap with foundations 104 and 105: the card's left edge halfway between them.
   dragOnto(43, 104, 600, 0);
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kDiamonds));
-  EXPECT_EQ(CellCard(g().session.pos, 105), kNoCard);
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.position(), 105), kNoCard);
 
   // A 2 of diamonds overlapping 105 (empty: refuses) more than 104 (would take it) returns.
   PutCard(g(), 42, Card(2, kDiamonds));
   dragOnto(42, 105, -300, 0);
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kDiamonds));
-  EXPECT_EQ(CellCard(g().session.pos, 42), Card(2, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.position(), 42), Card(2, kDiamonds));
   expectHome(42);
   dragOnto(42, 104, 300, 0);  // more over 104: taken
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(2, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(2, kDiamonds));
 }
 
 TEST_F(Drag, EmptiedRowStartTakesAnyCardAndTheWasteTopPlays) {
   // Row 7 holds 91 (closed) and 92: move both away to foundations via aces.
   PutCard(g(), 92, Card(1, kClubs));
   dragOnto(92, 104);
-  ASSERT_EQ(CellCard(g().session.pos, 104), Card(1, kClubs));
+  ASSERT_EQ(CellCard(g().session.position(), 104), Card(1, kClubs));
   PutCard(g(), 91, Card(1, kSpades));  // 91, laid bare, is an ace too
   dragOnto(91, 105);
-  ASSERT_EQ(CellCard(g().session.pos, 91), kNoCard);
+  ASSERT_EQ(CellCard(g().session.position(), 91), kNoCard);
   EXPECT_TRUE(g().board[91].visible);
   EXPECT_EQ(g().board[91].picture.number, kEmptyCellMarker);
 
   f.click(kStockCell);
-  const CardId waste = CellCard(g().session.pos, kWasteTopCell);
+  const CardId waste = CellCard(g().session.position(), kWasteTopCell);
   dragOnto(kWasteTopCell, 91);
-  EXPECT_EQ(CellCard(g().session.pos, 91), waste);
-  EXPECT_EQ(g().session.pos.wasteCount, 0);
+  EXPECT_EQ(CellCard(g().session.position(), 91), waste);
+  EXPECT_EQ(g().session.position().wasteCount, 0);
   EXPECT_EQ(g().board[kWasteTopCell].picture.number, kEmptyPileMarker);
-  EXPECT_EQ(g().session.pos.moves, 3);
+  EXPECT_EQ(g().session.position().moves, 3);
 }
 
 TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
@@ -135,19 +135,19 @@ TEST_F(Drag, DropsOnACoveredCardGoToTheRowTopAndAFullRowRefuses) {
   PutOnRow(g(), 92, Card(6, kHearts));
   // Squarely on 56 (covered) overlaps it most of all open cards but it is no candidate.
   dragOnto(92, 56);
-  EXPECT_EQ(CellCard(g().session.pos, 57), Card(7, kClubs));
-  EXPECT_EQ(CellCard(g().session.pos, 58), Card(6, kHearts));
+  EXPECT_EQ(CellCard(g().session.position(), 57), Card(7, kClubs));
+  EXPECT_EQ(CellCard(g().session.position(), 58), Card(6, kHearts));
 
   // A row of 13: nothing goes after its 13th card.
   for (int cell = 0; cell < 13; ++cell)
     PutOnRow(g(), cell, Card(13 - cell, cell % 2 ? kHearts : kSpades));
   // Its 13th card is the ace of spades; even a card that would fit the rule stays home.
   PutOnRow(g(), 29, Card(1, kDiamonds));
-  const CardId rowStart = CellCard(g().session.pos, 13);
+  const CardId rowStart = CellCard(g().session.position(), 13);
   dragOnto(29, 12);
-  EXPECT_EQ(CellCard(g().session.pos, 12), Card(1, kSpades));
-  EXPECT_EQ(CellCard(g().session.pos, 13), rowStart);
-  EXPECT_EQ(CellCard(g().session.pos, 29), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.position(), 12), Card(1, kSpades));
+  EXPECT_EQ(CellCard(g().session.position(), 13), rowStart);
+  EXPECT_EQ(CellCard(g().session.position(), 29), Card(1, kDiamonds));
   expectHome(29);
 }
 
@@ -157,8 +157,8 @@ TEST_F(Drag, CardsAtRowEndsMayGoToTheNextRowStartAndFoundation) {
   // Row 1 emptied so cell 13 is a free row start.
   ClearRow(g(), 13);
   dragOnto(12, 13);  // cell 12 to its index neighbour 13
-  EXPECT_EQ(CellCard(g().session.pos, 13), Card(1, kSpades));
-  EXPECT_EQ(g().session.pos.moves, 1);
+  EXPECT_EQ(CellCard(g().session.position(), 13), Card(1, kSpades));
+  EXPECT_EQ(g().session.position().moves, 1);
 }
 
 TEST_F(Drag, PressAndReleaseInPlace) {
@@ -167,11 +167,11 @@ TEST_F(Drag, PressAndReleaseInPlace) {
   f.window->set(Switch::Collector, true);
   PutCard(g(), 1, Card(1, kHearts));
   f.click(57);
-  EXPECT_EQ(CellCard(g().session.pos, 104), kNoCard);
+  EXPECT_EQ(CellCard(g().session.position(), 104), kNoCard);
   // A card over a closed one has no candidate: it stays, and the collector runs.
   f.click(92);
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(1, kHearts));
-  EXPECT_EQ(CellCard(g().session.pos, 92), Card(7, kClubs));
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kHearts));
+  EXPECT_EQ(CellCard(g().session.position(), 92), Card(7, kClubs));
   expectHome(92);
 }
 
@@ -184,7 +184,7 @@ TEST_F(Drag, ANewGameDuringADragSendsTheCardHome) {
   f.trigger("mnuneuesspiel");
   f.release(grab + QPoint(-200, -150));
   for (int i = 0; i < kCellCount; ++i) expectHome(i);
-  EXPECT_EQ(g().session.pos.moves, 0);
+  EXPECT_EQ(g().session.position().moves, 0);
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
 
@@ -211,7 +211,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
   int drags = 0, moves = 0;
   for (int event = 0; event < 6000; ++event) {
     const bool wasDragging = g().drag.Dragging;
-    const int movesBefore = g().session.pos.moves;
+    const int movesBefore = g().session.position().moves;
     const int kind = static_cast<int>(rng() % 10);
     QPoint at(area.left() + static_cast<int>(rng() % area.width()),
               area.top() + static_cast<int>(rng() % area.height()));
@@ -248,7 +248,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
     // A right press starts the victory; a stop-first command brings the board back.
     if (VictoryRunning(g()) && rng() % 8 == 0) f.trigger("mnushwcrd");
     drags += !wasDragging && g().drag.Dragging;
-    moves += std::max(0, g().session.pos.moves - movesBefore);
+    moves += std::max(0, g().session.position().moves - movesBefore);
     ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after event " << event;
     if (!g().drag.Dragging) {
       for (int i = 0; i < kCellCount; ++i) {

@@ -42,9 +42,9 @@ TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   g().PlayerName = "Gewinnerin";
   f.clock.seconds += 1200;
   dropOnFirstFoundation();
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(13, kClubs));
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(13, kClubs));
   EXPECT_EQ(g().Highscores[0].Name, "Gewinnerin          ");
-  EXPECT_EQ(g().Highscores[0].Moves, g().session.pos.moves);
+  EXPECT_EQ(g().Highscores[0].Moves, g().session.position().moves);
   EXPECT_EQ(g().Highscores[0].Time, "1200");
   EXPECT_EQ(g().Highscores[1].Moves, 999);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
@@ -62,7 +62,7 @@ TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
   almostWon();
   f.window->set(Switch::Collector, true);
   f.click(kStockCell);  // a plain click: the release runs the collector, then the win check
-  EXPECT_EQ(CellCard(g().session.pos, 104), Card(13, kClubs));
+  EXPECT_EQ(CellCard(g().session.position(), 104), Card(13, kClubs));
   EXPECT_EQ(g().Highscores[0].Moves, 1);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
 }

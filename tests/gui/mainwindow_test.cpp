@@ -137,7 +137,7 @@ TEST(MainWindow, StartsOnAnEmptyTableWithEveryCellHiddenAtItsPlace) {
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& c = f.game().board[i];
     EXPECT_FALSE(c.visible) << i;
-    EXPECT_EQ(CellCard(f.game().session.pos, i), kNoCard) << i;
+    EXPECT_EQ(CellCard(f.game().session.position(), i), kNoCard) << i;
     EXPECT_EQ((Point{c.left, c.top}), CellHome(i)) << i;
   }
   EXPECT_EQ((CellHome(12)), (Point{360, 360}));
@@ -160,7 +160,7 @@ TEST(MainWindow, F2DealsThroughItsShortcut) {
   f.start();
   f.window->activateWindow();
   QTest::keyClick(f.window.get(), Qt::Key_F2);
-  EXPECT_EQ(f.game().session.pos.stockCount, 76);
+  EXPECT_EQ(f.game().session.position().stockCount, 76);
   EXPECT_TRUE(f.game().board[kStockCell].visible);
 }
 

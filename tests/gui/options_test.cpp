@@ -63,9 +63,9 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
   int shown = 0;
   for (int i = 0; i < 104; ++i) {
     const Cell& c = g().board[i];
-    const CardId card = CellCard(g().session.pos, i);
+    const CardId card = CellCard(g().session.position(), i);
     if (card == kNoCard) continue;
-    if (CellOpen(g().session.pos, i)) {
+    if (CellOpen(g().session.position(), i)) {
       EXPECT_EQ(c.picture, before[i]) << i;
     } else {
       EXPECT_EQ(c.picture, (Picture{card, kFaceUp, g().EmptyColor})) << i;
@@ -74,7 +74,7 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
   }
   EXPECT_EQ(shown, 28 - 8);
   EXPECT_EQ(g().board[kStockCell].picture,
-            (Picture{CellCard(g().session.pos, kStockCell), kFaceUp, g().EmptyColor}));
+            (Picture{CellCard(g().session.position(), kStockCell), kFaceUp, g().EmptyColor}));
   EXPECT_EQ(pickUps(), pickUps0);
   for (int i = kFirstFoundation; i < kCellCount; ++i) {
     if (i != kStockCell) {
@@ -92,7 +92,7 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
 TEST_F(Options, ShowCardsLeavesAnEmptyStockMarker) {
   f.window->set(Switch::Sound, false);
   for (int i = 0; i < 76; ++i) f.click(kStockCell);
-  ASSERT_EQ(g().session.pos.stockCount, 0);
+  ASSERT_EQ(g().session.position().stockCount, 0);
   for (int round = 0; round < 2; ++round) {
     f.trigger("mnushwcrd");
     EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
@@ -105,15 +105,15 @@ TEST_F(Options, CollectorSwitchedOnCollectsAtOnceAndOffMovesNothing) {
   placeAce(Card(1, kClubs));
   f.trigger("mnusammler");
   EXPECT_TRUE(f.window->isOn(Switch::Collector));
-  EXPECT_EQ(CellCard(g().session.pos, kFirstFoundation), Card(1, kClubs));
-  EXPECT_EQ(CellCard(g().session.pos, 93), kNoCard);
-  EXPECT_TRUE(CanPickUp(g().session.pos, 92));
+  EXPECT_EQ(CellCard(g().session.position(), kFirstFoundation), Card(1, kClubs));
+  EXPECT_EQ(CellCard(g().session.position(), 93), kNoCard);
+  EXPECT_TRUE(CanPickUp(g().session.position(), 92));
 
   placeAce(Card(1, kDiamonds));
   f.trigger("mnusammler");
   EXPECT_FALSE(f.window->isOn(Switch::Collector));
-  EXPECT_EQ(CellCard(g().session.pos, 93), Card(1, kDiamonds));
-  EXPECT_EQ(CellCard(g().session.pos, kFirstFoundation + 1), kNoCard);
+  EXPECT_EQ(CellCard(g().session.position(), 93), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session.position(), kFirstFoundation + 1), kNoCard);
 }
 
 TEST_F(Options, RandomBackWaitsForTheNextDeal) {

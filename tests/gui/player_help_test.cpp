@@ -60,7 +60,7 @@ TEST_F(PlayerHelp, TheClockStopsAtTheWinAndShowsTheRecordedTime) {
   deal(42);
   f.clock.seconds += 325;
   winByMouse();
-  EXPECT_EQ(g().session.stats.shortestSeconds, 325);
+  EXPECT_EQ(g().session.statistics().shortestSeconds, 325);
   StopVictory(g());
   ASSERT_TRUE(f.window->board()->statusLineShown());
   for (int later : {3, 60, 4000}) {
@@ -87,13 +87,13 @@ TEST_F(PlayerHelp, HelpIsOfferedOnlyWhileThereIsAGameToHelp) {
 TEST_F(PlayerHelp, MidGameTheVerdictClaimsOnlyWhatIsProvenFromHere) {
   deal(5);
   // The first card move of a solution, made on the table.
-  const SolveResult line = Solve(g().session.pos, SolveGoal::AnySolution, kHintBudget);
+  const SolveResult line = Solve(g().session.position(), SolveGoal::AnySolution, kHintBudget);
   ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
   for (const Move& m : line.moves) {
     m.kind == MoveKind::Card ? (void)PlayMove(g(), m) : StockClick(g());
     if (m.kind == MoveKind::Card) break;
   }
-  ASSERT_EQ(g().session.pos.moves, 1);
+  ASSERT_EQ(g().session.position().moves, 1);
   QString told;
   ModalAnswer answer([&](QWidget* box) {
     told = static_cast<QMessageBox*>(box)->text();
@@ -156,19 +156,20 @@ TEST_F(PlayerHelp, TheEventThatStopsTheDemonstrationDoesNothingElse) {
     SCOPED_TRACE(c.what);
     deal(5);
     StockClick(g());  // something to undo
-    const Position before = g().session.pos;
+    const Position before = g().session.position();
     f.trigger("mnuvorfuehren");
     ASSERT_TRUE(f.window->demonstrating());
     c.send();
     EXPECT_FALSE(f.window->demonstrating());
     QTest::qWait(20);
-    EXPECT_EQ(g().session.pos, before);
-    EXPECT_EQ(g().session.dealNumber, 5u);
+    EXPECT_EQ(g().session.position(), before);
+    EXPECT_EQ(g().session.dealNumber(), 5u);
     EXPECT_TRUE(f.window->board()->hint().empty());
     EXPECT_FALSE(f.window->solver().running());
     // The next key acts again.
     QTest::keyClick(f.handle(), Qt::Key_Space);
-    EXPECT_NE(g().session.pos.stockCount, before.stockCount) << "Space turns the stock again";
+    EXPECT_NE(g().session.position().stockCount, before.stockCount)
+        << "Space turns the stock again";
   }
 }
 
@@ -177,16 +178,16 @@ TEST_F(PlayerHelp, TheKeyboardFrameMarksAPlaceThatExists) {
   BoardWidget& board = *f.window->board();
   board.setFocus();
   // A four of spades on row 1, a three of diamonds on row 2 to go on it.
-  const int four = RowStart[0] + g().session.pos.rows[0].count;
+  const int four = RowStart[0] + g().session.position().rows[0].count;
   PutOnRow(g(), four, Card(4, kSpades));
-  const int three = RowStart[1] + g().session.pos.rows[1].count;
+  const int three = RowStart[1] + g().session.position().rows[1].count;
   PutOnRow(g(), three, Card(3, kDiamonds));
   QTest::keyClick(f.handle(), Qt::Key_Up);
   ASSERT_EQ(board.framedCell(), four);
 
   // The mouse plays: the frame steps aside, and its place follows the row's new top.
   f.dragOnto(three, four);
-  ASSERT_EQ(g().session.pos.rows[0].top(), Card(3, kDiamonds));
+  ASSERT_EQ(g().session.position().rows[0].top(), Card(3, kDiamonds));
   EXPECT_EQ(board.framedCell(), -1);
   EXPECT_EQ(g().keyboard.focus, four + 1);
   // The next arrow key shows it there, on the three; the one after moves it.
@@ -283,7 +284,7 @@ TEST_F(PlayerHelp, AHintSaysItsMoveInWordsOnTheLineAndToTheScreenReader) {
     SCOPED_TRACE(c.said);
     deal(5);
     ASSERT_TRUE(IsWhole(c.position));
-    g().session.pos = c.position;
+    SetPosition(g(), c.position);
     ShowPosition(g());
     f.window->board()->clearHint();
     f.trigger("mnutipp");
@@ -327,7 +328,7 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(told.contains(QStringLiteral("Highscore-Liste"))) << told.toStdString();
-  EXPECT_FALSE(g().session.helped);
+  EXPECT_FALSE(g().session.helped());
   EXPECT_FALSE(f.window->solver().running());
   EXPECT_FALSE(f.window->board()->statusText().contains(QStringLiteral("mit Hilfe")));
 
@@ -336,7 +337,7 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 2);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
-  EXPECT_TRUE(g().session.helped);
+  EXPECT_TRUE(g().session.helped());
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 2);
   StockClick(g());

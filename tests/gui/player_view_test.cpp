@@ -44,25 +44,25 @@ TEST_F(PlayerView, F5StartsTheSameDealAgainAsANewGameOfItsNumber) {
   EXPECT_FALSE(restart->isEnabled()) << "no deal to start again";
 
   NewGame(g(), 42);
-  const Position dealt = g().session.pos;
+  const Position dealt = g().session.position();
   ASSERT_TRUE(restart->isEnabled());
   f.clock.seconds += 90;
   f.click(kStockCell);
   f.click(kStockCell);
-  ASSERT_NE(g().session.pos, dealt);
-  ASSERT_EQ(g().session.stats.played, 1);
+  ASSERT_NE(g().session.position(), dealt);
+  ASSERT_EQ(g().session.statistics().played, 1);
 
   QTest::keyClick(f.handle(), Qt::Key_F5);
-  EXPECT_EQ(g().session.pos, dealt);
-  EXPECT_EQ(g().session.dealNumber, 42u);
+  EXPECT_EQ(g().session.position(), dealt);
+  EXPECT_EQ(g().session.dealNumber(), 42u);
   EXPECT_FALSE(g().session.canUndo());
   EXPECT_EQ(g().session.seconds(), 0);
   EXPECT_TRUE(status().contains(QStringLiteral("Spiel Nr. 42"))) << status().toStdString();
   // The game before is over, lost; the new one counts once it is played.
-  EXPECT_EQ(g().session.stats.played, 1);
-  EXPECT_EQ(g().session.stats.streak, -1);
+  EXPECT_EQ(g().session.statistics().played, 1);
+  EXPECT_EQ(g().session.statistics().streak, -1);
   f.click(kStockCell);
-  EXPECT_EQ(g().session.stats.played, 2);
+  EXPECT_EQ(g().session.statistics().played, 2);
 }
 
 TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
@@ -88,26 +88,26 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
   // A click on the stock in a game that is lost: the next answer says so.
   const Position p = LostClubs(true);
   ASSERT_TRUE(IsWhole(p));
-  g().session.pos = p;
+  SetPosition(g(), p);
   ShowPosition(g());
-  const Statistics before = g().session.stats;
+  const Statistics before = g().session.statistics();
   f.click(kStockCell);
-  ASSERT_EQ(g().session.pos.wasteCount, 1);
+  ASSERT_EQ(g().session.position().wasteCount, 1);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return status().contains(QString::fromUtf8("nicht mehr lösbar")); }, 20000))
       << status().toStdString();
-  EXPECT_FALSE(g().session.helped) << "the search is no help";
+  EXPECT_FALSE(g().session.helped()) << "the search is no help";
   EXPECT_FALSE(status().contains(QStringLiteral("mit Hilfe")));
-  EXPECT_EQ(g().session.stats.wonHelped, before.wonHelped);
+  EXPECT_EQ(g().session.statistics().wonHelped, before.wonHelped);
 
   // A game won with it on enters the list and the records.
   AlmostWon(g(), 7);
   g().PlayerName = "Gewinnerin";
   f.dragOnto(RowStart[7], kFirstFoundation);
   ASSERT_TRUE(g().session.isWon());
-  EXPECT_EQ(g().Highscores[0].Moves, g().session.pos.moves);
-  EXPECT_EQ(g().session.stats.wonHelped, 0);
-  EXPECT_EQ(g().session.stats.fewestMoves, g().session.pos.moves);
+  EXPECT_EQ(g().Highscores[0].Moves, g().session.position().moves);
+  EXPECT_EQ(g().session.statistics().wonHelped, 0);
+  EXPECT_EQ(g().session.statistics().fewestMoves, g().session.position().moves);
   EXPECT_FALSE(f.window->winnableProbe().running()) << "nothing to search once won";
 
   // Off again: the line says nothing of it.

@@ -43,7 +43,7 @@ class WindowRandomPlay : public ::testing::Test {
     f.window->board()->setFocus();
   }
   Game& g() { return f.game(); }
-  const Position& pos() { return g().session.pos; }
+  const Position& pos() { return g().session.position(); }
 
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(f.handle(), k, mods);
@@ -89,7 +89,7 @@ class WindowRandomPlay : public ::testing::Test {
     ++hints;
     const std::vector<int>& cells = f.window->board()->hint();
     if (cells.empty()) return;
-    EXPECT_TRUE(g().session.helped);
+    EXPECT_TRUE(g().session.helped());
     // The player follows it.
     if (cells.size() == 1) {
       f.click(kStockCell);

@@ -32,7 +32,7 @@ std::string Cells(const Game& g) {
   std::string s;
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& c = g.board[i];
-    const Position& p = g.session.pos;
+    const Position& p = g.session.position();
     s += std::to_string(i) + ":" + std::to_string(CellCard(p, i)) + "/" +
          std::to_string(CellOpen(p, i)) + "/" + std::to_string(CanPickUp(p, i)) + "/" +
          std::to_string(c.visible);
@@ -90,12 +90,12 @@ TEST_F(Resume, TheItemsSitBeforeExit) {
 
 TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   key(Qt::Key_F2);
-  ASSERT_TRUE(IsWhole(g().session.pos));
+  ASSERT_TRUE(IsWhole(g().session.position()));
   EXPECT_FALSE(resume()->isEnabled()) << "the saved game is the one on the table";
   int drags = 0;
   for (int action = 0; action < 14; ++action) {
     f.clock.seconds += 7;
-    const MoveList legal = LegalMoves(g().session.pos);
+    const MoveList legal = LegalMoves(g().session.position());
     const Move* card = std::find_if(legal.begin(), legal.end(),
                                     [](const Move& m) { return m.kind == MoveKind::Card; });
     if (card != legal.end() && action % 3 != 2) {
@@ -108,14 +108,14 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   key(Qt::Key_Z, Qt::ControlModifier);
   key(Qt::Key_Z, Qt::ControlModifier);
   ASSERT_GE(drags, 2);
-  ASSERT_TRUE(g().session.history.canRedo());
+  ASSERT_TRUE(g().session.history().canRedo());
   const std::string painted = Cells(g());
-  const Position pos = g().session.pos;
-  const std::size_t steps = g().session.history.steps.size();
-  const std::size_t done = g().session.history.done;
-  const std::uint32_t number = g().session.dealNumber;
+  const Position pos = g().session.position();
+  const std::size_t steps = g().session.history().steps.size();
+  const std::size_t done = g().session.history().done;
+  const std::uint32_t number = g().session.dealNumber();
   const std::int64_t elapsed = g().session.seconds();
-  const Position ahead = g().session.history.steps[done].after;
+  const Position ahead = g().session.history().steps[done].after;
 
   restart();
   EXPECT_FALSE(AnyCellShown(g())) << "start-up still opens on the empty table";
@@ -123,16 +123,17 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   f.clock.seconds = 90000;
   key(Qt::Key_F3);
   EXPECT_EQ(Cells(g()), painted);
-  EXPECT_EQ(g().session.pos, pos);
-  EXPECT_EQ(g().session.history.steps.size(), steps);
-  EXPECT_EQ(g().session.history.done, done);
-  EXPECT_EQ(g().session.dealNumber, number);
+  EXPECT_EQ(g().session.position(), pos);
+  EXPECT_EQ(g().session.history().steps.size(), steps);
+  EXPECT_EQ(g().session.history().done, done);
+  EXPECT_EQ(g().session.dealNumber(), number);
   EXPECT_EQ(g().session.seconds(), elapsed) << "the game time goes on";
   EXPECT_FALSE(resume()->isEnabled());
   EXPECT_TRUE(f.window->action("mnurueckgaengig")->isEnabled());
   ASSERT_TRUE(f.window->action("mnuwiederholen")->isEnabled());
   key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_TRUE(SameLayout(g().session.pos, ahead)) << "the redo made before the crash is there";
+  EXPECT_TRUE(SameLayout(g().session.position(), ahead))
+      << "the redo made before the crash is there";
   EXPECT_EQ(CellsDisagree(g()), "");
 }
 
@@ -150,7 +151,7 @@ TEST_F(Resume, AWonGameIsNotOffered) {
   key(Qt::Key_F2);
   AlmostWon(g(), 1);
   f.dragMove(Move::Card(RowPlace(1), FoundationPlace(0)));
-  ASSERT_TRUE(IsWon(g().session.pos));
+  ASSERT_TRUE(IsWon(g().session.position()));
   restart();
   EXPECT_FALSE(resume()->isEnabled());
 }
@@ -169,7 +170,7 @@ void WithDealDialog(GuiFixture& f, const std::function<void(DealNumberDialog*)>&
 
 TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
   key(Qt::Key_F2);
-  const std::uint32_t first = g().session.dealNumber;
+  const std::uint32_t first = g().session.dealNumber();
   WithDealDialog(f, [&](DealNumberDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Spiel Nr."));
     EXPECT_EQ(d->numberLabel->text(), QStringLiteral("Spielnummer (1 bis 4294967295):"));
@@ -190,8 +191,8 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
     EXPECT_EQ(d->numberEdit->text(), QStringLiteral("4294967295")) << "ten digits, no letters";
     QTest::mouseClick(d->okButton, Qt::LeftButton);
   });
-  EXPECT_EQ(g().session.dealNumber, kLastDealNumber);
-  EXPECT_TRUE(SameLayout(g().session.pos, DealPosition(DealDeck(kLastDealNumber))));
+  EXPECT_EQ(g().session.dealNumber(), kLastDealNumber);
+  EXPECT_TRUE(SameLayout(g().session.position(), DealPosition(DealDeck(kLastDealNumber))));
   f.window->flushSaves();
   const auto saved = ReadSavedGame(SecondFilePath(g().IniPath));
   ASSERT_TRUE(saved);
@@ -201,14 +202,14 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
 TEST_F(Resume, SpielNrStopsTheVictoryAndCancelDealsNothing) {
   key(Qt::Key_F2);
   f.click(kStockCell);
-  const Position before = g().session.pos;
+  const Position before = g().session.position();
   StartVictory(g());
   ASSERT_TRUE(VictoryRunning(g()));
   WithDealDialog(f, [&](DealNumberDialog* d) {
     EXPECT_FALSE(VictoryRunning(g())) << "stopped before the dialog opens";
     QTest::mouseClick(d->cancelButton, Qt::LeftButton);
   });
-  EXPECT_EQ(g().session.pos, before);
+  EXPECT_EQ(g().session.position(), before);
 }
 
 TEST(DealNumberText, OnlyDigitsFromOneToTheLast) {
@@ -250,10 +251,10 @@ TEST_F(SaveFaults, AFailedGameSaveIsToldOnceTriedAgainAndTheLatestGameComesBack)
   SetFileFault({});
   f.click(kStockCell);
   EXPECT_TRUE(f.window->flushSaves().empty());
-  const Position latest = g().session.pos;
+  const Position latest = g().session.position();
   restart();
   key(Qt::Key_F3);
-  EXPECT_EQ(g().session.pos, latest);
+  EXPECT_EQ(g().session.position(), latest);
 }
 
 // The game time since the last action is saved when the program ends.

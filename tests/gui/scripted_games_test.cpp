@@ -63,7 +63,7 @@ class ScriptedGame : public ::testing::Test {
   // The foundation the card fits on, -1 for none.
   int foundationFor(CardId card) {
     for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-      if (FitsOnFoundation(Cards(), card, CellCard(g().session.pos, fd))) return fd;
+      if (FitsOnFoundation(Cards(), card, CellCard(g().session.position(), fd))) return fd;
     }
     return -1;
   }
@@ -94,9 +94,9 @@ DeckCards AcesInRowZero() {
 TEST_F(ScriptedGame, AnEmptiedRowStartTakesACardAgainAfterTheVictoryIsStopped) {
   deal(AcesInRowZero());
   dragOnto(1, kFirstFoundation);
-  ASSERT_EQ(CellCard(g().session.pos, kFirstFoundation), Card(1, kDiamonds));
+  ASSERT_EQ(CellCard(g().session.position(), kFirstFoundation), Card(1, kDiamonds));
   dragOnto(0, kFirstFoundation + 1);
-  ASSERT_EQ(CellCard(g().session.pos, kFirstFoundation + 1), Card(1, kClubs));
+  ASSERT_EQ(CellCard(g().session.position(), kFirstFoundation + 1), Card(1, kClubs));
   ASSERT_TRUE(g().board[0].visible);
   ASSERT_EQ(g().board[0].picture.number, kEmptyCellMarker);
   f.click(kStockCell);
@@ -110,11 +110,11 @@ TEST_F(ScriptedGame, AnEmptiedRowStartTakesACardAgainAfterTheVictoryIsStopped) {
   EXPECT_FALSE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].visible, shown[i]) << i;
 
-  const CardId waste = CellCard(g().session.pos, kWasteTopCell);
+  const CardId waste = CellCard(g().session.position(), kWasteTopCell);
   dragOnto(kWasteTopCell, 0);
-  EXPECT_EQ(CellCard(g().session.pos, 0), waste);
-  EXPECT_EQ(g().session.pos.wasteCount, 0);
-  EXPECT_EQ(g().session.pos.moves, 3);
+  EXPECT_EQ(CellCard(g().session.position(), 0), waste);
+  EXPECT_EQ(g().session.position().wasteCount, 0);
+  EXPECT_EQ(g().session.position().moves, 3);
 }
 
 // Rows: kings at the bottom, then queens, jacks and the red-black tens on top, so every row
@@ -158,7 +158,7 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
   g().PlayerName = "Sammlerin";
   for (int k = 0; k < 76; ++k) {
     f.click(kStockCell);
-    const int target = foundationFor(CellCard(g().session.pos, kWasteTopCell));
+    const int target = foundationFor(CellCard(g().session.position(), kWasteTopCell));
     ASSERT_GE(target, 0) << "stock card " << k;
     dragOnto(kWasteTopCell, target);
   }
@@ -166,19 +166,20 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
   for (int left = 27; left > 0; --left) {
     int from = -1;
     for (int i = 0; i < 104 && from < 0; ++i) {
-      if (CanPickUp(g().session.pos, i) && foundationFor(CellCard(g().session.pos, i)) >= 0)
+      if (CanPickUp(g().session.position(), i) &&
+          foundationFor(CellCard(g().session.position(), i)) >= 0)
         from = i;
     }
     ASSERT_GE(from, 0) << left << " row cards left";
-    dragOnto(from, foundationFor(CellCard(g().session.pos, from)));
+    dragOnto(from, foundationFor(CellCard(g().session.position(), from)));
   }
-  ASSERT_EQ(g().session.pos.moves, 103);
+  ASSERT_EQ(g().session.position().moves, 103);
   ASSERT_FALSE(f.window->bounceTimer.isActive());
   ASSERT_EQ(g().Highscores[0].Moves, 999);
 
   f.trigger("mnusammler");
   for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-    EXPECT_EQ(Cards()[CellCard(g().session.pos, fd)].Rank, 13) << fd;
+    EXPECT_EQ(Cards()[CellCard(g().session.position(), fd)].Rank, 13) << fd;
   }
   EXPECT_EQ(g().Highscores[0].Name, "Sammlerin           ");
   EXPECT_EQ(g().Highscores[0].Moves, 104);

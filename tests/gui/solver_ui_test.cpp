@@ -52,25 +52,25 @@ class SolverUi : public ::testing::Test {
 
 TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
   for (int round = 0; round < 3; ++round) {
-    const Position before = g().session.pos;
+    const Position before = g().session.position();
     f.trigger("mnutipp");
     if (round > 0) {
       // The game follows the solution the first hint found: the next one is shown at once.
       EXPECT_FALSE(f.window->board()->hint().empty());
     }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
-    EXPECT_EQ(g().session.pos, before) << "a hint moves no card";
+    EXPECT_EQ(g().session.position(), before) << "a hint moves no card";
     const std::vector<int> cells = f.window->board()->hint();
     Move m;
     if (cells.size() == 1) {
       ASSERT_EQ(cells[0], kStockCell);
-      ASSERT_TRUE(StockMove(g().session.pos, m));
+      ASSERT_TRUE(StockMove(g().session.position(), m));
     } else {
       ASSERT_EQ(cells.size(), 2u);
       m = Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1]));
-      EXPECT_TRUE(IsLegal(g().session.pos, m)) << cells[0] << " to " << cells[1];
+      EXPECT_TRUE(IsLegal(g().session.position(), m)) << cells[0] << " to " << cells[1];
     }
-    EXPECT_TRUE(g().session.helped);
+    EXPECT_TRUE(g().session.helped());
     // Play it, and ask again from there.
     m.kind == MoveKind::Card ? (void)PlayMove(g(), m) : StockClick(g());
     f.window->board()->clearHint();
@@ -82,19 +82,19 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
   f.trigger("mnuvorfuehren");
   EXPECT_TRUE(f.window->demonstrating());
   // A click stops it; the game stays where it was.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g().session.pos.moves >= 3; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g().session.position().moves >= 3; }, 20000));
   QTest::mouseClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.toWindow(QPoint(20, 560)));
   EXPECT_FALSE(f.window->demonstrating());
-  const Position stopped = g().session.pos;
+  const Position stopped = g().session.position();
   QTest::qWait(50);
-  EXPECT_EQ(g().session.pos, stopped);
+  EXPECT_EQ(g().session.position(), stopped);
 
   // Started again, it plays the game to its end.
   f.trigger("mnuvorfuehren");
   // Every move saves the game with a sync, so a slow disk or a sanitized build takes a while.
-  ASSERT_TRUE(RunUntil([&] { return IsWon(g().session.pos); }, 300000));
+  ASSERT_TRUE(RunUntil([&] { return IsWon(g().session.position()); }, 300000));
   EXPECT_FALSE(f.window->demonstrating());
-  EXPECT_TRUE(g().session.recorded);
+  EXPECT_TRUE(g().session.isWon());
   EXPECT_TRUE(VictoryRunning(g())) << "the victory still runs";
   for (int i = 0; i < 10; ++i) EXPECT_EQ(g().Highscores[i].Moves, 999) << "no entry";
   auto* box = f.window->findChild<QMessageBox*>("wonWithHelp");
@@ -109,12 +109,12 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
 TEST_F(SolverUi, HintsFollowTheHelpsShortLine) {
   ClearForDeal(g());
   DealFromDeck(g(), DealDeck(7), 7);
-  const Position start = g().session.pos;
+  const Position start = g().session.position();
   const SolveResult line = Solve(start, SolveGoal::FewestMoves, kHelpLineBudget);
   ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
   ASSERT_LT(line.cardMoves, Solve(start, SolveGoal::FewestMoves, kHintBudget).cardMoves);
   int searches = 0;
-  for (int step = 0; !IsWon(g().session.pos) && step < 2000; ++step) {
+  for (int step = 0; !IsWon(g().session.position()) && step < 2000; ++step) {
     f.trigger("mnutipp");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
     searches += f.window->solver().shortening();
@@ -131,13 +131,13 @@ TEST_F(SolverUi, HintsFollowTheHelpsShortLine) {
     } else {
       ASSERT_EQ(cells.size(), 2u);
       const Move m = Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1]));
-      ASSERT_TRUE(IsLegal(g().session.pos, m));
+      ASSERT_TRUE(IsLegal(g().session.position(), m));
       PlayMove(g(), m);
     }
     f.window->board()->clearHint();
   }
-  EXPECT_TRUE(IsWon(g().session.pos));
-  EXPECT_LE(g().session.pos.moves, line.cardMoves);
+  EXPECT_TRUE(IsWon(g().session.position()));
+  EXPECT_LE(g().session.position().moves, line.cardMoves);
   EXPECT_EQ(searches, 1) << "the line is searched once, and followed from there";
 }
 
@@ -146,14 +146,14 @@ TEST_F(SolverUi, TheDemonstrationPlaysAShortLine) {
   DealFromDeck(g(), DealDeck(260), 260);
   f.window->setDemonstrationInterval(0);
   f.trigger("mnuvorfuehren");
-  ASSERT_TRUE(RunUntil([&] { return IsWon(g().session.pos); }, 300000));
-  EXPECT_LE(g().session.pos.moves, 110);
+  ASSERT_TRUE(RunUntil([&] { return IsWon(g().session.position()); }, 300000));
+  EXPECT_LE(g().session.position().moves, 110);
 }
 
 TEST_F(SolverUi, ALostPositionIsToldAsLost) {
   const Position p = LostClubs(false);
   ASSERT_TRUE(IsWhole(p));
-  g().session.pos = p;
+  SetPosition(g(), p);
   ShowPosition(g());
   QString told;
   ModalAnswer answer([&](QWidget* box) {

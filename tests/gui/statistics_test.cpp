@@ -29,9 +29,9 @@ class Stats : public ::testing::Test {
   void win(bool helped) {
     DealInOrder(g());
     AlmostWon(g(), 7);
-    g().session.helped = helped;
+    if (helped) g().session.markHelped();
     dragOnto(91, 104);
-    ASSERT_TRUE(g().session.recorded);
+    ASSERT_TRUE(g().session.isWon());
     f.trigger("mnusound");  // stops the victory
     f.trigger("mnusound");
   }
@@ -44,21 +44,21 @@ class Stats : public ::testing::Test {
 
 TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   DealInOrder(g());
-  EXPECT_EQ(g().session.stats.played, 0) << "a deal alone is not a game played";
+  EXPECT_EQ(g().session.statistics().played, 0) << "a deal alone is not a game played";
   f.click(kStockCell);
-  EXPECT_EQ(g().session.stats.played, 1);
+  EXPECT_EQ(g().session.statistics().played, 1);
   f.click(kStockCell);
-  EXPECT_EQ(g().session.stats.played, 1) << "counted once";
+  EXPECT_EQ(g().session.statistics().played, 1) << "counted once";
   DealInOrder(g());  // over the unfinished game: lost
-  EXPECT_EQ(g().session.stats.streak, -1);
-  EXPECT_EQ(g().session.stats.longestLosses, 1);
+  EXPECT_EQ(g().session.statistics().streak, -1);
+  EXPECT_EQ(g().session.statistics().longestLosses, 1);
   DealInOrder(g());  // nothing moved in that one: not played, not lost
-  EXPECT_EQ(g().session.stats.played, 1);
-  EXPECT_EQ(g().session.stats.streak, -1);
+  EXPECT_EQ(g().session.statistics().played, 1);
+  EXPECT_EQ(g().session.statistics().streak, -1);
 
   win(false);
   win(true);
-  const Statistics& s = g().session.stats;
+  const Statistics& s = g().session.statistics();
   EXPECT_EQ(s.played, 3);
   EXPECT_EQ(s.won, 2);
   EXPECT_EQ(s.wonHelped, 1);
@@ -93,7 +93,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
     w->findChild<QPushButton*>("cmdReset")->click();
     EXPECT_EQ(cancel.answered(), 1);
   }
-  EXPECT_EQ(g().session.stats.won, 1);
+  EXPECT_EQ(g().session.statistics().won, 1);
   {
     ModalAnswer confirm([](QWidget* box) {
       for (auto* b : box->findChildren<QPushButton*>())
@@ -102,7 +102,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
     w->findChild<QPushButton*>("cmdReset")->click();
     EXPECT_EQ(confirm.answered(), 1);
   }
-  EXPECT_EQ(g().session.stats, Statistics{});
+  EXPECT_EQ(g().session.statistics(), Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
   f.window->flushSaves();
   EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
@@ -128,11 +128,11 @@ TEST_F(Stats, NoGamePlayedShowsNoShareAndTheResetQuestionDefaultsToCancel) {
     EXPECT_EQ(enter.answered(), 1);
   }
   EXPECT_EQ(defaultButton, QStringLiteral("Abbrechen"));
-  EXPECT_EQ(g().session.stats.won, 1);
+  EXPECT_EQ(g().session.statistics().won, 1);
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  g().session.stats = Statistics{};
+  g().session.restoreStatistics(Statistics{});
   w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->text().contains(QString::fromUtf8("Anteil gewonnen: –\n")))

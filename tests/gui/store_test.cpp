@@ -358,7 +358,7 @@ TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   EXPECT_TRUE(seen[0].startsWith("SaveFailed|Die Einstellungsdatei")) << seen[0].toStdString();
   EXPECT_TRUE(seen[0].contains("schreibgeschützt")) << seen[0].toStdString();
   f.trigger("mnuneuesspiel");
-  EXPECT_EQ(f.game().session.pos.stockCount, 76) << "the deal went on";
+  EXPECT_EQ(f.game().session.position().stockCount, 76) << "the deal went on";
   QTRY_COMPARE(seen.size(), 2);
   EXPECT_TRUE(f.window->isVisible());
 }

@@ -137,8 +137,8 @@ TEST_F(ScaledTable, DragsAndDropTargetsFollowTheScale) {
   const QPoint drop = windowPoint(onto.left + 300, onto.top + 300);
   f.moveTo(drop);
   f.release(drop);
-  EXPECT_EQ(CellCard(f.game().session.pos, 69), Card(7, kHearts));
-  EXPECT_EQ(f.game().session.pos.moves, 1);
+  EXPECT_EQ(CellCard(f.game().session.position(), 69), Card(7, kHearts));
+  EXPECT_EQ(f.game().session.position().moves, 1);
   // The margins beside the board hold no cell.
   EXPECT_EQ(f.window->board()->cellAt(QPointF(50, 500)), -1);
 }
@@ -162,7 +162,7 @@ TEST(StatusLine, ShowsMovesTimeAndStockFromTheFirstDealOn) {
   f.dealInOrder();
   EXPECT_TRUE(board.statusLineShown());
   f.clock.seconds = 5000 + 185;
-  f.game().session.pos.moves = 12;
+  EditPosition(f.game(), [&](Position& p) { p.moves = 12; });
   EXPECT_EQ(StatusText(f.game()), QString::fromUtf8("Züge: 12   Zeit: 3:05   Stapel: 76"));
   f.clock.seconds = 5000 + 3 * 3600 + 7;
   EXPECT_EQ(StatusText(f.game()), QString::fromUtf8("Züge: 12   Zeit: 3:00:07   Stapel: 76"));
@@ -200,7 +200,7 @@ TEST(StatusLine, ItsClockTicksOnlyWhileAGamesTimeRunsOnTheLine) {
   AlmostWon(f.game(), 7);
   f.window->set(Switch::Collector, true);
   f.click(kStockCell);  // the collector's run puts the last king away
-  ASSERT_TRUE(IsWon(f.game().session.pos));
+  ASSERT_TRUE(IsWon(f.game().session.position()));
   QCoreApplication::processEvents();
   EXPECT_FALSE(board.statusClockTicking());
   f.trigger("mnuhighscore");  // ends the victory: the won board again

@@ -44,7 +44,7 @@ std::vector<CellShot> Shot(const Game& g) {
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& c = g.board[i];
     // A hidden cell paints nothing, whatever it last held.
-    const Position& p = g.session.pos;
+    const Position& p = g.session.position();
     shot.push_back({CellCard(p, i), CellOpen(p, i), CanPickUp(p, i) ? 1 : 0, c.visible,
                     c.visible ? c.picture : Picture{}});
   }
@@ -90,18 +90,18 @@ TEST_F(Undo, MenuHasBothItemsAfterNewGame) {
 
 TEST_F(Undo, EverythingBackToTheDealAndForwardAgain) {
   const auto dealt = Shot(g());
-  const Position start = g().session.pos;
+  const Position start = g().session.position();
 
   dragOnto(80, 68);  // the 7 of hearts on the 8 of clubs
-  ASSERT_EQ(g().session.pos.moves, 1);
+  ASSERT_EQ(g().session.position().moves, 1);
   for (int i = 0; i < 3; ++i) f.click(kStockCell);
   f.trigger("mnusammler");  // the ace of clubs and then its two
-  ASSERT_EQ(CellCard(g().session.pos, 104), Card(2, kClubs));
-  ASSERT_EQ(g().session.pos.moves, 3);
+  ASSERT_EQ(CellCard(g().session.position(), 104), Card(2, kClubs));
+  ASSERT_EQ(g().session.position().moves, 3);
   dragOnto(kWasteTopCell, 0);  // onto the emptied row start
-  ASSERT_EQ(g().session.pos.moves, 4);
+  ASSERT_EQ(g().session.position().moves, 4);
   const auto played = Shot(g());
-  const Position end = g().session.pos;
+  const Position end = g().session.position();
   EXPECT_TRUE(undo()->isEnabled());
   EXPECT_FALSE(redo()->isEnabled());
 
@@ -112,17 +112,18 @@ TEST_F(Undo, EverythingBackToTheDealAndForwardAgain) {
     ASSERT_EQ(CheckCardsAccountedFor(g()), "");
   }
   EXPECT_EQ(steps, 6) << "a drag, three turns, the collector's run, a drag";
-  EXPECT_TRUE(SameLayout(g().session.pos, start));
+  EXPECT_TRUE(SameLayout(g().session.position(), start));
   EXPECT_EQ(Diff(Shot(g()), dealt), "") << "the board as dealt, picture for picture";
-  EXPECT_EQ(g().session.pos.moves, 8) << "every card moved back counts one, the turns nothing";
+  EXPECT_EQ(g().session.position().moves, 8)
+      << "every card moved back counts one, the turns nothing";
   EXPECT_TRUE(redo()->isEnabled());
 
   key(Qt::Key_Y, Qt::ControlModifier);
   for (int i = 1; i < steps; ++i) key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(redo()->isEnabled());
-  EXPECT_TRUE(SameLayout(g().session.pos, end));
+  EXPECT_TRUE(SameLayout(g().session.position(), end));
   EXPECT_EQ(Diff(Shot(g()), played), "");
-  EXPECT_EQ(g().session.pos.moves, 12);
+  EXPECT_EQ(g().session.position().moves, 12);
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
 
@@ -142,7 +143,7 @@ TEST_F(Undo, ANewMoveDropsTheRedoAndADragGoesHomeFirst) {
   f.trigger("mnurueckgaengig");
   EXPECT_FALSE(g().drag.Dragging);
   EXPECT_EQ((Point{g().board[92].left, g().board[92].top}), CellHome(92));
-  EXPECT_EQ(g().session.pos.wasteCount, 0);
+  EXPECT_EQ(g().session.position().wasteCount, 0);
   f.release(grab + QPoint(-80, 30));
   EXPECT_EQ(CheckCardsAccountedFor(g()), "");
 }
@@ -151,12 +152,12 @@ TEST_F(Undo, RefusedOnceAWonGameIsRecorded) {
   AlmostWon(g(), 7);
   f.click(kStockCell);  // nothing to turn: no step
   dragOnto(91, 104);
-  ASSERT_TRUE(g().session.recorded);
+  ASSERT_TRUE(g().session.isWon());
   const int moves = g().Highscores[0].Moves;
   f.trigger("mnusound");  // stops the victory
   EXPECT_FALSE(undo()->isEnabled());
   f.trigger("mnurueckgaengig");
-  EXPECT_TRUE(IsWon(g().session.pos));
+  EXPECT_TRUE(IsWon(g().session.position()));
   EXPECT_EQ(g().Highscores[0].Moves, moves) << "the entry stays";
 }
 

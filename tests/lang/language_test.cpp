@@ -110,13 +110,14 @@ TEST_F(Language, TheMenusSpeakIt) {
 
 TEST_F(Language, TheStatisticsAndTheirQuestionSpeakIt) {
   f.start();
-  Statistics& s = f.game().session.stats;
+  Statistics s = f.game().session.statistics();
   s.played = 3;
   s.won = 1;
   s.streak = 2;
   s.fewestMoves = 120;
   s.shortestSeconds = 125;
   s.longestWins = 2;
+  f.game().session.restoreStatistics(s);
   f.trigger("mnustatistik");
   auto* w = f.window->findChild<StatisticsWindow*>();
   ASSERT_NE(w, nullptr);

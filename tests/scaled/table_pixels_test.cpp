@@ -170,7 +170,7 @@ class TablePixels : public ::testing::Test {
   // line and off the board.
   void playSeries(const char* where) {
     SCOPED_TRACE(where);
-    const int waste = g().session.pos.wasteCount;
+    const int waste = g().session.position().wasteCount;
     dragOnto(92, 68);  // 7 of clubs on 8 of clubs: refused
     expectFreshRepaint("refused drop");
     dragOnto(80, 68);  // 7 of hearts on 8 of clubs: fits
@@ -178,7 +178,7 @@ class TablePixels : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       QTest::mouseClick(f.handle(), Qt::LeftButton, Qt::NoModifier, cellAt(kStockCell));
     }
-    EXPECT_EQ(g().session.pos.wasteCount, waste + 3);
+    EXPECT_EQ(g().session.position().wasteCount, waste + 3);
     settle();
     expectFreshRepaint("stock clicks");
     dragTo(kWasteTopCell, 1500, 7900);  // over the status line, on open table

@@ -14,7 +14,7 @@ namespace morva::test {
 // One legal move (a card or the stock), the collector after it when it is on, one step of the
 // history, the win check: what a release or a stock click does.
 inline void PlayAction(Game& g, const Move& m) {
-  Act(g, g.session.play(m, g.option(Switch::Collector)));
+  g.session.play(m, g.option(Switch::Collector));
 }
 
 // Mostly a random legal move, sometimes an undo or a redo; the same game and seed always give
@@ -29,7 +29,7 @@ inline void RandomAction(Game& g, std::mt19937& rng) {
     RedoStep(g);
     return;
   }
-  const MoveList legal = LegalMoves(g.session.pos);
+  const MoveList legal = LegalMoves(g.session.position());
   if (legal.empty()) return;
   PlayAction(g, legal.items[rng() % legal.size()]);
 }
@@ -37,12 +37,12 @@ inline void RandomAction(Game& g, std::mt19937& rng) {
 // The action a helper plays next, chosen by the game itself, so that a game resumed from its
 // file goes on exactly as it would have; a long game gives way to the next deal.
 inline void NextAction(Game& g) {
-  if (g.session.history.steps.size() >= 120 || IsWon(g.session.pos)) {
-    NewGame(g, g.session.dealNumber + 1);
+  if (g.session.history().steps.size() >= 120 || IsWon(g.session.position())) {
+    NewGame(g, g.session.dealNumber() + 1);
     return;
   }
-  std::mt19937 rng(static_cast<std::mt19937::result_type>(Hash(g.session.pos) ^
-                                                          (g.session.history.done * 7919)));
+  std::mt19937 rng(static_cast<std::mt19937::result_type>(Hash(g.session.position()) ^
+                                                          (g.session.history().done * 7919)));
   RandomAction(g, rng);
 }
 

@@ -34,7 +34,7 @@ struct CellState {
 inline std::vector<CellState> CellStates(const Game& g) {
   std::vector<CellState> states;
   for (int i = 0; i < kCellCount; ++i) {
-    const Position& p = g.session.pos;
+    const Position& p = g.session.position();
     states.push_back({CellCard(p, i), CellOpen(p, i), CanPickUp(p, i)});
   }
   return states;
@@ -49,16 +49,17 @@ inline constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
 // replaces the one there, or lies on the row's top (which it then covers).
 inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
   const auto c = static_cast<PackedCard>(card);
+  Position p = g.session.position();
   if (IsFoundation(cell)) {
-    g.session.pos.foundations[cell - kFirstFoundation] = c;
+    p.foundations[cell - kFirstFoundation] = c;
   } else if (cell == kWasteTopCell) {
-    if (g.session.pos.wasteCount == 0) g.session.pos.wasteCount = 1;
-    g.session.pos.waste[g.session.pos.wasteCount - 1] = c;
+    if (p.wasteCount == 0) p.wasteCount = 1;
+    p.waste[p.wasteCount - 1] = c;
   } else if (cell == kStockCell) {
-    if (g.session.pos.stockCount == 0) g.session.pos.stockCount = 1;
-    g.session.pos.stock[g.session.pos.stockCount - 1] = c;
+    if (p.stockCount == 0) p.stockCount = 1;
+    p.stock[p.stockCount - 1] = c;
   } else if (IsRowCell(cell)) {
-    Row& row = g.session.pos.rows[RowOf(cell)];
+    Row& row = p.rows[RowOf(cell)];
     const int k = cell - RowStart[RowOf(cell)];
     for (int i = row.count; i < k; ++i) row.cards[i] = c;  // a gap filled by twins of the card
     row.cards[k] = c;
@@ -66,7 +67,7 @@ inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
     if (open) row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, k));
     if (!open) row.closed = static_cast<std::uint8_t>(std::max<int>(row.closed, k + 1));
   }
-  ShowPosition(g);
+  SetPosition(g, p);
 }
 
 // Puts a card on a row as its new open top; the card beneath it is covered.
@@ -76,12 +77,13 @@ inline void PutOnRow(Game& g, int cell, CardId card) {
 
 // Takes a row's cards off from this cell up (they leave the game), as a test's position needs.
 inline void ClearRow(Game& g, int cell) {
-  Row& row = g.session.pos.rows[RowOf(cell)];
+  Position p = g.session.position();
+  Row& row = p.rows[RowOf(cell)];
   const int k = cell - RowStart[RowOf(cell)];
   for (int i = k; i < kRowCapacity; ++i) row.cards[i] = -1;
   row.count = static_cast<std::uint8_t>(std::min<int>(row.count, k));
   row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, row.count ? row.count - 1 : 0));
-  ShowPosition(g);
+  SetPosition(g, p);
 }
 
 // A lost game: every red and spade card home, the clubs in eight rows with both aces under their
@@ -120,8 +122,7 @@ inline void AlmostWon(Game& g, int row) {
   }
   p.rows[row].cards[0] = static_cast<PackedCard>(Card(13, kClubs));
   p.rows[row].count = 1;
-  g.session.pos = p;
-  ShowPosition(g);
+  SetPosition(g, p);
 }
 
 }  // namespace morva::test

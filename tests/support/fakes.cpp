@@ -42,7 +42,7 @@ std::string CheckCardsAccountedFor(const Game& g) {
   std::array<int, 52> count{};
   std::ostringstream problems;
   for (int i = 0; i < 104; ++i) {
-    const int id = CellCard(g.session.pos, i);
+    const int id = CellCard(g.session.position(), i);
     if (id != kNoCard) {
       if (id < 0 || id > 51)
         problems << "cell " << i << " holds " << id << "; ";
@@ -51,12 +51,12 @@ std::string CheckCardsAccountedFor(const Game& g) {
     }
   }
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
-    const int top = CellCard(g.session.pos, f);
+    const int top = CellCard(g.session.position(), f);
     if (top == kNoCard) continue;
     for (int rank = 1; rank <= top / 4 + 1; ++rank) ++count[(rank - 1) * 4 + top % 4];
   }
-  for (int k = 0; k < g.session.pos.stockCount; ++k) ++count[g.session.pos.stock[k]];
-  for (int k = 0; k < g.session.pos.wasteCount; ++k) ++count[g.session.pos.waste[k]];
+  for (int k = 0; k < g.session.position().stockCount; ++k) ++count[g.session.position().stock[k]];
+  for (int k = 0; k < g.session.position().wasteCount; ++k) ++count[g.session.position().waste[k]];
   for (int id = 0; id < 52; ++id) {
     if (count[id] != 2) problems << "card " << id << " x" << count[id] << "; ";
   }

@@ -96,6 +96,20 @@ struct Fixture {
   Game game{Seams{&sound, &random, &clock, &table, &dates}};
 };
 
+// A position of a test's making put on the table, with the game's history, number and time.
+inline void SetPosition(Game& g, const Position& p) {
+  SessionState s = g.session.state();
+  s.pos = p;
+  g.session.restore(s);
+}
+// The position on the table with a part of it changed.
+template <class Edit>
+void EditPosition(Game& g, Edit edit) {
+  Position p = g.session.position();
+  edit(p);
+  SetPosition(g, p);
+}
+
 // The whole file as bytes; empty when it cannot be read.
 std::string Slurp(const std::string& path);
 

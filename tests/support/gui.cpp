@@ -113,7 +113,7 @@ void GuiFixture::dragOnto(int from, int target) {
 }
 
 void GuiFixture::dragMove(const Move& m) {
-  const Position& p = game().session.pos;
+  const Position& p = game().session.position();
   const int from = SourceCell(p, m);
   const int landing = LandingCell(p, m);
   const bool onCard = m.to.kind == PlaceKind::Row && p.rows[m.to.index].count > 0;

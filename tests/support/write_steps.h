@@ -58,18 +58,19 @@ inline void OpenFiles(Game& g, const std::string& ini) {
 // already hold an abandoned game, and the game under way the scenario needs.
 inline void Prepare(Game& g, Scenario s) {
   NewGame(g, kEarlierDeal);
-  PlayAction(g, FirstMove(g.session.pos));
+  PlayAction(g, FirstMove(g.session.position()));
   if (s == Scenario::Win) {
     NewGame(g, kWonDeal);
-    const SolveResult line = Solve(g.session.pos, SolveGoal::AnySolution, SolveBudget{0, 2000000});
+    const SolveResult line =
+        Solve(g.session.position(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
     if (line.verdict != SolveVerdict::Winnable) throw std::logic_error("the deal is not won");
     for (std::size_t k = 0; k + 1 < line.moves.size(); ++k) PlayAction(g, line.moves[k]);
-    if (IsWon(g.session.pos)) throw std::logic_error("won before the last move");
+    if (IsWon(g.session.position())) throw std::logic_error("won before the last move");
     return;
   }
   NewGame(g, kPlayedDeal);
   if (s == Scenario::First) return;
-  for (int k = 0; k < 3; ++k) PlayAction(g, FirstMove(g.session.pos));
+  for (int k = 0; k < 3; ++k) PlayAction(g, FirstMove(g.session.position()));
 }
 
 // The action, on a game resumed from the files.
@@ -79,16 +80,16 @@ inline void Perform(Game& g, Scenario s) {
     return;
   }
   if (s == Scenario::Win) {
-    const MoveList legal = LegalMoves(g.session.pos);
+    const MoveList legal = LegalMoves(g.session.position());
     for (const Move& m : legal.items) {
-      if (IsWon(Apply(g.session.pos, m))) {
+      if (IsWon(Apply(g.session.position(), m))) {
         PlayAction(g, m);
         return;
       }
     }
     throw std::logic_error("no winning move");
   }
-  PlayAction(g, FirstMove(g.session.pos));
+  PlayAction(g, FirstMove(g.session.position()));
 }
 
 }  // namespace morva::test
