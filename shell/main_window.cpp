@@ -274,7 +274,8 @@ void MainWindow::onResume() {
 
 void MainWindow::onDealNumber() {
   StopVictoryFirst(*game_);
-  if (const auto number = AskDealNumber(this, game_->session.dealNumber())) NewGame(*game_, *number);
+  if (const auto number = AskDealNumber(this, game_->session.dealNumber()))
+    NewGame(*game_, *number);
 }
 
 void MainWindow::gameChanged() {

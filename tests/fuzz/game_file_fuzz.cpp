@@ -83,6 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A game kept past its bounds is no longer offered, so that check is left to the bounds.
   if (back->steps.size() > kMaxSavedSteps || back->moves > kMaxSavedMoves) return 0;
   const auto next = Rebuild(*back);
-  Require(next && next->pos == t.game.session.position(), "the saved game does not replay to the table");
+  Require(next && next->pos == t.game.session.position(),
+          "the saved game does not replay to the table");
   return 0;
 }
