@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card library: building the whole picture set, and repainting a full board from the cache.
+// The card art: building the whole picture set, and repainting a full board from the cache.
 
 #include <benchmark/benchmark.h>
 
@@ -8,47 +8,43 @@
 #include <QPixmap>
 #include <vector>
 
+#include "art/card_art.h"
 #include "cards/cards.h"
-#include "shell/cardlib.h"
 
 namespace {
 
 constexpr std::uint32_t kTable = 0x008000;
 
-struct Which {
-  int number;
-  int mode;
-};
+using morva::CardImage;
+using morva::PictureKind;
 
-std::vector<Which> AllPictures() {
-  std::vector<Which> all;
-  for (int n = 0; n < 52; ++n) all.push_back({n, morva::kFaceUp});
-  for (int n = morva::kFirstBack; n <= morva::kLastBack; ++n) all.push_back({n, morva::kFaceDown});
-  all.push_back({morva::kEmptyCellMarker, morva::kFaceDown});
-  all.push_back({morva::kEmptyPileMarker, morva::kFaceDown});
+std::vector<CardImage> AllPictures() {
+  std::vector<CardImage> all;
+  for (int n = 0; n < 52; ++n) all.push_back({PictureKind::Face, n, kTable});
+  for (int n = 0; n < morva::kBackDesigns; ++n) all.push_back({PictureKind::Back, n, kTable});
+  all.push_back({PictureKind::EmptyCell, 0, kTable});
+  all.push_back({PictureKind::EmptyPile, 0, kTable});
   return all;
 }
 
-void BuildAllPictures() {
-  for (Which w : AllPictures())
-    benchmark::DoNotOptimize(morva::CardPicture(w.number, w.mode, kTable, 2));
+void BuildAllPictures(morva::CardArt& art) {
+  for (const CardImage& image : AllPictures()) benchmark::DoNotOptimize(art.picture(image, 2));
 }
 
 // The first text draw of the process sets up fonts; it is paid once, at the first card shown.
 void BM_FirstEverBuild(benchmark::State& state) {
   for (auto _ : state) {
-    morva::cdtTerm();
-    BuildAllPictures();
+    morva::CardArt art;
+    BuildAllPictures(art);
   }
 }
 BENCHMARK(BM_FirstEverBuild)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_BuildAllPicturesAt2x(benchmark::State& state) {
   for (auto _ : state) {
-    morva::cdtTerm();
-    BuildAllPictures();
+    morva::CardArt art;
+    BuildAllPictures(art);
   }
-  morva::cdtTerm();
 }
 BENCHMARK(BM_BuildAllPicturesAt2x)->Unit(benchmark::kMillisecond);
 
@@ -56,19 +52,17 @@ BENCHMARK(BM_BuildAllPicturesAt2x)->Unit(benchmark::kMillisecond);
 void BM_PaintBoardFromCache(benchmark::State& state) {
   QPixmap board(935, 582);
   board.fill(morva::FromColorRef(kTable));
-  const std::vector<Which> all = AllPictures();
-  std::vector<std::pair<QPoint, Which>> cells;
+  const std::vector<CardImage> all = AllPictures();
+  std::vector<std::pair<QPoint, CardImage>> cells;
   for (int i = 0; i < 115; ++i) {
-    const Which w = all[static_cast<size_t>(i) % all.size()];
-    cells.push_back({{(i % 13) * 66, (i / 13) * 54}, w});
+    cells.push_back({{(i % 13) * 66, (i / 13) * 54}, all[static_cast<size_t>(i) % all.size()]});
   }
-  for (const auto& [at, w] : cells) morva::CardPicture(w.number, w.mode, kTable, 1);
+  morva::CardArt art;
+  for (const auto& [at, image] : cells) art.picture(image, 1);
   for (auto _ : state) {
     QPainter p(&board);
-    for (const auto& [at, w] : cells)
-      benchmark::DoNotOptimize(morva::cdtDraw(&p, at.x(), at.y(), w.number, w.mode, kTable));
+    for (const auto& [at, image] : cells) benchmark::DoNotOptimize(art.draw(p, at, image));
   }
-  morva::cdtTerm();
 }
 BENCHMARK(BM_PaintBoardFromCache)->Unit(benchmark::kMicrosecond);
 

@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "art/twips.h"
 #include "board/play.h"
 #include "shell/startup.h"
-#include "shell/twips.h"
 
 namespace {
 

@@ -19,13 +19,13 @@ file(MAKE_DIRECTORY ${morva_packaging_out})
 # The installed program finds its data folder from its own place, whatever the prefix.
 file(RELATIVE_PATH morva_data_from_program /prefix/${MORVA_GAMES_DIR} /prefix/${MORVA_DATA_DIR})
 file(RELATIVE_PATH morva_module_from_program /prefix/${MORVA_GAMES_DIR} /prefix/${MORVA_MODULE_DIR})
-target_compile_definitions(morva_shell PRIVATE
+target_compile_definitions(morva_dialogs PRIVATE
                            MORVA_DATA_FROM_PROGRAM="${morva_data_from_program}"
                            MORVA_MODULE_FROM_PROGRAM="${morva_module_from_program}")
 
 # Debian's hardening for what it ships, in the optimised build that the package is made from:
 # checked buffer functions, and every symbol bound at start so the relocations can be read-only.
-foreach(target ${MORVA_CORE_LIBRARIES} morva_shell morva_sound_effects morva_sound morva morva-solve)
+foreach(target ${MORVA_CORE_LIBRARIES} morva_art morva_dialogs morva_shell morva_sound_effects morva_sound morva morva-solve)
   target_compile_definitions(${target} PRIVATE $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
 endforeach()
 foreach(target morva morva-solve morva_sound)

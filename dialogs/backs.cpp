@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "board/play.h"
+#include "art/twips.h"
+#include "cards/cards.h"
 #include "dialogs/cell_surface.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/twips.h"
 
 namespace morva {
 
@@ -22,24 +22,25 @@ constexpr std::array<int, 3> kTops = {120, 2040, 4080};
 
 }  // namespace
 
-BackChooser::BackChooser(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog), game_(game) {
+BackChooser::BackChooser(CardArt& art, int back, std::uint32_t background, std::uint32_t cardGround,
+                         QWidget* owner)
+    : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("frmBacks"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QCoreApplication::translate("CardBacks", "Rückseiten"));
   setFixedSize(6180 / kTwipsPerPixel, 6045 / kTwipsPerPixel);
-  Game& g = game_;
-  SetBackground(this, g.BackgroundColor);
+  SetBackground(this, background);
   setFont(DialogFont());
 
-  cells = new CellSurface(bd, QColor(0x80, 0x80, 0x80), this);
+  cells = new CellSurface(art, QColor(0x80, 0x80, 0x80), this);
   cells->setGeometry(rect());
+  std::vector<PlacedPicture> pictures;
   group_ = new QButtonGroup(this);
   for (int k = 0; k < 11; ++k) {
-    bd[k].left = kLefts[k % 5];
-    bd[k].top = kTops[k / 5];
+    pictures.push_back({kLefts[k % 5], kTops[k / 5], CardImage{PictureKind::Back, k, cardGround}});
     auto* option = new QRadioButton(this);
     option->setObjectName(QStringLiteral("Option1_%1").arg(k));
-    option->setGeometry(Twips(bd[k].left + 360, bd[k].top + 1560, 255, 255));
+    option->setGeometry(Twips(pictures[k].left + 360, pictures[k].top + 1560, 255, 255));
     group_->addButton(option, k);
     options[k] = option;
   }
@@ -54,8 +55,8 @@ BackChooser::BackChooser(Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog
   connect(cancelButton, &QPushButton::clicked, this, &QWidget::close);
   AddDialogKeys(this, okButton);
 
-  for (int k = 0; k < 11; ++k) DrawCell(g, bd, k, kFirstBack + k, kFaceDown);
-  if (g.BackDesign > 53 && g.BackDesign < 65) options[g.BackDesign - kFirstBack]->setChecked(true);
+  cells->setPictures(std::move(pictures));
+  if (back >= kFirstBack && back <= kLastChooserBack) options[back - kFirstBack]->setChecked(true);
 }
 
 void BackChooser::mousePressEvent(QMouseEvent* event) {

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// "Rückseiten": the eleven card backs 54..64 to choose from, applied to the board by OK.
+// "Rückseiten": the eleven card backs 54..64 to choose from; OK hands the choice back.
 
 #include <QWidget>
 #include <array>
-
-#include "board/cell.h"
+#include <cstdint>
 
 class QButtonGroup;
 class QPushButton;
@@ -13,16 +12,17 @@ class QRadioButton;
 
 namespace morva {
 
+class CardArt;
 class CellSurface;
-struct Game;
 
 class BackChooser : public QWidget {
   Q_OBJECT
 
  public:
-  BackChooser(Game& game, QWidget* owner);
+  // `back` is the design in use (54..65); the window's colours: its ground and the cards'.
+  BackChooser(CardArt& art, int back, std::uint32_t background, std::uint32_t cardGround,
+              QWidget* owner);
 
-  CellArray bd{11};
   std::array<QRadioButton*, 11> options{};
   QPushButton* okButton = nullptr;
   QPushButton* cancelButton = nullptr;
@@ -39,7 +39,6 @@ class BackChooser : public QWidget {
  private:
   void onOk();
 
-  Game& game_;  // draws the chooser's own cells with the game's colours and switches
   QButtonGroup* group_ = nullptr;
 };
 

@@ -4,39 +4,33 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "shell/cardlib.h"
-#include "shell/twips.h"
+#include "art/twips.h"
 
 namespace morva {
 
-CellSurface::CellSurface(CellArray& cells, QColor ground, QWidget* parent)
-    : QWidget(parent), cells_(cells), ground_(ground) {
-  // The cells take no input; the window's controls above them do.
+CellSurface::CellSurface(CardArt& art, QColor ground, QWidget* parent)
+    : QWidget(parent), art_(art), ground_(ground) {
+  // The pictures take no input; the window's controls above them do.
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  cells_.view = this;
 }
 
-CellSurface::~CellSurface() {
-  cells_.view = nullptr;
+void CellSurface::setPictures(std::vector<PlacedPicture> pictures) {
+  pictures_ = std::move(pictures);
+  update();
 }
 
 QRect CellSurface::cellRect(int index) const {
-  const Cell& c = cells_[index];
-  return Twips(c.left, c.top, kCellWidth, kCellHeight);
-}
-
-void CellSurface::cellChanged(int index) {
-  update(cellRect(index));
+  const PlacedPicture& c = pictures_[index];
+  return Twips(c.left, c.top, kCardWidth * kTwipsPerPixel, kCardHeight * kTwipsPerPixel);
 }
 
 void CellSurface::paintEvent(QPaintEvent* event) {
   QPainter p(this);
-  for (int i : cells_.stacking) {
-    const Cell& c = cells_[i];
+  for (int i = 0; i < static_cast<int>(pictures_.size()); ++i) {
     const QRect r = cellRect(i);
-    if (!c.visible || !r.intersects(event->rect())) continue;
+    if (!pictures_[i].image || !r.intersects(event->rect())) continue;
     p.fillRect(r, ground_);
-    cdtDraw(&p, r.x(), r.y(), c.picture.number, c.picture.mode, c.picture.colour);
+    art_.draw(p, r.topLeft(), *pictures_[i].image);
   }
 }
 

@@ -7,16 +7,13 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "board/game.h"
+#include "dialogs/data_dir.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
 #include "dialogs/translations.h"
 #include "dialogs/window_keys.h"
-#include "shell/data_dir.h"
 
 namespace morva {
-
-namespace {}  // namespace
 
 HelpWindow::HelpWindow(const QString& appDir, QWidget* owner) : QWidget(owner, Qt::Window) {
   setObjectName(QStringLiteral("HelpWindow"));

@@ -6,20 +6,21 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "board/game.h"
+#include "art/twips.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/cardlib.h"
-#include "shell/twips.h"
+#include "store/date.h"
 
 namespace morva {
 
-HighscoreWindow::HighscoreWindow(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
+HighscoreWindow::HighscoreWindow(const HighscoreList& entries, const DateFormat& dates,
+                                 std::uint32_t background, QWidget* owner)
+    : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("Highscore"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QCoreApplication::translate("Highscore", "Highscore Liste"));
   setFixedSize(4260 / kTwipsPerPixel, 3720 / kTwipsPerPixel);
-  SetBackground(this, game.BackgroundColor);
+  SetBackground(this, background);
 
   grid_ = new QTableWidget(11, 4, this);
   grid_->setObjectName(QStringLiteral("MSFlexGrid1"));
@@ -42,12 +43,12 @@ HighscoreWindow::HighscoreWindow(const Game& game, QWidget* owner) : QWidget(own
                                 QCoreApplication::translate("Highscore", "Datum")};
   for (int c = 0; c < 4; ++c) SetGridCell(0, c, headings[c]);
   for (int i = 0; i < 10; ++i) {
-    const HighscoreEntry& e = game.Highscores[i];
+    const HighscoreEntry& e = entries[i];
     SetGridCell(i + 1, 0, QString::fromStdString(e.Name));
     SetGridCell(i + 1, 1, QString::number(e.Moves));
     SetGridCell(i + 1, 2, QString::fromStdString(e.Time));
     // Every date that reads shows in the current format, whatever the file holds.
-    const std::string date = IsValidDate(e.Date) ? game.seams.dates->format(e.Date) : e.storedDate;
+    const std::string date = IsValidDate(e.Date) ? dates.format(e.Date) : e.storedDate;
     SetGridCell(i + 1, 3, QString::fromStdString(date));
   }
   // The heading row is fixed: button-face ground, not selectable.

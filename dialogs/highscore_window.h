@@ -3,18 +3,23 @@
 // "Highscore Liste": the ten places in an 11 x 4 grid, filled once per opening.
 
 #include <QWidget>
+#include <cstdint>
+
+#include "store/highscores.h"
 
 class QTableWidget;
 
 namespace morva {
 
-struct Game;
+class DateFormat;
 
 class HighscoreWindow : public QWidget {
   Q_OBJECT
 
  public:
-  HighscoreWindow(const Game& game, QWidget* owner);
+  // Dates that read are shown in `dates`' format, the others as they were stored.
+  HighscoreWindow(const HighscoreList& entries, const DateFormat& dates, std::uint32_t background,
+                  QWidget* owner);
   QTableWidget* grid() const { return grid_; }
 
  private:

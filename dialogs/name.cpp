@@ -6,25 +6,25 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "board/game.h"
+#include "art/twips.h"
 #include "dialogs/placement.h"
 #include "dialogs/window_keys.h"
-#include "shell/twips.h"
 
 namespace morva {
 
-NameDialog::NameDialog(const Game& game, QWidget* owner) : QWidget(owner, Qt::Dialog) {
+NameDialog::NameDialog(const QString& name, std::uint32_t background, QWidget* owner)
+    : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("frmname"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QCoreApplication::translate("PlayerName", "Spielername"));
   setFixedSize(4680 / kTwipsPerPixel, 1830 / kTwipsPerPixel);
-  SetBackground(this, game.BackgroundColor);
+  SetBackground(this, background);
   setFont(DialogFont());
 
   label = new QLabel(QCoreApplication::translate("PlayerName", "Spielername"), this);
   label->setObjectName(QStringLiteral("Label1"));
   label->setGeometry(Twips(240, 360, 975, 255));
-  nameEdit = new QLineEdit(QString::fromStdString(game.PlayerName), this);
+  nameEdit = new QLineEdit(name, this);
   nameEdit->setObjectName(QStringLiteral("Text1"));
   nameEdit->setGeometry(Twips(1320, 240, 3135, 375));
   okButton = new QPushButton(QCoreApplication::translate("PlayerName", "Ok"), this);

@@ -3,6 +3,7 @@
 // "Spielername": the name a won game enters the high-score list under.
 
 #include <QWidget>
+#include <cstdint>
 
 class QLabel;
 class QLineEdit;
@@ -10,13 +11,11 @@ class QPushButton;
 
 namespace morva {
 
-struct Game;
-
 class NameDialog : public QWidget {
   Q_OBJECT
 
  public:
-  NameDialog(const Game& game, QWidget* owner);
+  NameDialog(const QString& name, std::uint32_t background, QWidget* owner);
 
   QLabel* label = nullptr;
   QLineEdit* nameEdit = nullptr;

@@ -3,8 +3,7 @@
 
 #include <QColorDialog>
 
-#include "board/game.h"
-#include "shell/cardlib.h"
+#include "art/card_art.h"
 
 namespace morva {
 

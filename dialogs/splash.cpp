@@ -12,12 +12,11 @@
 #include <algorithm>
 #include <array>
 
-#include "board/game.h"
+#include "art/twips.h"
 #include "dialogs/cell_surface.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
 #include "dialogs/registry.h"
-#include "shell/twips.h"
 
 namespace morva {
 
@@ -81,14 +80,14 @@ std::string GetStringValue(const Registry& registry, std::string subkey, const s
   return buffer;
 }
 
-AboutBox::AboutBox(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner)
+AboutBox::AboutBox(CardArt& art, const std::array<int, 3>& faces, std::uint32_t cardGround,
+                   Desktop& desktop, const Registry& registry, QWidget* owner)
     : QWidget(owner, Qt::Tool | Qt::FramelessWindowHint), desktop_(desktop) {
   setObjectName(QStringLiteral("frmSplash"));
   setAttribute(Qt::WA_DeleteOnClose);
   setFixedSize(7380 / kTwipsPerPixel, 4245 / kTwipsPerPixel);
   setMouseTracking(true);
   setFont(DialogFont());
-  const Game& g = game;
 
   frame = new QFrame(this);
   frame->setObjectName(QStringLiteral("Frame1"));
@@ -96,12 +95,14 @@ AboutBox::AboutBox(const Game& game, Desktop& desktop, const Registry& registry,
   frame->setFrameShadow(QFrame::Sunken);
   frame->setGeometry(Twips(120, 0, 7200, 4170));
 
-  auto* surface = new CellSurface(pictures, QColor(0xE0, 0xE0, 0xE0), frame);
-  surface->setGeometry(frame->rect());
+  pictures = new CellSurface(art, QColor(0xE0, 0xE0, 0xE0), frame);
+  pictures->setGeometry(frame->rect());
+  std::vector<PlacedPicture> placed;
   for (int i = 0; i < 3; ++i) {
-    pictures[i].left = kPictures[i].x();
-    pictures[i].top = kPictures[i].y();
+    placed.push_back(
+        {kPictures[i].x(), kPictures[i].y(), CardImage{PictureKind::Face, faces[i], cardGround}});
   }
+  pictures->setPictures(std::move(placed));
 
   addLabel("lblCompanyProduct", QCoreApplication::translate("Splash", "Kartenspiel"),
            {1320, 360, 1950, 435}, ArialFont(18, true))
@@ -155,12 +156,6 @@ AboutBox::AboutBox(const Game& game, Desktop& desktop, const Registry& registry,
     hide();
     close();
   });
-
-  for (int i = 0; i < 3; ++i) {
-    pictures[i].picture = Picture{DrawIndex(*g.seams.random, 51) + 1, kFaceUp, g.EmptyColor};
-    pictures[i].visible = true;
-    NotifyCell(pictures, i);
-  }
 }
 
 QLabel* AboutBox::addLabel(const char* name, const QString& text, QRect twips, const QFont& font) {

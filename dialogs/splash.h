@@ -4,10 +4,9 @@
 // card faces and the contact mail link.
 
 #include <QWidget>
+#include <array>
 #include <cstdint>
 #include <string>
-
-#include "board/cell.h"
 
 class QFrame;
 class QLabel;
@@ -15,9 +14,9 @@ class QPushButton;
 
 namespace morva {
 
+class CardArt;
 class CellSurface;
 class Desktop;
-struct Game;
 class Registry;
 
 inline constexpr const char* ContactAddress = "morva@example.org";
@@ -35,7 +34,9 @@ class AboutBox : public QWidget {
   Q_OBJECT
 
  public:
-  AboutBox(const Game& game, Desktop& desktop, const Registry& registry, QWidget* owner);
+  // Shows the three card faces given (0..51) on the ground colour of their corners.
+  AboutBox(CardArt& art, const std::array<int, 3>& faces, std::uint32_t cardGround,
+           Desktop& desktop, const Registry& registry, QWidget* owner);
 
   QFrame* frame = nullptr;
   QLabel* versionLabel = nullptr;
@@ -43,7 +44,7 @@ class AboutBox : public QWidget {
   QLabel* serialLabel = nullptr;
   QLabel* emailLabel = nullptr;
   QPushButton* okButton = nullptr;
-  CellArray pictures{3};
+  CellSurface* pictures = nullptr;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

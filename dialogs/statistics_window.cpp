@@ -8,8 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "board/game.h"
-#include "board/play.h"
 #include "dialogs/placement.h"
 #include "dialogs/translations.h"
 #include "dialogs/window_keys.h"
@@ -37,8 +35,8 @@ QString Streak(std::int32_t streak) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const Game& game, QWidget* owner)
-    : QWidget(owner, Qt::Dialog), game_(game) {
+StatisticsWindow::StatisticsWindow(const Statistics& figures, QWidget* owner)
+    : QWidget(owner, Qt::Dialog) {
   setObjectName(QStringLiteral("Statistik"));
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowTitle(QCoreApplication::translate("Statistics", "Statistik"));
@@ -58,11 +56,10 @@ StatisticsWindow::StatisticsWindow(const Game& game, QWidget* owner)
   connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::reset);
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
   AddDialogKeys(this, ok);
-  fill();
+  fill(figures);
 }
 
-void StatisticsWindow::fill() {
-  const Statistics& s = game_.session.statistics();
+void StatisticsWindow::fill(const Statistics& s) {
   QStringList lines;
   lines
       << QCoreApplication::translate("Statistics", "Gespielte Spiele: %1").arg(s.played)
@@ -103,7 +100,6 @@ void StatisticsWindow::reset() {
   ask.exec();
   if (ask.clickedButton() != yes) return;
   emit resetRequested();
-  fill();
 }
 
 }  // namespace morva

@@ -4,27 +4,27 @@
 
 #include <QWidget>
 
+#include "store/statistics.h"
+
 class QLabel;
 
 namespace morva {
-
-struct Game;
 
 class StatisticsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  StatisticsWindow(const Game& game, QWidget* owner);
+  StatisticsWindow(const Statistics& figures, QWidget* owner);
   // The figures as shown, one "label: value" a line.
   QString text() const;
-  void reset();  // asks first, then tells resetRequested
-  void fill();
+  // Asks first, then tells resetRequested, whose receiver fills in the new figures.
+  void reset();
+  void fill(const Statistics& figures);
 
  signals:
   void resetRequested();
 
  private:
-  const Game& game_;
   QLabel* figures_ = nullptr;
 };
 

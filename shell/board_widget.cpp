@@ -9,7 +9,6 @@
 
 #include "game/rules.h"
 #include "shell/board_accessible.h"
-#include "shell/cardlib.h"
 #include "shell/status_line.h"
 
 namespace morva {
@@ -25,10 +24,16 @@ constexpr int kStatusWidth = 5520;
 constexpr int kStatusHeight = 360;
 constexpr int kStatusFontHeight = 180;
 
+// A cell's picture drawn at `device` pixels, or nullptr for one that names no picture.
+const QPixmap* Drawn(CardArt& art, const Picture& picture, QSize device, qreal dpr) {
+  const auto image = CardImageFor(picture.number, picture.mode, picture.colour);
+  return image ? art.pictureAt(*image, device, dpr) : nullptr;
+}
+
 }  // namespace
 
-BoardWidget::BoardWidget(Game& game, QWidget* parent)
-    : QWidget(parent), game_(game), painted_(kCellCount) {
+BoardWidget::BoardWidget(Game& game, CardArt& art, QWidget* parent)
+    : QWidget(parent), game_(game), art_(art), painted_(kCellCount) {
   setMinimumSize(kNaturalSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
@@ -92,7 +97,7 @@ void BoardWidget::endResize() {
   settle_.stop();
   crispSize_ = cardSize_;
   // Pictures of the other sizes will not be shown again.
-  ForgetScaledPictures(cardSize_);
+  art_.forgetScaled(cardSize_);
   update();
 }
 
@@ -176,8 +181,7 @@ void BoardWidget::refreshStatus() {
 void BoardWidget::stamp(int x, int y, const Picture& picture) {
   rescale();
   if (crispSize_ != cardSize_) endResize();
-  const QPixmap* art =
-      CardPictureAt(picture.number, picture.mode, picture.colour, cardSize_, scale_.dpr);
+  const QPixmap* art = Drawn(art_, picture, cardSize_, scale_.dpr);
   if (!art) return;
   const QSize surface(TableScale::Round(width() * scale_.dpr),
                       TableScale::Round(height() * scale_.dpr));
@@ -246,10 +250,10 @@ void BoardWidget::warmUp() {
   if (crispSize_.isEmpty()) return;
   const std::uint32_t colour = game_.EmptyColor;
   for (int face = 0; face < 52; ++face)
-    CardPictureAt(face, kFaceUp, colour, crispSize_, scale_.dpr);
-  CardPictureAt(game_.BackDesign, kFaceDown, colour, crispSize_, scale_.dpr);
-  CardPictureAt(kEmptyCellMarker, kFaceDown, colour, crispSize_, scale_.dpr);
-  CardPictureAt(kEmptyPileMarker, kFaceDown, colour, crispSize_, scale_.dpr);
+    Drawn(art_, {face, kFaceUp, colour}, crispSize_, scale_.dpr);
+  Drawn(art_, {game_.BackDesign, kFaceDown, colour}, crispSize_, scale_.dpr);
+  Drawn(art_, {kEmptyCellMarker, kFaceDown, colour}, crispSize_, scale_.dpr);
+  Drawn(art_, {kEmptyPileMarker, kFaceDown, colour}, crispSize_, scale_.dpr);
   // The line's font is matched and its glyphs are rendered on first use, which took most of
   // the first deal's paint; painted once aside, they are cached for the table.
   const StatusPaint line = statusLayout();
@@ -295,8 +299,7 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     if (!c.visible) continue;
     const QRect r = paintRect(i);
     if (!r.intersects(dirty)) continue;
-    const QPixmap* art =
-        CardPictureAt(c.picture.number, c.picture.mode, c.picture.colour, crispSize_, scale_.dpr);
+    const QPixmap* art = Drawn(art_, c.picture, crispSize_, scale_.dpr);
     if (art) {
       p.drawPixmap(QRectF(r), *art, QRectF(art->rect()));
     } else {

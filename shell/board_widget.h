@@ -13,9 +13,10 @@
 
 class QPainter;
 
+#include "art/card_art.h"
+#include "art/twips.h"
 #include "board/play.h"
 #include "shell/status_line.h"
-#include "shell/twips.h"
 
 namespace morva {
 
@@ -23,7 +24,7 @@ class BoardWidget : public QWidget, public CellView {
   Q_OBJECT
 
  public:
-  BoardWidget(Game& game, QWidget* parent);
+  BoardWidget(Game& game, CardArt& art, QWidget* parent);
 
   void cellChanged(int index) override;
   void cellArrived(int index, Point from) override;
@@ -126,6 +127,7 @@ class BoardWidget : public QWidget, public CellView {
   int twipsY(const QPointF& pos, int cell) const;
 
   Game& game_;
+  CardArt& art_;
   TableScale scale_;
   QSize cardSize_;   // device pixels
   QSize crispSize_;  // the size the pictures were last drawn at

@@ -14,15 +14,15 @@
 #include <string>
 
 #include "board/resume.h"
+#include "dialogs/data_dir.h"
 #include "dialogs/deal_number.h"
 #include "dialogs/desktop.h"
 #include "dialogs/registry.h"
-#include "shell/cardlib.h"
-#include "shell/data_dir.h"
 #include "shell/menu_table.h"
 #include "shell/platform.h"
 #include "shell/save_notice.h"
 #include "shell/sound.h"
+#include "sound/module.h"
 #include "store/second_file.h"
 #include "store/settings.h"
 
@@ -35,7 +35,8 @@ MainWindow::MainWindow(const Platform& platform) {
   Seams seams;
   if (!platform.sound) {
     const QString programDir = QCoreApplication::applicationDirPath();
-    ownSound_ = std::make_unique<ModuleSound>(SoundModuleFile(programDir), DataFolder(programDir));
+    ownSound_ = std::make_unique<ModuleSound>(
+        ModuleFile(programDir, QLatin1String(kSoundModuleFile)), DataFolder(programDir));
   }
   seams.sound = platform.sound ? platform.sound : ownSound_.get();
   seams.random =
@@ -75,7 +76,7 @@ MainWindow::MainWindow(const Platform& platform) {
       },
       this);
 
-  board_ = new BoardWidget(*game_, this);
+  board_ = new BoardWidget(*game_, art_, this);
   connect(board_, &BoardWidget::firstFrameShown, this, [this] {
     if (ownSound_) ownSound_->load();
   });
@@ -430,7 +431,6 @@ void MainWindow::ShutDown() {
     };
     while (!errors.empty() && AskRetrySave(this, joined())) errors = saveAll();
   }
-  cdtTerm();
   for (QWidget* w : {highscoreWindow.data(), backsWindow.data(), nameWindow.data(),
                      splashWindow.data(), helpWindow.data(), statisticsWindow.data()}) {
     if (w) w->close();

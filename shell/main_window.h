@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "art/card_art.h"
 #include "board/play.h"
 #include "shell/board_widget.h"
 #include "shell/demonstration.h"
@@ -52,6 +53,8 @@ class MainWindow : public QMainWindow, public Table {
 
   Game& game() { return *game_; }
   BoardWidget* board() { return board_; }
+  // The card pictures the table and the dialogs draw.
+  CardArt& cardArt() { return art_; }
   QAction* action(const char* objectName) const;
   Desktop& desktop() { return *desktop_; }
   Registry& registry() { return *registry_; }
@@ -187,6 +190,7 @@ class MainWindow : public QMainWindow, public Table {
   bool onSignal_ = false;
   bool lostOnExit_ = false;  // a save failed at the end after a signal
   std::unique_ptr<Game> game_;
+  CardArt art_;
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;

@@ -8,8 +8,7 @@
 #include <stdexcept>
 
 #include "dialogs/already_running.h"
-#include "shell/cardlib.h"
-#include "shell/data_dir.h"
+#include "dialogs/data_dir.h"
 #include "shell/instance.h"
 #include "store/files.h"
 #include "store/location.h"
@@ -94,7 +93,6 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
       });
     }
   } catch (const std::exception& e) {
-    cdtTerm();
     ShowStartUpError(QString::fromStdString(e.what()));
     return nullptr;
   }

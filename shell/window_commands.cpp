@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 
 #include "board/play.h"
+#include "cards/random.h"
 #include "dialogs/backs.h"
 #include "dialogs/desktop.h"
 #include "dialogs/help.h"
@@ -36,8 +38,13 @@ void ShowOverOwner(QWidget* w) {
 void MainWindow::onCardBack() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(backsWindow)) return;
-  auto* chooser = new BackChooser(game(), this);
+  auto* chooser =
+      new BackChooser(art_, game().BackDesign, game().BackgroundColor, game().EmptyColor, this);
   connect(chooser, &BackChooser::chosen, this, &MainWindow::applyBack);
+  // The eleven backs are laid out as the table lays cards, with a turn each.
+  if (game().option(Switch::Sound)) {
+    for (int k = 0; k < 11; ++k) PlayWave(game(), "turn.wav");
+  }
   backsWindow = chooser;
   ShowOverOwner(backsWindow);
 }
@@ -59,14 +66,16 @@ void MainWindow::onHelp() {
 void MainWindow::onHighscore() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
-  highscoreWindow = new HighscoreWindow(game(), this);
+  highscoreWindow =
+      new HighscoreWindow(game().Highscores, *game().seams.dates, game().BackgroundColor, this);
   ShowOverOwner(highscoreWindow);
 }
 
 void MainWindow::onPlayerName() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(nameWindow)) return;
-  auto* name = new NameDialog(game(), this);
+  auto* name =
+      new NameDialog(QString::fromStdString(game().PlayerName), game().BackgroundColor, this);
   connect(name, &NameDialog::chosen, this, [this](const QString& text) {
     game().PlayerName = text.toStdString();
     SaveNow(game());
@@ -98,7 +107,10 @@ void MainWindow::onEmptyColour() {
 
 void MainWindow::onAbout() {
   if (RaiseIfOpen(splashWindow)) return;
-  splashWindow = new AboutBox(game(), desktop(), registry(), this);
+  // Three faces of a random rank and suit, the ace of clubs aside.
+  std::array<int, 3> faces{};
+  for (int& face : faces) face = DrawIndex(*game().seams.random, 51) + 1;
+  splashWindow = new AboutBox(art_, faces, game().EmptyColor, desktop(), registry(), this);
   PlaceOverOwner(splashWindow);
   splashWindow->show();
 }
@@ -106,10 +118,11 @@ void MainWindow::onAbout() {
 void MainWindow::onStatistics() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(statisticsWindow)) return;
-  auto* statistics = new StatisticsWindow(game(), this);
-  connect(statistics, &StatisticsWindow::resetRequested, this, [this] {
+  auto* statistics = new StatisticsWindow(game().session.statistics(), this);
+  connect(statistics, &StatisticsWindow::resetRequested, this, [this, statistics] {
     game().session.resetStatistics();
     SaveProgress(game());
+    statistics->fill(game().session.statistics());
   });
   statisticsWindow = statistics;
   ShowOverOwner(statisticsWindow);

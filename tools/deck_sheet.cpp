@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "art/card_art.h"
 #include "cards/cards.h"
-#include "shell/cardlib.h"
 
 namespace {
 
@@ -26,7 +26,9 @@ int Row(int i) {
 }
 
 void Draw(QPainter& p, int x, int y, int number, int mode, std::uint32_t colour = kTable) {
-  if (!morva::cdtDraw(&p, x, y, number, mode, colour)) {
+  static morva::CardArt art;
+  const auto image = morva::CardImageFor(number, mode, colour);
+  if (!image || !art.draw(p, QPoint(x, y), *image)) {
     std::fprintf(stderr, "deck-sheet: picture %d/%d did not paint\n", number, mode);
     std::exit(1);
   }
@@ -71,8 +73,6 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: deck-sheet <ratio> <out.png>\n");
     return 2;
   }
-  int width = 0, height = 0;
-  morva::cdtInit(width, height);
   const QSize logical(Column(13) - kGap + kMargin, Row(6) - kGap + kMargin);
   QImage sheet(logical * ratio, QImage::Format_RGB32);
   sheet.setDevicePixelRatio(ratio);
@@ -81,7 +81,6 @@ int main(int argc, char** argv) {
     QPainter p(&sheet);
     PaintSheet(p);
   }
-  morva::cdtTerm();
   if (!sheet.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
     std::fprintf(stderr, "deck-sheet: cannot write %s\n", argv[2]);
     return 1;

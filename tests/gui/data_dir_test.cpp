@@ -10,9 +10,10 @@
 #include <QTextBrowser>
 #include <ostream>
 
+#include "dialogs/data_dir.h"
 #include "dialogs/help.h"
-#include "shell/data_dir.h"
 #include "shell/startup.h"
+#include "sound/module.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -59,7 +60,7 @@ TEST_P(Layout, TheMarkAloneMakesAnInstalledCopy) {
   ASSERT_TRUE(QDir::setCurrent(prefix.filePath(QStringLiteral("share/morva"))));
   const bool installed = IsInstalledCopy(games);
   const QString data = DataFolder(games);
-  const QString module = SoundModuleFile(games);
+  const QString module = ModuleFile(games, QLatin1String(kSoundModuleFile));
   QDir::setCurrent(before);
   EXPECT_EQ(installed, c.installed);
   EXPECT_EQ(data, c.installed ? prefix.filePath(QStringLiteral("share/morva/")) : games + '/');

@@ -14,13 +14,13 @@
 #include <QTextBrowser>
 #include <map>
 
+#include "art/card_art.h"
 #include "dialogs/backs.h"
 #include "dialogs/cell_surface.h"
 #include "dialogs/help.h"
 #include "dialogs/name.h"
 #include "dialogs/registry.h"
 #include "dialogs/splash.h"
-#include "shell/cardlib.h"
 #include "support/deals.h"
 #include "support/gui.h"
 
@@ -114,8 +114,7 @@ TEST_F(Dialogs, ChooserDrawsTheElevenBacksWithATurnEach) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(f.sound.count("turn.wav") - turns, 11);
   for (int k = 0; k < 11; ++k) {
-    EXPECT_EQ(b->bd[k].picture, (Picture{kFirstBack + k, kFaceDown, g().EmptyColor}));
-    EXPECT_TRUE(b->bd[k].visible);
+    EXPECT_EQ(b->cells->pictures()[k].image, (CardImage{PictureKind::Back, k, g().EmptyColor}));
     // Each option button stands just below its cell.
     const QRect cell = b->cells->cellRect(k);
     EXPECT_EQ(b->options[k]->geometry().topLeft(), cell.topLeft() + QPoint(24, 104)) << k;
@@ -414,8 +413,8 @@ TEST_F(About, ShowsVersionRegistryValuesAndThreeFaces) {
   EXPECT_EQ(s->serialLabel->text(), QStringLiteral("Serial Number: Unbekannt"));
   const std::array<CardId, 3> faces = {1, 26, 51};
   for (int i = 0; i < 3; ++i) {
-    EXPECT_EQ(s->pictures[i].picture, (Picture{faces[i], kFaceUp, g().EmptyColor}));
-    EXPECT_TRUE(s->pictures[i].visible);
+    EXPECT_EQ(s->pictures->pictures()[i].image,
+              (CardImage{PictureKind::Face, faces[i], g().EmptyColor}));
   }
   EXPECT_EQ(s->emailLabel->text(), QStringLiteral(" morva@example.org"));
   EXPECT_EQ(s->emailLabel->toolTip(), QStringLiteral("Click to E-mail"));

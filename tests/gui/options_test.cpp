@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "art/card_art.h"
 #include "dialogs/translations.h"
-#include "shell/cardlib.h"
 #include "support/deals.h"
 #include "support/gui.h"
 

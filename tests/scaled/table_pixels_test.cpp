@@ -12,7 +12,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "shell/cardlib.h"
+#include "art/card_art.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -159,8 +159,10 @@ class TablePixels : public ::testing::Test {
     // The stock shows its picture as drawn at the board's size: no stretched bitmap.
     const Cell& stock = g().board[kStockCell];
     const QRect cell = board().cellDeviceRect(kStockCell);
-    const QPixmap* crisp = CardPictureAt(stock.picture.number, stock.picture.mode,
-                                         stock.picture.colour, cell.size(), dpr());
+    const auto picture =
+        CardImageFor(stock.picture.number, stock.picture.mode, stock.picture.colour);
+    ASSERT_TRUE(picture);
+    const QPixmap* crisp = f.window->cardArt().pictureAt(*picture, cell.size(), dpr());
     ASSERT_NE(crisp, nullptr);
     EXPECT_EQ(image.copy(cell.translated(table.topLeft())),
               crisp->toImage().convertToFormat(QImage::Format_RGB32));

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <cmath>
 
-#include "shell/cardlib.h"
+#include "art/card_art.h"
 
 namespace morva {
 

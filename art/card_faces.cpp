@@ -7,7 +7,8 @@
 #include <array>
 #include <initializer_list>
 
-#include "shell/cardlib.h"
+#include "art/card_art.h"
+#include "art/painters.h"
 
 namespace morva::cardart {
 namespace {

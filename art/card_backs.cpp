@@ -6,7 +6,8 @@
 #include <QtMath>
 #include <vector>
 
-#include "shell/cardlib.h"
+#include "art/card_art.h"
+#include "art/painters.h"
 
 namespace morva::cardart {
 namespace {

@@ -16,9 +16,9 @@ inline constexpr const char* kInstalledMark = "installed";
 // the mark, otherwise programDir itself. Never the current folder.
 QString DataFolder(const QString& programDir);
 
-// The sound module of the program in programDir: in the installed copy's library folder, or
-// beside the program.
-QString SoundModuleFile(const QString& programDir);
+// A module of the program in programDir (its file name): in the installed copy's library
+// folder, or beside the program.
+QString ModuleFile(const QString& programDir, const QString& fileName);
 
 // True when the program in programDir is an installed copy (its data folder bears the mark).
 bool IsInstalledCopy(const QString& programDir);

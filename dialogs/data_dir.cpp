@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/data_dir.h"
+#include "dialogs/data_dir.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-#include "sound/module.h"
 
 // The build puts the installed data folder's place relative to the installed program here.
 #ifndef MORVA_DATA_FROM_PROGRAM
@@ -40,12 +38,12 @@ QString DataFolder(const QString& programDir) {
   return WithSlash(QDir(programDir).absolutePath());
 }
 
-QString SoundModuleFile(const QString& programDir) {
+QString ModuleFile(const QString& programDir, const QString& fileName) {
   const QString folder =
       IsInstalledCopy(programDir)
           ? QDir(programDir).absoluteFilePath(QStringLiteral(MORVA_MODULE_FROM_PROGRAM))
           : QDir(programDir).absolutePath();
-  return QDir::cleanPath(QDir(folder).filePath(QLatin1String(kSoundModuleFile)));
+  return QDir::cleanPath(QDir(folder).filePath(fileName));
 }
 
 }  // namespace morva
