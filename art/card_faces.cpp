@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces: corner indices, pip layouts and the three court figures.
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -33,16 +34,17 @@ const QFont& IndexFont(bool narrow) {
   return fonts[narrow ? 1 : 0];
 }
 
+// The indices follow the language: Bube, Dame, König, Ass in German, J, Q, K, A in English.
 QString RankText(int rank) {
   switch (rank) {
     case 1:
-      return QStringLiteral("A");
+      return QCoreApplication::translate("CardFaces", "A", "the ace's index");
     case 11:
-      return QStringLiteral("B");
+      return QCoreApplication::translate("CardFaces", "B", "the jack's index");
     case 12:
-      return QStringLiteral("D");
+      return QCoreApplication::translate("CardFaces", "D", "the queen's index");
     case 13:
-      return QStringLiteral("K");
+      return QCoreApplication::translate("CardFaces", "K", "the king's index");
     default:
       return QString::number(rank);
   }

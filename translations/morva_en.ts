@@ -35,6 +35,29 @@
     </message>
 </context>
 <context>
+    <name>CardFaces</name>
+    <message>
+        <source>A</source>
+        <comment>the ace&apos;s index</comment>
+        <translation>A</translation>
+    </message>
+    <message>
+        <source>B</source>
+        <comment>the jack&apos;s index</comment>
+        <translation>J</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <comment>the queen&apos;s index</comment>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>K</source>
+        <comment>the king&apos;s index</comment>
+        <translation>K</translation>
+    </message>
+</context>
+<context>
     <name>CardNames</name>
     <message>
         <source>Kreuz</source>

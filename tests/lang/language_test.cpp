@@ -12,13 +12,16 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextBrowser>
 #include <cerrno>
+#include <cmath>
 #include <ostream>
 
+#include "art/card_art.h"
 #include "board/play.h"
 #include "dialogs/help.h"
 #include "dialogs/highscore_window.h"
@@ -172,6 +175,55 @@ TEST_F(Language, TheHelpTheStatusLineAndTheCoreTextsSpeakIt) {
   EXPECT_EQ(CellName(f.game(), kStockCell).substr(0, 5), English() ? "stock" : "Stape");
   EXPECT_EQ(GermanErrorText(EACCES),
             (Said{"Keine Berechtigung", "Permission denied"}.wanted().toStdString()));
+}
+
+// How far the top-left index of a card's picture is from `letter` set in the index's font:
+// the mean difference of the grey levels over the letter's box, 0 for the very same pixels.
+double IndexDistance(const QImage& card, const QString& letter) {
+  QImage alone(card.size(), QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  {
+    QPainter p(&alone);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(12);
+    p.setFont(font);
+    p.setPen(QColor(0x1a, 0x1a, 0x1a));
+    p.drawText(QRectF(1, 2.5, 15, 13), Qt::AlignHCenter | Qt::AlignTop, letter);
+  }
+  const QRect box(2, 3, 13, 12);
+  double sum = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    for (int x = box.left(); x <= box.right(); ++x)
+      sum += std::abs(qGray(card.pixel(x, y)) - qGray(alone.pixel(x, y)));
+  }
+  return sum / (box.width() * box.height());
+}
+
+TEST_F(Language, TheCardIndicesSpeakIt) {
+  f.start();
+  const struct {
+    int rank;
+    Said index;
+  } ranks[] = {{1, {"A", "A"}}, {11, {"B", "J"}}, {12, {"D", "Q"}}, {13, {"K", "K"}}};
+  for (const auto& r : ranks) {
+    SCOPED_TRACE(testing::Message() << "rank " << r.rank);
+    // The clubs of that rank, as the table shows it.
+    const QPixmap* picture =
+        f.window->cardArt().picture(CardImage{PictureKind::Face, (r.rank - 1) * 4, 0x008000}, 1);
+    ASSERT_NE(picture, nullptr);
+    const QImage card = picture->toImage().convertToFormat(QImage::Format_RGB32);
+    const double wanted = IndexDistance(card, r.index.wanted());
+    EXPECT_LT(wanted, 8) << r.index.wanted().toStdString();
+    // The other language's letter, where it differs, is far off.
+    const QString other = QString::fromUtf8(English() ? r.index.de : r.index.en);
+    if (other != r.index.wanted()) {
+      EXPECT_GT(IndexDistance(card, other), 4 * wanted + 10) << other.toStdString();
+    }
+  }
 }
 
 // Leaves this language's files for the run of another language.
