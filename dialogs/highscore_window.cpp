@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "dialogs/highscore_window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -35,7 +36,8 @@ HighscoreWindow::HighscoreWindow(const HighscoreList& entries, const DateFormat&
   // The current cell is where the filling ended; it must not scroll the list away from the top.
   grid_->setAutoScroll(false);
   grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  grid_->setPalette(QWidget::style()->standardPalette());
+  // The grid shows the desktop's colours, not the table's the window is painted in.
+  grid_->setPalette(QApplication::palette(grid_));
 
   const QStringList headings = {QCoreApplication::translate("Highscore", "Name"),
                                 QCoreApplication::translate("Highscore", "Beweg."),

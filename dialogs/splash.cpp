@@ -14,6 +14,7 @@
 
 #include "art/twips.h"
 #include "dialogs/cell_surface.h"
+#include "dialogs/contrast.h"
 #include "dialogs/desktop.h"
 #include "dialogs/placement.h"
 #include "dialogs/registry.h"
@@ -141,9 +142,11 @@ AboutBox::AboutBox(CardArt& art, const std::array<int, 3>& faces, std::uint32_t 
            {240, 3600, 2175, 315}, ArialFont(8.25));
   emailLabel = addLabel("lblEmail", QStringLiteral(" ") + QLatin1String(ContactAddress),
                         {2400, 3600, 2145, 240}, font());
-  QPalette blue = emailLabel->palette();
-  blue.setColor(QPalette::WindowText, QColor(0, 0, 0xFF));
-  emailLabel->setPalette(blue);
+  // The desktop's link colour, pure blue on a light ground, lightened where the ground is dark.
+  QPalette link = emailLabel->palette();
+  link.setColor(QPalette::WindowText,
+                ReadableOn(link.color(QPalette::Link), link.color(QPalette::Window)));
+  emailLabel->setPalette(link);
   emailLabel->setCursor(Qt::PointingHandCursor);
   emailLabel->setToolTip(QCoreApplication::translate("Splash", "Click to E-mail"));
   emailLabel->setMouseTracking(true);
