@@ -103,9 +103,11 @@ void BM_FindDropTargetFullBoard(benchmark::State& state) {
   }
   for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
   test::SetPosition(g, full);
-  ShowPosition(g);
   const int dragged = 12;
-  MoveCell(g.board, dragged, 600, 2700);
+  g.drag.Dragging = true;
+  g.drag.DragIndex = dragged;
+  g.drag.at = Point{600, 2700};
+  Present(g);
   int found = 0;
   for (auto _ : state) {
     found = FindDropTarget(g, dragged);

@@ -48,8 +48,8 @@ void Press(Game& g, int index, Button button, int x, int y) {
   if (button == Button::Left && CanPickUp(g.session.position(), index) && !g.drag.Dragging &&
       g.session.canPlay()) {
     g.drag.Dragging = true;
-    BeginDrag(g, index, x, y);
     g.drag.DragIndex = index;
+    BeginDrag(g, index, x, y);
   }
   if (button == Button::Right) StartVictory(g);
 }
@@ -90,21 +90,22 @@ void CancelDrag(Game& g) {
 }
 
 void BeginDrag(Game& g, int index, int x, int y) {
-  BringToFront(g.board, index);
   g.drag.DragHome = Point{g.board[index].left, g.board[index].top};
+  g.drag.at = g.drag.DragHome;
   g.drag.GrabX = x;
   g.drag.GrabY = y;
+  Present(g);
 }
 
-void DragTo(Game& g, int index, int x, int y) {
-  const Cell& c = g.board[index];
-  MoveCell(g.board, index, c.left + (x - g.drag.GrabX), c.top + (y - g.drag.GrabY));
+void DragTo(Game& g, int /*index*/, int x, int y) {
+  g.drag.at = Point{g.drag.at.x + (x - g.drag.GrabX), g.drag.at.y + (y - g.drag.GrabY)};
+  Present(g);
 }
 
 void SnapBack(Game& g) {
-  const Cell& c = g.board[g.drag.DragIndex];
-  const Point from{c.left, c.top};
-  MoveCell(g.board, g.drag.DragIndex, g.drag.DragHome.x, g.drag.DragHome.y);
+  const Point from = g.drag.at;
+  g.drag.at = g.drag.DragHome;
+  Present(g);
   if (g.board.view && !(from == g.drag.DragHome)) g.board.view->cellArrived(g.drag.DragIndex, from);
 }
 

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 
-#include "board/cell.h"
 #include "board/listeners.h"
 #include "board/seams.h"
 #include "cards/cards.h"
@@ -18,6 +17,8 @@
 #include "store/statistics.h"
 #include "store/table_options.h"
 #include "store/writer.h"
+#include "view/cells.h"
+#include "view/derive.h"
 
 namespace morva {
 
@@ -25,6 +26,7 @@ struct DragState {
   bool Dragging = false;
   int DragIndex = 0;
   Point DragHome;
+  Point at;  // where the held card is now
   int GrabX = 0;
   int GrabY = 0;
 };
@@ -43,9 +45,6 @@ struct Victory {
   // The bouncing card has a surface of its own, so cell 0 keeps its picture.
   Picture card;
   bool running = false;  // a value of its own, not a timer's state
-  // The cells shown when the victory started, empty row starts with their marker among them:
-  // stopping it shows exactly these again.
-  std::array<bool, kCellCount> shownBefore{};
 };
 
 struct Seams {
@@ -61,6 +60,7 @@ struct Seams {
 // The settings are a part of the game's values, so they too have one owner.
 struct Game : Settings {
   explicit Game(Seams s) : seams(s) {
+    session.addListener(sounds);
     session.addListener(shows);
     session.addListener(saves);
     session.addListener(tells);
@@ -73,12 +73,13 @@ struct Game : Settings {
 
   // The game itself; the cells below are its picture.
   Session session{seams.clock};
+  SoundsOutcome sounds{*this};
   ShowsOutcome shows{*this};
   SavesOutcome saves{*this};
   TellsTable tells{*this};
 
-  // Board and play
-  CellArray board = MakeBoard();
+  // Board and play: the cells are the game's picture, derived from it by Present.
+  CellArray board = Derive(Position{}, Appearance{});
   DragState drag;
   KeyboardState keyboard;
   Victory victory;

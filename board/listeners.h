@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the board does with the session's outcomes, one listener per concern: the cells show the
-// outcome, the saver keeps it, the table is told. The session calls them in this order.
+// What the board does with the session's outcomes, one listener per concern: the outcome is
+// heard, the cells show it, the saver keeps it, the table is told, in that order.
 
 #include "session/session.h"
 
@@ -9,7 +9,17 @@ namespace morva {
 
 struct Game;
 
-// The cells follow the outcome; a win starts the victory.
+// What the player hears of an outcome: a turn for every card laid, as it is dealt or moved.
+class SoundsOutcome : public SessionListener {
+ public:
+  explicit SoundsOutcome(Game& g) : g_(g) {}
+  void outcome(const Session& s, const Outcome& o) override;
+
+ private:
+  Game& g_;
+};
+
+// The cells are derived anew; the collector's cards glide to their foundations.
 class ShowsOutcome : public SessionListener {
  public:
   explicit ShowsOutcome(Game& g) : g_(g) {}

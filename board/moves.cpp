@@ -1,27 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/listeners.h"
 #include "board/play.h"
+#include "game/rules.h"
 
 namespace morva {
 
 void ShowsOutcome::outcome(const Session& /*s*/, const Outcome& o) {
-  switch (o.kind) {
-    case OutcomeKind::Deal:
-      DealGame(g_, o.before);
-      ShowOutcome(g_, o);
-      break;
-    case OutcomeKind::Restore:
-      ShowPosition(g_);
-      if (g_.seams.table) g_.seams.table->repaintNow();
-      break;
-    case OutcomeKind::Undo:
-    case OutcomeKind::Redo:
-      ShowPosition(g_);
-      if (g_.option(Switch::Sound)) PlayWave(g_, "turn.wav");
-      break;
-    case OutcomeKind::Play:
-      ShowOutcome(g_, o);
-      break;
+  Present(g_);
+  if (o.kind == OutcomeKind::Deal || o.kind == OutcomeKind::Restore) {
+    if (g_.seams.table) g_.seams.table->repaintNow();
+  }
+  if (o.kind != OutcomeKind::Deal && o.kind != OutcomeKind::Play) return;
+  // The collector's cards glide from where they lay; the player's own lie where they were put.
+  if (!g_.board.view) return;
+  Position p = o.before;
+  for (std::size_t i = 0; i < o.moves.size(); ++i) {
+    const Move& m = o.moves[i];
+    if (i >= o.firstCollected) {
+      g_.board.view->cellArrived(kFirstFoundation + m.to.index, CellHome(SourceCell(p, m)));
+    }
+    ApplyInPlace(p, m);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "board/game.h"
+#include "game/cells.h"
 #include "game/move.h"
 
 namespace morva {
@@ -25,14 +26,9 @@ void SaveProgress(Game& g);
 // That write as a job, with its snapshot taken now; it may run on any thread.
 StoreWriter::Job ProgressJob(const Game& g);
 
-// draw.cpp
-void DrawCell(Game& g, CellArray& cells, int index, CardId number, int mode);
-void DrawCell(Game& g, int index, CardId number, int mode);
+// sounds.cpp: a wave when the sound is on; `count` turns, one for every card laid.
 void PlayWave(Game& g, const char* fileName);
-
-// options.cpp
-// "&Zeige Karte": the closed row cards and the stock show their faces, or the back.
-void RedrawClosedCards(Game& g, bool faces);
+void PlayTurns(Game& g, int count);
 
 // deal.cpp
 // F2: a deal number drawn from the one generator; or the deal with this number (0 draws one).
@@ -43,8 +39,6 @@ void ClearForDeal(Game& g);
 // The deal of a known deck, for a number already chosen (0: a deck of no number).
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number);
 void ResetBoard(Game& g);
-// Paints the deal card by card, as it is dealt, up to its position `dealt`.
-void DealGame(Game& g, const Position& dealt);
 
 // stock.cpp
 void StockClick(Game& g);
@@ -55,22 +49,11 @@ bool CanRedo(const Game& g);
 bool UndoStep(Game& g);
 bool RedoStep(Game& g);
 
-// view.cpp: the cells are the picture of the position.
-// The card a board cell stands for in a position (kNoCard for none or a marker), whether it
-// lies open, and whether it may be picked up (a row's open top card, the waste's top).
-CardId CellCard(const Position& p, int cell);
-bool CellOpen(const Position& p, int cell);
-bool CanPickUp(const Position& p, int cell);
-// One move as the player sees and hears it, from the position before it.
-void ShowMove(Game& g, const Position& before, const Move& m);
-// The moves of an outcome one after the other; the collector's cards glide.
-void ShowOutcome(Game& g, const Outcome& o);
-// The waste's top two cards as the position has them.
-void WasteStep(Game& g, const Position& p);
-// Brings all 115 cells in line with the position at once (undo, redo, a restored game).
-void ShowPosition(Game& g);
-// Where the cells do not show the position; empty when they agree.
-std::string CellsDisagree(const Game& g);
+// present.cpp: the cells are the picture of the game, derived from it after every change.
+Appearance AppearanceOf(const Game& g);
+Overlay OverlayOf(const Game& g);
+// The cells derived anew, with the drag and the victory over them; the view hears what changed.
+void Present(Game& g);
 
 // drag.cpp
 enum class Button { Left, Right, Middle };
@@ -88,8 +71,6 @@ void SnapBack(Game& g);
 int FindDropTarget(const Game& g, int dragged);
 
 // quick_moves.cpp: moves made without dragging.
-// The place a board cell stands for: a row, a foundation or the waste.
-Place PlaceOfCell(int cell);
 // Where a double-click sends a card that may be picked up: the first foundation it fits, else
 // the first row (in row order) whose top card it fits; nothing otherwise.
 std::optional<Move> QuickMove(const Game& g, int cell);

@@ -4,12 +4,6 @@
 
 namespace morva {
 
-Place PlaceOfCell(int cell) {
-  if (cell == kWasteTopCell) return WastePlace();
-  if (IsFoundation(cell)) return FoundationPlace(cell - kFirstFoundation);
-  return RowPlace(RowOf(cell));
-}
-
 std::optional<Move> QuickMove(const Game& g, int cell) {
   if (!CanPickUp(g.session.position(), cell)) return std::nullopt;
   const Place from = PlaceOfCell(cell);

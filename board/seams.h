@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <string>
 
-#include "board/cell.h"
 #include "session/clock.h"
 #include "store/date.h"
 #include "store/switches.h"
+#include "view/cells.h"
 
 namespace morva {
 

@@ -22,18 +22,17 @@ bool VictoryRunning(const Game& g) {
 }
 
 void StartVictory(Game& g) {
-  // A start while one runs finds everything hidden already; the first start's record stands.
-  if (!VictoryRunning(g)) {
-    for (int i = 0; i < kCellCount; ++i) g.victory.shownBefore[i] = g.board[i].visible;
-  }
+  // Without a table there is nothing to bounce on: the game is won all the same.
+  if (!g.seams.table) return;
   g.victory.running = true;
-  for (int i = 1; i < kCellCount; ++i) ShowCell(g.board, i, false);
+  Present(g);
   g.seams.table->setNextCardTimer(true);
   LaunchBouncingCard(g);
-  if (g.option(Switch::Sound)) PlayWave(g, "applause.wav");
+  PlayWave(g, "applause.wav");
 }
 
 void LaunchBouncingCard(Game& g) {
+  if (!g.seams.table) return;
   g.seams.table->setBounceTimer(true);
   Random& random = *g.seams.random;
   const float r1 = random.next();
@@ -44,7 +43,6 @@ void LaunchBouncingCard(Game& g) {
   const float r5 = random.next();
   const float r6 = random.next();
   g.victory.BounceDY = BounceStep(r4, r5, r6);
-  ShowCell(g.board, 0, false);
   g.victory.card = Picture{DrawIndex(random, 50) + 1, kFaceUp, 0};
   const Point home = CellHome(0);
   g.victory.BounceX = home.x + g.victory.BounceDX;
@@ -52,6 +50,7 @@ void LaunchBouncingCard(Game& g) {
 }
 
 void StepBouncingCard(Game& g) {
+  if (!g.seams.table) return;
   Table& table = *g.seams.table;
   Victory& v = g.victory;
   table.paintPicture(v.BounceX, v.BounceY, v.card);
@@ -64,10 +63,12 @@ void StepBouncingCard(Game& g) {
 
 void StopVictory(Game& g) {
   g.victory.running = false;
+  // The table comes back as the game is now.
+  Present(g);
+  if (!g.seams.table) return;
   Table& table = *g.seams.table;
   table.setBounceTimer(false);
   table.setNextCardTimer(false);
-  for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, g.victory.shownBefore[i]);
   table.repaintNow();
 }
 

@@ -9,10 +9,6 @@ namespace morva {
 
 namespace {
 
-int RowCell(int row, int k) {
-  return row * kRowCapacity + k;
-}
-
 std::optional<int> Number(std::string_view s) {
   int n = 0;
   const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), n);
@@ -21,16 +17,6 @@ std::optional<int> Number(std::string_view s) {
 }
 
 }  // namespace
-
-int SourceCell(const Position& p, const Move& m) {
-  if (m.from.kind == PlaceKind::Waste) return kWasteCell;
-  return RowCell(m.from.index, p.rows[m.from.index].count - 1);
-}
-
-int LandingCell(const Position& p, const Move& m) {
-  if (m.to.kind == PlaceKind::Foundation) return kFoundationCell + m.to.index;
-  return RowCell(m.to.index, p.rows[m.to.index].count);
-}
 
 std::string MoveText(const Position& p, const Move& m) {
   if (m.kind != MoveKind::Card) return "S";

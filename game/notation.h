@@ -10,17 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "game/cells.h"
 #include "game/move.h"
 #include "game/position.h"
 
 namespace morva {
-
-inline constexpr int kFoundationCell = 104;
-inline constexpr int kWasteCell = 113;
-
-// The board cell a card move takes its card from, and the one it lands in.
-int SourceCell(const Position& p, const Move& m);
-int LandingCell(const Position& p, const Move& m);
 
 std::string MoveText(const Position& p, const Move& m);
 // The legal move of this position that the text names; nothing for anything else.

@@ -37,12 +37,12 @@ void BoardWidget::keyboardChanged() {
 }
 
 QRect BoardWidget::markRect(int cell) const {
-  // The frame lies just outside the card, at the cell's home.
+  // The frame lies just outside the card, at the cell's home, with its dark edge around it.
   const Point home = CellHome(cell);
   Cell at = game_.board[cell];
   at.left = home.x;
   at.top = home.y;
-  const int margin = scale_.deviceLength(3 * kTwipsPerPixel);
+  const int margin = scale_.deviceLength(4 * kTwipsPerPixel);
   return deviceRect(at).adjusted(-margin, -margin, margin, margin);
 }
 
@@ -51,13 +51,22 @@ void BoardWidget::paintMarks(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setBrush(Qt::NoBrush);
   // Painted in device pixels, as the cards are: the widths scale with the board.
-  const auto frame = [&](int cell, const QColor& colour, int logicalWidth) {
-    const int width = std::max(1, scale_.deviceLength(logicalWidth * kTwipsPerPixel));
+  const auto ring = [&](const QRect& outer, const QColor& colour, int width) {
     QPen pen(colour, width);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
     const int inset = (width + 1) / 2;
-    p.drawRect(markRect(cell).adjusted(inset, inset, -inset, -inset));
+    p.drawRect(outer.adjusted(inset, inset, -inset, -inset));
+  };
+  // The colour inside a dark edge: a frame shows on a white card face as on the table.
+  const auto frame = [&](int cell, const QColor& colour, int logicalWidth) {
+    const int edge = std::max(1, scale_.deviceLength(kTwipsPerPixel));
+    const int width = std::max(1, scale_.deviceLength(logicalWidth * kTwipsPerPixel));
+    const QRect outer = markRect(cell);
+    ring(outer, QColor(20, 20, 20), edge);
+    ring(outer.adjusted(edge, edge, -edge, -edge), colour, width);
+    ring(outer.adjusted(edge + width, edge + width, -edge - width, -edge - width),
+         QColor(20, 20, 20), edge);
   };
   for (const int c : hint_) frame(c, QColor(255, 200, 0), 3);
   if (shownPicked_ >= 0) frame(shownPicked_, QColor(40, 140, 255), 3);

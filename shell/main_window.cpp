@@ -280,6 +280,8 @@ void MainWindow::onDealNumber() {
 }
 
 void MainWindow::gameChanged() {
+  // A hint's frame belongs to the position it was given for: it goes with any change.
+  board_->clearHint();
   board_->keyboardChanged();
   // The hint's words belong to the position they were said for.
   StatusNotes notes = board_->statusNotes();
@@ -318,7 +320,7 @@ void MainWindow::onSound() {
 
 void MainWindow::onShowCards() {
   StopVictoryFirst(*game_);
-  RedrawClosedCards(*game_, isOn(Switch::ShowCards));
+  Present(*game_);
   SaveNow(*game_);
 }
 

@@ -103,7 +103,6 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   LoadSettings(g);
   w->showSwitches();
   w->setBackground(g.BackgroundColor);
-  for (int i = 0; i < kCellCount; ++i) ShowCell(g.board, i, false);
   how = StartUpEnd::Ready;
   w->lookForSavedGame();
   return w;

@@ -98,10 +98,13 @@ void MainWindow::onEmptyColour() {
   const auto colour = PickColor(this, game().EmptyColor);
   if (!colour) return;
   game().EmptyColor = *colour;
+  Present(game());
+  // Each empty foundation is laid anew in the colour, with a turn.
+  int empty = 0;
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
-    if (CellCard(game().session.position(), i) == kNoCard)
-      DrawCell(game(), i, kEmptyCellMarker, kFaceDown);
+    if (CellCard(game().session.position(), i) == kNoCard) ++empty;
   }
+  PlayTurns(game(), empty);
   SaveNow(game());
 }
 
@@ -134,17 +137,14 @@ void MainWindow::applyBack(int back) {
   if (back == 0) return;
   Game& g = game();
   g.BackDesign = back;
+  Present(g);
+  // Every row card and the stock are laid anew, each with a turn.
   const Position& p = g.session.position();
+  int laid = p.stockCount > 0 ? 1 : 0;
   for (int j = 0; j < 104; ++j) {
-    const CardId card = CellCard(p, j);
-    if (card == kNoCard) continue;
-    if (CellOpen(p, j)) {
-      DrawCell(g, j, card, kFaceUp);
-    } else {
-      DrawCell(g, j, g.BackDesign, kFaceDown);
-    }
+    if (CellCard(p, j) != kNoCard) ++laid;
   }
-  if (p.stockCount > 0) DrawCell(g, kStockCell, g.BackDesign, kFaceDown);
+  PlayTurns(g, laid);
   repaint();
   SaveNow(g);
 }

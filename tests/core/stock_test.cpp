@@ -71,7 +71,6 @@ void PlayWasteTop(Game& g) {
   EditPosition(g, [&](Position& p) {
     p.waste[p.wasteCount - 1] = static_cast<PackedCard>(Card(1, kClubs));
   });
-  ShowPosition(g);
   ASSERT_TRUE(PlayMove(g, Move::Card(WastePlace(), FoundationPlace(0))));
 }
 

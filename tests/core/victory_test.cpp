@@ -114,7 +114,6 @@ TEST_F(Bounce, MinimisingStopsAndBringsTheBoardBackAsItWas) {
 
 TEST_F(Bounce, StopShowsExactlyTheCellsShownAtTheStart) {
   ClearRow(g, 91);  // row 7 emptied: its start shows the marker
-  ShowCell(g.board, kWasteBelowCell, false);
   std::vector<bool> before;
   for (const Cell& c : g.board.cells) before.push_back(c.visible);
   StartVictory(g);

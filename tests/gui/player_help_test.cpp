@@ -285,7 +285,6 @@ TEST_F(PlayerHelp, AHintSaysItsMoveInWordsOnTheLineAndToTheScreenReader) {
     deal(5);
     ASSERT_TRUE(IsWhole(c.position));
     SetPosition(g(), c.position);
-    ShowPosition(g());
     f.window->board()->clearHint();
     f.trigger("mnutipp");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));

@@ -89,7 +89,6 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
   const Position p = LostClubs(true);
   ASSERT_TRUE(IsWhole(p));
   SetPosition(g(), p);
-  ShowPosition(g());
   const Statistics before = g().session.statistics();
   f.click(kStockCell);
   ASSERT_EQ(g().session.position().wasteCount, 1);

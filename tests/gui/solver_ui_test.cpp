@@ -154,7 +154,6 @@ TEST_F(SolverUi, ALostPositionIsToldAsLost) {
   const Position p = LostClubs(false);
   ASSERT_TRUE(IsWhole(p));
   SetPosition(g(), p);
-  ShowPosition(g());
   QString told;
   ModalAnswer answer([&](QWidget* box) {
     told = static_cast<QMessageBox*>(box)->text();

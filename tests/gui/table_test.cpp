@@ -217,9 +217,9 @@ TEST(StatusLine, NeverCoversACellAtAnyScale) {
     f.window->resize(size + QSize(0, f.window->height() - f.window->board()->height()));
     QTRY_COMPARE(f.window->board()->size(), size);
     const QRect line = f.window->board()->statusDeviceRect();
+    // Every cell lies at its place, shown or not.
     for (int i = 0; i < kCellCount; ++i) {
-      const Point home = CellHome(i);
-      MoveCell(f.game().board, i, home.x, home.y);
+      ASSERT_EQ((Point{f.game().board[i].left, f.game().board[i].top}), CellHome(i));
       EXPECT_FALSE(f.window->board()->cellDeviceRect(i).intersects(line))
           << "cell " << i << " at " << size.width() << 'x' << size.height();
     }

@@ -65,4 +65,22 @@ std::string CheckCardsAccountedFor(const Game& g) {
   return problems.str();
 }
 
+std::string CellsDisagree(const Game& g) {
+  const CellArray shown = Shown(g.session.position(), AppearanceOf(g), OverlayOf(g));
+  for (int i = 0; i < kCellCount; ++i) {
+    const Cell& c = g.board[i];
+    const std::string where = "cell " + std::to_string(i) + ": ";
+    if (c.visible != shown[i].visible) return where + "shown " + std::to_string(c.visible);
+    if (c.visible && !(c.picture == shown[i].picture)) {
+      return where + "shows " + std::to_string(c.picture.number) + " mode " +
+             std::to_string(c.picture.mode);
+    }
+    if (!(Point{c.left, c.top} == Point{shown[i].left, shown[i].top})) {
+      return where + "at " + std::to_string(c.left) + "," + std::to_string(c.top);
+    }
+  }
+  if (g.board.stacking != shown.stacking) return "the stacking differs";
+  return {};
+}
+
 }  // namespace morva::test

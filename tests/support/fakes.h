@@ -116,5 +116,8 @@ std::string Slurp(const std::string& path);
 // Every card is in exactly one place: a row or foundation cell, the stock or the waste.
 // Foundations hold their whole run implied by their top card.
 std::string CheckCardsAccountedFor(const Game& g);
+// Where the cells do not show the game (its position, appearance and overlay); empty when they
+// agree.
+std::string CellsDisagree(const Game& g);
 
 }  // namespace morva::test

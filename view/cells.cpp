@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/cell.h"
+#include "view/cells.h"
 
 #include <algorithm>
 #include <numeric>
@@ -39,32 +39,20 @@ void BringToFront(CellArray& cells, int index) {
   }
 }
 
-void ShowCell(CellArray& cells, int index, bool visible) {
-  if (cells[index].visible == visible) return;
-  cells[index].visible = visible;
-  NotifyCell(cells, index);
-}
-
-void MoveCell(CellArray& cells, int index, int left, int top) {
-  Cell& c = cells[index];
-  if (c.left == left && c.top == top) return;
-  // The view repaints the old place too, so it is told before and after.
-  NotifyCell(cells, index);
-  c.left = left;
-  c.top = top;
-  NotifyCell(cells, index);
-}
-
-CellArray MakeBoard() {
-  CellArray board(kCellCount);
-  for (int i = 0; i < kCellCount; ++i) {
-    const Point home = CellHome(i);
-    board[i].left = home.x;
-    board[i].top = home.y;
+void Present(CellArray& cells, const CellArray& next) {
+  const int n = cells.size();
+  std::vector<int> depth(n), nextDepth(n);
+  for (int k = 0; k < n; ++k) {
+    depth[cells.stacking[k]] = k;
+    nextDepth[next.stacking[k]] = k;
   }
-  // Cell 113 lies in front of 114 from the start.
-  BringToFront(board, kWasteTopCell);
-  return board;
+  cells.stacking = next.stacking;
+  for (int i = 0; i < n; ++i) {
+    if (cells[i] == next[i] && depth[i] == nextDepth[i]) continue;
+    // The view repaints where the cell was shown as well as where it is now.
+    cells[i] = next[i];
+    NotifyCell(cells, i);
+  }
 }
 
 }  // namespace morva

@@ -1,25 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The board cells: state, home positions in twips, and the stacking order.
+// Cells as a surface shows them: picture, visibility, place in twips, and the stacking order.
 
-#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "cards/cards.h"
+#include "game/cells.h"
 
 namespace morva {
 
-inline constexpr int kCellCount = 115;
 inline constexpr int kCellWidth = 1095;  // twips
 inline constexpr int kCellHeight = 1455;
-inline constexpr int kRowLength = 13;
-inline constexpr int kFirstFoundation = 104;
-inline constexpr int kLastFoundation = 111;
-inline constexpr int kStockCell = 112;
-inline constexpr int kWasteTopCell = 113;
-inline constexpr int kWasteBelowCell = 114;
-inline constexpr std::array<int, 8> RowStart = {0, 13, 26, 39, 52, 65, 78, 91};
 
 // The last (number, mode, colour) handed to the card library for a cell; number -1 is blank.
 struct Picture {
@@ -29,13 +21,14 @@ struct Picture {
   bool operator==(const Picture&) const = default;
 };
 
-// What the view keeps of a cell: its picture, whether it shows, and where. Which card it stands
+// What the view shows of a cell: its picture, whether it shows, and where. Which card it stands
 // for, and whether that card is open or may be picked up, is asked of the position.
 struct Cell {
   bool visible = false;
   int left = 0;  // twips
   int top = 0;
   Picture picture;
+  bool operator==(const Cell&) const = default;
 };
 
 struct Point {
@@ -50,19 +43,6 @@ struct Rect {
 
 // Where the window's layout puts a board cell.
 Point CellHome(int index);
-// Inline, so that an optimiser sees which branch a cell's kind rules out.
-constexpr bool IsRowCell(int index) {
-  return index >= 0 && index < 104;
-}
-constexpr bool IsRowStart(int index) {
-  return IsRowCell(index) && index % kRowLength == 0;
-}
-constexpr bool IsFoundation(int index) {
-  return index >= kFirstFoundation && index <= kLastFoundation;
-}
-constexpr int RowOf(int index) {
-  return index / kRowLength;
-}
 
 // The shell's side of a set of cells: told of every change so it can repaint.
 class CellView {
@@ -87,11 +67,8 @@ struct CellArray {
 };
 
 void BringToFront(CellArray& cells, int index);
-void ShowCell(CellArray& cells, int index, bool visible);
-void MoveCell(CellArray& cells, int index, int left, int top);
 void NotifyCell(CellArray& cells, int index);
-
-// The board: 115 cells, each at its home position.
-CellArray MakeBoard();
+// The cells and their stacking made those of `next`, each cell that changed told to the view.
+void Present(CellArray& cells, const CellArray& next);
 
 }  // namespace morva
