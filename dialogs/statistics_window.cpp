@@ -56,10 +56,15 @@ StatisticsWindow::StatisticsWindow(const Statistics& figures, QWidget* owner)
   connect(resetButton, &QPushButton::clicked, this, &StatisticsWindow::reset);
   connect(ok, &QPushButton::clicked, this, &QWidget::close);
   AddDialogKeys(this, ok);
+  // Return presses the focused button: at the opening that is OK, never the reset.
+  setTabOrder(ok, resetButton);
+  ok->setFocus();
   fill(figures);
 }
 
 void StatisticsWindow::fill(const Statistics& s) {
+  // Wins with help set no record: without an own win there is none to show.
+  const bool records = s.won > s.wonHelped;
   QStringList lines;
   lines
       << QCoreApplication::translate("Statistics", "Gespielte Spiele: %1").arg(s.played)
@@ -74,11 +79,11 @@ void StatisticsWindow::fill(const Statistics& s) {
       << QCoreApplication::translate("Statistics", "Längste Gewinnserie: %1").arg(s.longestWins)
       << QCoreApplication::translate("Statistics", "Längste Verlustserie: %1").arg(s.longestLosses)
       << QCoreApplication::translate("Statistics", "Wenigste Züge: %1")
-             .arg(s.won ? QString::number(s.fewestMoves) : QStringLiteral("–"))
+             .arg(records ? QString::number(s.fewestMoves) : QStringLiteral("–"))
       << QCoreApplication::translate("Statistics", "Kürzeste Zeit: %1")
-             .arg(s.won ? Duration(s.shortestSeconds) : QStringLiteral("–"))
+             .arg(records ? Duration(s.shortestSeconds) : QStringLiteral("–"))
       << QCoreApplication::translate("Statistics", "Mittlere Züge gewonnener Spiele: %1")
-             .arg(s.won ? Decimal(MeanMoves(s)) : QStringLiteral("–"));
+             .arg(records ? Decimal(MeanMoves(s)) : QStringLiteral("–"));
   figures_->setText(lines.join(QLatin1Char('\n')));
 }
 

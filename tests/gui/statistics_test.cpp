@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -138,6 +140,49 @@ TEST_F(Stats, NoGamePlayedShowsNoShareAndTheResetQuestionDefaultsToCancel) {
   EXPECT_TRUE(w->text().contains(QString::fromUtf8("Anteil gewonnen: –\n")))
       << w->text().toStdString();
   EXPECT_TRUE(w->text().contains(QString::fromUtf8("Wenigste Züge: –")));
+  w->close();
+}
+
+// Typed into the window as a player does, once it is the active window.
+TEST_F(Stats, ReturnClosesTheWindowWithItsDefaultButton) {
+  win(false);
+  QPointer<StatisticsWindow> w = open();
+  ASSERT_NE(w, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    if (QApplication::activeWindow() != w) w->activateWindow();
+    return QApplication::activeWindow() == w;
+  }));
+  auto* ok = w->findChild<QPushButton*>("cmdOK");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_TRUE(ok->isDefault());
+  ModalAnswer question([](QWidget* box) { static_cast<QDialog*>(box)->reject(); });
+  QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(question.answered(), 0) << "Return asked to reset the statistics";
+  EXPECT_TRUE(!w || !w->isVisible());
+  EXPECT_EQ(g().session.statistics().won, 1);
+}
+
+// A record that no own win has set yet shows a dash, as the streak does, also after wins with
+// help: those set no record.
+TEST_F(Stats, RecordsNeverSetShowADash) {
+  win(true);
+  StatisticsWindow* w = open();
+  ASSERT_NE(w, nullptr);
+  const QString text = w->text();
+  for (const char* line :
+       {"Wenigste Züge: –\n", "Kürzeste Zeit: –\n", "Mittlere Züge gewonnener Spiele: –",
+        "Aktuelle Serie: –\n", "Gewonnen: 1 (davon mit Hilfe: 1)\n"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(line))) << line << " in\n" << text.toStdString();
+  }
+  w->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  win(false);
+  w = open();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Wenigste Züge: 1\n")))
+      << w->text().toStdString();
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Kürzeste Zeit: 0:00\n")));
+  EXPECT_TRUE(w->text().endsWith(QString::fromUtf8("Mittlere Züge gewonnener Spiele: 1,0")));
   w->close();
 }
 
