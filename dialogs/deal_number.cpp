@@ -8,17 +8,20 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "game/deal_number.h"
 
 namespace morva {
 
 std::optional<std::uint32_t> ReadDealNumber(const QString& text) {
-  if (text.isEmpty() || text.size() > 10) return std::nullopt;
+  if (text.isEmpty()) return std::nullopt;
+  std::uint64_t n = 0;
   for (const QChar c : text) {
     if (c < QLatin1Char('0') || c > QLatin1Char('9')) return std::nullopt;
+    // Past the last number it stays out of range, however many digits follow.
+    n = std::min<std::uint64_t>(n * 10 + (c.unicode() - u'0'), std::uint64_t{kLastDealNumber} + 1);
   }
-  const qulonglong n = text.toULongLong();
   if (n < 1 || n > kLastDealNumber) return std::nullopt;
   return static_cast<std::uint32_t>(n);
 }
@@ -31,9 +34,10 @@ DealNumberDialog::DealNumberDialog(std::uint32_t current, QWidget* owner) : QDia
   numberLabel->setObjectName(QStringLiteral("lblnummer"));
   numberEdit = new QLineEdit(current ? QString::number(current) : QString(), this);
   numberEdit->setObjectName(QStringLiteral("txtnummer"));
-  // Ten digits at most; the range itself is checked by ReadDealNumber.
+  // Digits only, as many as typed: a number too long is refused with the others out of range
+  // (ReadDealNumber), never cut to a number the player did not type.
   numberEdit->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
   numberLabel->setBuddy(numberEdit);
   hintLabel = new QLabel(
       QCoreApplication::translate("DealNumber", "Nur Zahlen von 1 bis 4294967295"), this);

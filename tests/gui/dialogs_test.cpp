@@ -233,8 +233,9 @@ TEST_F(Dialogs, DealNumberSaysWhyOkIsGreyedOut) {
     const char* text;
     bool accepted;
   };
-  const Typed cases[] = {{"", false},          {"0", false}, {"4294967296", false},
-                         {"4294967295", true}, {"1", true},  {"00", false}};
+  const Typed cases[] = {
+      {"", false}, {"0", false},  {"4294967296", false},  {"4294967295", true},
+      {"1", true}, {"00", false}, {"12345678901", false}, {"12345678901234567890", false}};
   int checked = 0;
   ModalAnswer answer([&](QWidget* w) {
     auto* edit = w->findChild<QLineEdit*>("txtnummer");
@@ -256,7 +257,7 @@ TEST_F(Dialogs, DealNumberSaysWhyOkIsGreyedOut) {
     static_cast<QDialog*>(w)->reject();
   });
   f.trigger("mnuspielnr");
-  EXPECT_EQ(checked, 6);
+  EXPECT_EQ(checked, 8);
 }
 
 // ---- Player name ----------------------------------------------------------------------------

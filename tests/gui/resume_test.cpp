@@ -187,8 +187,8 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
       QTest::keyClicks(d->numberEdit, QString::fromLatin1(t.text));
       EXPECT_EQ(d->okButton->isEnabled(), t.ok) << t.text;
     }
-    QTest::keyClicks(d->numberEdit, QStringLiteral("7x"));
-    EXPECT_EQ(d->numberEdit->text(), QStringLiteral("4294967295")) << "ten digits, no letters";
+    QTest::keyClicks(d->numberEdit, QStringLiteral("x"));
+    EXPECT_EQ(d->numberEdit->text(), QStringLiteral("4294967295")) << "no letters";
     QTest::mouseClick(d->okButton, Qt::LeftButton);
   });
   EXPECT_EQ(g().session.dealNumber(), kLastDealNumber);
@@ -212,10 +212,29 @@ TEST_F(Resume, SpielNrStopsTheVictoryAndCancelDealsNothing) {
   EXPECT_EQ(g().session.position(), before);
 }
 
+// A number longer than ten digits is out of range like any other, not cut to its first ten.
+TEST_F(Resume, SpielNrRefusesANumberTooLongInsteadOfCuttingIt) {
+  key(Qt::Key_F2);
+  const std::uint32_t first = g().session.dealNumber();
+  WithDealDialog(f, [&](DealNumberDialog* d) {
+    d->numberEdit->clear();
+    QTest::keyClicks(d->numberEdit, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(d->numberEdit->text(), QStringLiteral("12345678901234567890"));
+    EXPECT_FALSE(d->okButton->isEnabled());
+    EXPECT_TRUE(d->hintLabel->isVisible());
+    EXPECT_EQ(d->hintLabel->text(), QStringLiteral("Nur Zahlen von 1 bis 4294967295"));
+    QTest::keyClick(d->numberEdit, Qt::Key_Return);
+    EXPECT_TRUE(d->isVisible()) << "Return took the number";
+  });
+  EXPECT_EQ(g().session.dealNumber(), first);
+  EXPECT_NE(g().session.dealNumber(), 1234567890u);
+}
+
 TEST(DealNumberText, OnlyDigitsFromOneToTheLast) {
   EXPECT_EQ(ReadDealNumber(QStringLiteral("1")), 1u);
   EXPECT_EQ(ReadDealNumber(QStringLiteral("4294967295")), kLastDealNumber);
-  for (const char* bad : {"", "0", "4294967296", "-1", "+5", " 5", "5 ", "1e3", "12345678901"}) {
+  for (const char* bad : {"", "0", "4294967296", "-1", "+5", " 5", "5 ", "1e3", "12345678901",
+                          "12345678901234567890"}) {
     EXPECT_EQ(ReadDealNumber(QString::fromLatin1(bad)), std::nullopt) << bad;
   }
 }
