@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "cards/wording.h"
 #include "store/profile.h"
 
 namespace morva {
@@ -13,9 +14,13 @@ std::string FixName(const std::string& name) {
   return name + std::string(kNameLength - length, ' ');
 }
 
+std::string DefaultPlayerName() {
+  return Wording("Settings", "Spieler 1");
+}
+
 HighscoreEntry DefaultEntry(const Date& today) {
   HighscoreEntry e;
-  e.Name = FixName("Spieler 1");
+  e.Name = FixName(DefaultPlayerName());
   e.Moves = 999;
   e.Time = "999";
   e.Date = today;

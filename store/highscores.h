@@ -28,6 +28,10 @@ using HighscoreList = std::array<HighscoreEntry, 11>;
 // Pads with spaces or cuts to exactly 20 characters.
 std::string FixName(const std::string& name);
 
+// "Spieler 1" in the player's language: the name a first start gives the player and the list's
+// empty places. A name once written stays as it is, in every language.
+std::string DefaultPlayerName();
+
 HighscoreEntry DefaultEntry(const Date& today);
 
 // Enters a won game at the first place whose moves are not fewer; the rest move down.

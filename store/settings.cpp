@@ -14,6 +14,7 @@ namespace {
 using T = SettingType;
 
 constexpr const char* kScoreDefault = "Spieler 1#999#999#";
+constexpr const char* kScoreRest = "#999#999#";  // of the default, after the name
 
 constexpr SettingsKey kKeys[] = {
     {.name = "Spielername", .type = T::Name, .defaultText = "Spieler 1"},
@@ -95,8 +96,19 @@ std::string KeyText(const Settings& g, const SettingsKey& k, const DateFormat& d
   return HighscoreText(g.Highscores[k.place], dates);
 }
 
+// The table's texts are German; the name in them is said in the player's language.
 std::string DefaultText(const SettingsKey& k, const DateFormat& dates, const Date& today) {
-  return k.type == T::Score ? k.defaultText + dates.format(today) : k.defaultText;
+  switch (k.type) {
+    case T::Name:
+      return DefaultPlayerName();
+    case T::Score:
+      return DefaultPlayerName() + kScoreRest + dates.format(today);
+    case T::Colour:
+    case T::Switch:
+    case T::Back:
+      break;
+  }
+  return k.defaultText;
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ enum class SettingType {
 struct SettingsKey {
   const char* name;
   SettingType type;
-  // As a first start writes it; a score's is followed by that day's date.
+  // As a first start writes it in German (the name, in a score too, in the player's language);
+  // a score's is followed by that day's date.
   const char* defaultText;
   std::uint32_t Settings::*colour = nullptr;  // of a Colour
   Switch which = Switch::Sound;               // of a Switch

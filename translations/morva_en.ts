@@ -536,6 +536,10 @@ The game goes on; the next change will be saved again.</translation>
         <source>Der Spielstand in „%1“ kann nicht gespeichert werden: %2</source>
         <translation>The game in “%1” cannot be saved: %2</translation>
     </message>
+    <message>
+        <source>Spieler 1</source>
+        <translation>Player 1</translation>
+    </message>
 </context>
 <context>
     <name>SingleInstance</name>

@@ -226,6 +226,29 @@ TEST_F(Language, TheCardIndicesSpeakIt) {
   }
 }
 
+// A first start names the player in the player's language; a name the file holds stays, whatever
+// the language that wrote it.
+TEST_F(Language, AFirstStartNamesThePlayerInItsLanguage) {
+  f.start();
+  const Said player{"Spieler 1", "Player 1"};
+  EXPECT_EQ(QString::fromStdString(f.game().PlayerName), player.wanted());
+  EXPECT_EQ(QString::fromStdString(ReadIni(f.game(), kSection, "Spielername").value_or("")),
+            player.wanted());
+  f.trigger("mnuhighscore");
+  auto* scores = f.window->findChild<HighscoreWindow*>();
+  ASSERT_NE(scores, nullptr);
+  EXPECT_EQ(scores->grid()->item(1, 0)->text().trimmed(), player.wanted());
+  scores->close();
+  f.window->close();
+
+  GuiFixture stored;
+  WriteFile(stored.dir.filePath(QStringLiteral("Morva.ini")),
+            "[Morva]\nSpielername=Spieler 1\nHs0=Spieler 1#999#999#18.12.2026\n");
+  stored.start();
+  EXPECT_EQ(stored.game().PlayerName, "Spieler 1");
+  EXPECT_EQ(stored.game().Highscores[0].Name, "Spieler 1           ");
+}
+
 // Leaves this language's files for the run of another language.
 TEST_F(Language, WritesItsSettingsFiles) {
   f.start();
