@@ -22,6 +22,7 @@ constexpr int kStatusLeft = 240;  // twips
 constexpr int kStatusTop = 7815;
 constexpr int kStatusWidth = 5520;
 constexpr int kStatusHeight = 360;
+constexpr int kStatusRoomTop = 6600;  // the fourth row's cards end above it
 constexpr int kStatusFontHeight = 180;
 
 // A cell's picture drawn at `device` pixels, or nullptr for one that names no picture.
@@ -63,14 +64,15 @@ QRect BoardWidget::deviceRect(const Cell& c) const {
 }
 
 StatusPaint BoardWidget::statusLayout() const {
-  return LayOutStatus(game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
-                      scale_.deviceLength(kStatusFontHeight),
-                      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)),
-                      scale_.dpr, notes_);
+  return LayOutStatus(
+      game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
+      scale_.device(kStatusLeft, kStatusRoomTop, kStatusWidth, kTableHeight - kStatusRoomTop),
+      scale_.deviceLength(kStatusFontHeight),
+      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr, notes_);
 }
 
 QRect BoardWidget::statusDeviceRect() const {
-  return statusLayout().rect;
+  return statusLayout().area;
 }
 
 void BoardWidget::rescale() {

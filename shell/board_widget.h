@@ -76,8 +76,10 @@ class BoardWidget : public QWidget, public CellView {
   QRect cellArea(int index) const { return scale_.logicalArea(deviceRect(game_.board[index])); }
   // The window's outer size in twips of the board: the victory's edges scale with the board.
   QSize outerTwips(QSize outerPixels) const;
-  // Where the status line is painted, in device pixels.
+  // Where the status line may be painted, all its room, in device pixels.
   QRect statusDeviceRect() const;
+  // The status line as it is painted now: its font, lines and place.
+  StatusPaint statusLayout() const;
   QRect cellDeviceRect(int cell) const { return deviceRect(game_.board[cell]); }
   QSize sizeHint() const override;
   // A resize is going on: the pictures of the last size stand in, stretched, until it ends.
@@ -118,7 +120,6 @@ class BoardWidget : public QWidget, public CellView {
   QPoint devicePoint(QPointF logical) const;
   void rescale();
   void endResize();
-  StatusPaint statusLayout() const;
   void paintStatus(QPainter& p, const StatusPaint& line) const;
   StatusValues statusValues() const;
   void cancelCapture();

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace morva {
 namespace {
@@ -33,6 +34,71 @@ QString DealPart(const Game& g) {
              : QString();
 }
 
+// How readily a part of the line gives way when room is short: the game's values last.
+enum class Rank { Value, Stock, Verdict, Hint };
+
+struct Part {
+  QString text;
+  Rank rank;
+};
+
+unsigned Bit(Rank r) {
+  return 1u << static_cast<unsigned>(r);
+}
+
+// The parts in the order they are painted, the hint's words last.
+std::vector<Part> PaintedParts(const Game& g, const StatusNotes& notes) {
+  std::vector<Part> parts = {
+      {QCoreApplication::translate("StatusLine", "Züge: %1").arg(g.session.position().moves),
+       Rank::Value},
+      {QCoreApplication::translate("StatusLine", "Zeit: %1").arg(Duration(GameSeconds(g))),
+       Rank::Value},
+      {QCoreApplication::translate("StatusLine", "Stapel: %1").arg(StockCardsLeft(g)),
+       Rank::Stock}};
+  if (g.session.helped()) {
+    parts.push_back({QCoreApplication::translate("StatusLine", "mit Hilfe"), Rank::Value});
+  }
+  if (!notes.winnable.isEmpty()) parts.push_back({notes.winnable, Rank::Verdict});
+  if (const QString deal = DealPart(g); !deal.isEmpty()) parts.push_back({deal, Rank::Value});
+  if (!notes.hint.isEmpty()) parts.push_back({notes.hint, Rank::Hint});
+  return parts;
+}
+
+// Whole parts from the left, as many to a line as its width takes; a part wider than a line
+// alone is shortened.
+QStringList Wrapped(const std::vector<Part>& parts, unsigned ranks, const QFontMetrics& metrics,
+                    int width) {
+  QStringList lines;
+  for (const Part& part : parts) {
+    if (!(ranks & Bit(part.rank))) continue;
+    if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + kGap + part.text) <= width) {
+      lines.back() += kGap + part.text;
+    } else {
+      lines << metrics.elidedText(part.text, Qt::ElideRight, width);
+    }
+  }
+  return lines;
+}
+
+// What fits in `most` lines: the game's values first, then the stock and the verdict, and the
+// hint's words last, shortened into what room is left.
+QStringList Fitted(const std::vector<Part>& parts, const QFontMetrics& metrics, int width,
+                   int most) {
+  unsigned ranks = Bit(Rank::Value);
+  for (const Rank r : {Rank::Stock, Rank::Verdict, Rank::Hint}) {
+    if (Wrapped(parts, ranks | Bit(r), metrics, width).size() <= most) ranks |= Bit(r);
+  }
+  QStringList lines = Wrapped(parts, ranks, metrics, width).mid(0, most);
+  const auto hint =
+      std::find_if(parts.begin(), parts.end(), [](const Part& p) { return p.rank == Rank::Hint; });
+  if (ranks & Bit(Rank::Hint) || hint == parts.end() || lines.isEmpty()) return lines;
+  const int left = width - metrics.horizontalAdvance(lines.back() + kGap);
+  const QString shortened = metrics.elidedText(hint->text, Qt::ElideRight, left);
+  // A few letters and the ellipsis tell a move no better than nothing.
+  if (shortened.size() > 4) lines.back() += kGap + shortened;
+  return lines;
+}
+
 }  // namespace
 
 int StockCardsLeft(const Game& g) {
@@ -44,14 +110,12 @@ std::int64_t GameSeconds(const Game& g) {
 }
 
 QStringList StatusParts(const Game& g, const StatusNotes& notes) {
+  // Told, the hint's words come first: they are what is new.
   QStringList parts;
   if (!notes.hint.isEmpty()) parts << notes.hint;
-  parts << QCoreApplication::translate("StatusLine", "Züge: %1").arg(g.session.position().moves)
-        << QCoreApplication::translate("StatusLine", "Zeit: %1").arg(Duration(GameSeconds(g)))
-        << QCoreApplication::translate("StatusLine", "Stapel: %1").arg(StockCardsLeft(g));
-  if (g.session.helped()) parts << QCoreApplication::translate("StatusLine", "mit Hilfe");
-  if (!notes.winnable.isEmpty()) parts << notes.winnable;
-  if (const QString deal = DealPart(g); !deal.isEmpty()) parts << deal;
+  for (const Part& p : PaintedParts(g, notes)) {
+    if (p.rank != Rank::Hint) parts << p.text;
+  }
   return parts;
 }
 
@@ -59,8 +123,8 @@ QString StatusText(const Game& g, const StatusNotes& notes) {
   return StatusParts(g, notes).join(kGap);
 }
 
-StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
-                         double dpr, const StatusNotes& notes) {
+StatusPaint LayOutStatus(const Game& g, const QRect& place, const QRect& room, int scaledPixels,
+                         int naturalPixels, double dpr, const StatusNotes& notes) {
   StatusPaint out;
   // Asked once: the system's font goes through fontconfig each time, which took two thirds of
   // a new deal's work on the user-interface thread when asked at every paint.
@@ -70,13 +134,19 @@ StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, in
   out.font = QFont(QStringLiteral("Arial"));
   out.font.setPixelSize(std::max({1, scaledPixels, legible}));
   const QFontMetrics metrics(out.font);
-  // A taller font grows the place downwards, into the table's empty foot.
+  out.area = room.united(place);
+  const int spacing = std::max(1, metrics.lineSpacing());
+  const int most = 1 + std::max(0, (out.area.height() - metrics.height()) / spacing);
+  const QStringList lines = Fitted(PaintedParts(g, notes), metrics, place.width(), most);
+  out.text = lines.join(QLatin1Char('\n'));
+  // One line lies in its place, centred, a taller font growing it downwards; more go below it
+  // into the table's foot and, when that is full, up towards the rows.
   out.rect = place;
-  out.rect.setHeight(std::max(place.height(), metrics.height()));
-  for (const QString& part : StatusParts(g, notes)) {
-    const QString longer = out.text.isEmpty() ? part : out.text + kGap + part;
-    if (metrics.horizontalAdvance(longer) > place.width()) break;
-    out.text = longer;
+  out.rect.setHeight(lines.size() > 1 ? spacing * static_cast<int>(lines.size())
+                                      : std::max(place.height(), metrics.height()));
+  if (out.rect.bottom() > out.area.bottom()) {
+    out.rect.moveBottom(out.area.bottom());
+    if (out.rect.top() < out.area.top()) out.rect.moveTop(out.area.top());
   }
   return out;
 }

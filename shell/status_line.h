@@ -33,15 +33,18 @@ QStringList StatusParts(const Game& g, const StatusNotes& notes = {});
 // The status line as painted into its place on the table, in device pixels.
 struct StatusPaint {
   QFont font;
-  QString text;  // empty: nothing fits
-  QRect rect;    // the place, made as high as the font needs
+  QString text;  // its lines, "\n" between them; empty: nothing fits
+  QRect rect;    // where the lines are painted, centred
+  QRect area;    // all the line may take: repainted whole when it changes
 };
 
-// In the table's scaled font size, but never below the system's smallest readable font; the
-// parts that do not fit the place's width at that size are left out from the end, whole.
-// The font never falls below the system's smallest readable size, nor is raised by it above its
-// size on the unscaled table (`naturalPixels`), where the whole line fits.
-StatusPaint LayOutStatus(const Game& g, const QRect& place, int scaledPixels, int naturalPixels,
-                         double dpr, const StatusNotes& notes = {});
+// In the table's scaled font size, but never below the system's smallest readable font, nor
+// raised by it above its size on the unscaled table (`naturalPixels`). The first line lies in
+// `place`; when the place's width does not hold it all, the line goes on below (and then above)
+// within `room`. The moves, the time, "mit Hilfe" and the deal's number are kept whole before
+// the stock and the verdict; the hint's words come last and give way first, shortened into
+// what room is left.
+StatusPaint LayOutStatus(const Game& g, const QRect& place, const QRect& room, int scaledPixels,
+                         int naturalPixels, double dpr, const StatusNotes& notes = {});
 
 }  // namespace morva

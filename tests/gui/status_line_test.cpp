@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The status line on the real window, scaled down with the table: its text stays at least as
-// large as the system's smallest readable font.
+// large as the system's smallest readable font, and the game's values stay whole with a hint's
+// words standing. The test command runs it at scale factors 1 and 2.
 
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
+#include "dialogs/deal_number.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -85,6 +90,57 @@ TEST_F(StatusLegibility, StaysLegibleWhenTheTableIsScaledDown) {
   // In a window of 600 x 400, as players make it, the moves still show.
   resizeBoard({600, 374});
   EXPECT_GT(ink().height(), 0);
+}
+
+// A helped game of the deal with the longest number, its hint's words standing, after twelve
+// and a half minutes: at every size the table takes, the line keeps the moves, the time, "mit
+// Hilfe" and the number whole, legible, within the table and beside the cards.
+TEST_F(StatusLegibility, KeepsTheGamesValuesWholeWhileAHintStands) {
+  f.game().tableOptions.announceHelp = false;
+  ModalAnswer number([](QWidget* w) {
+    auto* d = qobject_cast<DealNumberDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->numberEdit->setText(QStringLiteral("4294967295"));
+    d->okButton->click();
+  });
+  f.trigger("mnuspielnr");
+  ASSERT_EQ(number.answered(), 1);
+  f.clock.seconds += 754;
+  f.trigger("mnutipp");
+  BoardWidget& board = *f.window->board();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !board.statusNotes().hint.isEmpty(); }, 20000));
+  const QString hint = board.statusNotes().hint;
+  const QStringList values = {QStringLiteral("Züge: 0"), QStringLiteral("Zeit: 12:34"),
+                              QStringLiteral("mit Hilfe"), QStringLiteral("Spiel Nr. 4294967295")};
+  const double dpr = f.window->devicePixelRatioF();
+  // The board's size in logical pixels: natural, scaled down, and a window filling a
+  // 1280 x 1024 screen at scale factor 2.
+  for (const QSize size :
+       {QSize(935, 582), QSize(800, 498), QSize(632, 392), QSize(600, 374), QSize(468, 292)}) {
+    SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height() << " at " << dpr);
+    resizeBoard(size);
+    const StatusPaint line = board.statusLayout();
+    for (const QString& value : values) {
+      EXPECT_TRUE(line.text.contains(value))
+          << value.toStdString() << " not in \"" << line.text.toStdString() << '"';
+    }
+    EXPECT_GE(line.font.pixelSize(), std::min(smallestPixels(), qRound(12 * dpr)));
+    const QFontMetrics metrics(line.font);
+    const QStringList lines = line.text.split(QLatin1Char('\n'));
+    for (const QString& shown : lines) {
+      EXPECT_LE(metrics.horizontalAdvance(shown), line.rect.width()) << shown.toStdString();
+    }
+    EXPECT_GE(line.rect.height(), metrics.height() + metrics.lineSpacing() * (lines.size() - 1));
+    const TableScale& scale = board.scale();
+    EXPECT_TRUE(scale.device(0, 0, kTableWidth, kTableHeight).contains(line.rect));
+    for (int cell = 0; cell < kCellCount; ++cell) {
+      if (!f.game().board[cell].visible) continue;
+      EXPECT_FALSE(board.cellDeviceRect(cell).intersects(line.rect)) << "cell " << cell;
+    }
+  }
+  // With room enough, the hint is said whole.
+  resizeBoard({935, 582});
+  EXPECT_TRUE(board.statusLayout().text.contains(hint)) << board.statusLayout().text.toStdString();
 }
 
 }  // namespace
