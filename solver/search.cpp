@@ -2,6 +2,7 @@
 #include "solver/search.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace morva::solver {
 
@@ -216,12 +217,21 @@ void Search::generate(std::uint8_t cover) {
       }
     }
   }
+  // The rows each face fits on, found from the row tops: two faces fit a top, any an empty row.
+  std::array<std::uint8_t, kFaces> fits{};
+  for (int r = 0; r < kRowCount; ++r) {
+    const int n = layout_.count(r);
+    if (n == 0 || n >= kRowCapacity || RankOf(layout_.top(r)) == 1) continue;
+    const int below = RankOf(layout_.top(r)) - 1;
+    for (const int suit : kOtherColour[SuitOf(layout_.top(r))]) {
+      fits[FaceOf(below, suit)] |= static_cast<std::uint8_t>(1u << r);
+    }
+  }
   for (int face = 0; face < kFaces; ++face) {
     if (layout_.reserve(face) == 0) continue;
+    const unsigned rows = fits[face] | (empty >= 0 ? 1u << empty : 0u);
     for (int r = 0; r < kRowCount; ++r) {
-      if ((layout_.count(r) > 0 || r == empty) && layout_.fitsRow(face, r) && coverable(face, r)) {
-        add(kReserve, r, face);
-      }
+      if ((rows >> r & 1u) != 0 && coverable(face, r)) add(kReserve, r, face);
     }
   }
   if (empty >= 0) {
@@ -264,16 +274,32 @@ void Search::reorder(std::uint32_t begin, std::uint32_t end) {
 // How deep the cards the foundations need next lie: for each foundation, the fewest cards
 // above a copy of its next card in the rows.
 int Search::buried() const {
-  std::array<int, kFaces> depth;
-  depth.fill(99);
-  for (int face = 0; face < kFaces; ++face) {
-    if (layout_.reserve(face) > 0) depth[face] = 0;
+  // Only the faces the foundations need next count; a row is read from its top down, and only
+  // as deep as some such face may still be found nearer the top than so far.
+  std::array<std::int8_t, kFaces> depth;
+  std::uint64_t needed = 0;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    for (int slot = 0; slot < 2; ++slot) {
+      const int h = layout_.height(suit, slot);
+      if (h < kTopRank) needed |= std::uint64_t{1} << FaceOf(h + 1, suit);
+    }
   }
-  for (int r = 0; r < kRowCount; ++r) {
+  int deepest = 0;
+  for (std::uint64_t m = needed; m != 0; m &= m - 1) {
+    const int face = std::countr_zero(m);
+    depth[face] = layout_.reserve(face) > 0 ? 0 : 99;
+    deepest = std::max<int>(deepest, depth[face]);
+  }
+  for (int r = 0; r < kRowCount && deepest > 0; ++r) {
     const int n = layout_.count(r);
-    for (int i = 0; i < n; ++i) {
-      const int face = layout_.card(r, i);
-      depth[face] = std::min(depth[face], n - 1 - i);
+    for (int d = 0; d < n && d < deepest; ++d) {
+      const int face = layout_.card(r, n - 1 - d);
+      if ((needed >> face & 1u) == 0 || depth[face] <= d) continue;
+      depth[face] = static_cast<std::int8_t>(d);
+      deepest = 0;
+      for (std::uint64_t m = needed; m != 0; m &= m - 1) {
+        deepest = std::max<int>(deepest, depth[std::countr_zero(m)]);
+      }
     }
   }
   int sum = 0;
@@ -298,7 +324,8 @@ void Search::guide(std::uint32_t begin, std::uint32_t end) {
     scores_.push_back({buried(), i});
     undoTo(mark);
   }
-  std::stable_sort(scores_.begin(), scores_.end());
+  // The indices tell ties apart, so a plain sort keeps the order a stable one would.
+  std::sort(scores_.begin(), scores_.end());
   sorted_.clear();
   for (const auto& [score, i] : scores_) sorted_.push_back(macros_[i]);
   std::copy(sorted_.begin(), sorted_.end(), macros_.begin() + begin);
