@@ -1,19 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // morva-solve: solves deals by number from their start; see --help and morva-solve(6).
 
+#include <getopt.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
-#include <map>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +20,14 @@
 #include "game/notation.h"
 #include "game/rules.h"
 #include "solver/solver.h"
+#include "tools/solve_language.h"
+#include "tools/solve_stats.h"
+#include "tools/solve_summary.h"
 
 namespace {
 
 using namespace morva;
+using namespace morva::tools;
 
 constexpr std::int64_t kAnyBudgetMs = 1000;
 constexpr std::int64_t kFewestBudgetMs = 10000;
@@ -35,15 +36,50 @@ constexpr std::uint64_t kStatsAnyNodes = 3000000;
 constexpr std::uint64_t kStatsFewestNodes = 30000000;
 constexpr unsigned kMaxJobs = 256;
 
-constexpr const char* kHelp =
+constexpr const char* kHelpGerman =
+    "Aufruf: morva-solve [OPTIONEN] ERSTE [LETZTE]  löst die Spiele ERSTE..LETZTE, je eine Zeile\n"
+    "        morva-solve [OPTIONEN] --moves N       eine Lösung des Spiels N, ein Zug je Zeile\n"
+    "        morva-solve [OPTIONEN] --stats ERSTE LETZTE\n"
+    "                                               die Aussichten der Spiele ERSTE..LETZTE\n"
+    "        morva-solve --deal N                   das Blatt des Spiels N, 104 Zahlen 0..51\n"
+    "        morva-solve --help | --version\n"
+    "\n"
+    "Spielnummern reichen von 1 bis 4294967295. Werte stehen nach der Option oder nach\n"
+    "einem Gleichheitszeichen: --nodes 5000 oder --nodes=5000.\n"
+    "\n"
+    "Optionen:\n"
+    "  --fewest        sucht die wenigsten Kartenzüge und beweist sie, wenn das Budget reicht;\n"
+    "                  ohne sie irgendeine Lösung (die erste gefundene)\n"
+    "  --budget-ms N   höchstens N Millisekunden je Spiel; 0: keine Zeitgrenze. Vorgabe 1000,\n"
+    "                  mit --fewest 10000; mit --stats oder mit --nodes 0\n"
+    "  --nodes N       höchstens N durchsuchte Stellungen je Spiel; 0: keine Grenze (Vorgabe,\n"
+    "                  aber mit --stats 3000000, mit --stats --fewest 30000000). Ein\n"
+    "                  Knotenbudget gibt auf jedem Rechner dieselben Antworten, ein Zeitbudget "
+    "nicht\n"
+    "  --jobs N        nur --stats: verteilt den Bereich auf N Prozesse (1 bis 256, Vorgabe 1)\n"
+    "  --checkpoint DATEI\n"
+    "                  nur --stats: zählt jeden Block von 1000000 Nummern einmal und schreibt\n"
+    "                  ihn in DATEI; ein neuer Lauf setzt dort fort, die Summe deckt alles\n"
+    "                  bisher Gezählte des Bereichs\n"
+    "  --help          dieser Text\n"
+    "  --version       die Version\n"
+    "\n"
+    "Die Sprache folgt LANGUAGE, LC_ALL, LC_MESSAGES und LANG wie im Spiel: Englisch oder\n"
+    "Deutsch, sonst Deutsch.\n"
+    "\n"
+    "Rückgabewert: 0 fertig; 1 --moves fand keine Lösung oder ein Prozess von --stats\n"
+    "scheiterte; 2 die Befehlszeile ist falsch.\n";
+
+constexpr const char* kHelpEnglish =
     "usage: morva-solve [OPTIONS] FIRST [LAST]   solve deals FIRST..LAST, one line each\n"
     "       morva-solve [OPTIONS] --moves N      a solution of deal N, one move a line\n"
     "       morva-solve [OPTIONS] --stats FIRST LAST\n"
     "                                            the odds of deals FIRST..LAST\n"
     "       morva-solve --deal N                 the deck of deal N, 104 numbers 0..51\n"
-    "       morva-solve --help\n"
+    "       morva-solve --help | --version\n"
     "\n"
-    "Deal numbers run from 1 to 4294967295.\n"
+    "Deal numbers run from 1 to 4294967295. A value follows its option or an equals sign:\n"
+    "--nodes 5000 or --nodes=5000.\n"
     "\n"
     "options:\n"
     "  --fewest        look for the fewest card moves and prove them if the budget allows;\n"
@@ -54,9 +90,18 @@ constexpr const char* kHelp =
     "                  --stats 3000000, with --stats --fewest 30000000). A node budget gives\n"
     "                  the same answers on every machine, a time budget does not\n"
     "  --jobs N        --stats only: split the range over N processes (1 to 256, default 1)\n"
+    "  --checkpoint FILE\n"
+    "                  --stats only: count each block of 1000000 numbers once and keep it in\n"
+    "                  FILE; a new run goes on from there, and the summary covers all of the\n"
+    "                  range counted so far\n"
     "  --help          this text\n"
+    "  --version       the version\n"
     "\n"
-    "Exit status: 0 done; 1 --moves found no solution; 2 the command line is wrong.\n";
+    "The language follows LANGUAGE, LC_ALL, LC_MESSAGES and LANG as the game does: English or\n"
+    "German, else German.\n"
+    "\n"
+    "Exit status: 0 done; 1 --moves found no solution or a process of --stats failed; 2 the\n"
+    "command line is wrong.\n";
 
 struct Options {
   SolveGoal goal = SolveGoal::AnySolution;
@@ -64,8 +109,10 @@ struct Options {
   bool timeGiven = false;
   bool nodesGiven = false;
   bool help = false;
+  bool version = false;
   bool stats = false;
   unsigned jobs = 1;
+  std::string checkpoint;
   std::optional<std::uint32_t> deal;   // --deal
   std::optional<std::uint32_t> moves;  // --moves
   std::vector<std::uint32_t> range;
@@ -84,7 +131,11 @@ std::optional<std::uint64_t> Number(std::string_view s) {
 }
 
 std::string Quoted(std::string_view s) {
-  return "\xE2\x80\x9E" + std::string(s) + "\xE2\x80\x9C";  // „s“
+  return Say("\u201E", "\u201C") + std::string(s) + Say("\u201C", "\u201D");
+}
+
+std::string Last() {
+  return std::to_string(kLastDealNumber);
 }
 
 // A deal number, or why the text is none.
@@ -93,13 +144,15 @@ std::uint32_t DealNumber(std::string_view s) {
   if (!n) {
     const bool negative = s.size() > 1 && s[0] == '-' && Number(s.substr(1));
     if (!negative && (s.empty() || s.find_first_not_of("0123456789") != std::string_view::npos)) {
-      throw Refusal{Quoted(s) + " ist keine Spielnummer; Spielnummern liegen zwischen 1 und " +
-                    std::to_string(kLastDealNumber)};
+      throw Refusal{Quoted(s) +
+                    Say(" ist keine Spielnummer; Spielnummern liegen zwischen 1 und ",
+                        " is no deal number; deal numbers run from 1 to ") +
+                    Last()};
     }
   }
   if (!n || *n == 0 || *n > kLastDealNumber) {
-    throw Refusal{"Spielnummer " + std::string(s) + " liegt nicht zwischen 1 und " +
-                  std::to_string(kLastDealNumber)};
+    throw Refusal{Say("Spielnummer ", "deal number ") + std::string(s) +
+                  Say(" liegt nicht zwischen 1 und ", " is not between 1 and ") + Last()};
   }
   return static_cast<std::uint32_t>(*n);
 }
@@ -108,66 +161,117 @@ std::uint64_t Count(std::string_view option, std::string_view s, std::uint64_t m
                     std::uint64_t min = 0) {
   const auto n = Number(s);
   if (!n || *n < min || *n > max) {
-    throw Refusal{std::string(option) + " " + std::string(s) + ": erwartet wird eine Zahl von " +
-                  std::to_string(min) + " bis " + std::to_string(max)};
+    throw Refusal{std::string(option) + " " + std::string(s) +
+                  Say(": erwartet wird eine Zahl von ", ": a number from ") + std::to_string(min) +
+                  Say(" bis ", " to ") + std::to_string(max) + Say("", " is expected")};
   }
   return *n;
 }
 
-Options Parse(int argc, char** argv) {
-  Options o;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view a = argv[i];
-    const auto value = [&]() -> std::string_view {
-      if (i + 1 >= argc) throw Refusal{std::string(a) + " braucht einen Wert"};
-      return argv[++i];
-    };
-    if (a == "--help" || a == "-h") {
-      o.help = true;
-    } else if (a == "--fewest") {
-      o.goal = SolveGoal::FewestMoves;
-    } else if (a == "--stats") {
-      o.stats = true;
-    } else if (a == "--budget-ms") {
-      o.budget.milliseconds = static_cast<std::int64_t>(Count(a, value(), (1u << 31) - 1));
-      o.timeGiven = true;
-    } else if (a == "--nodes") {
-      o.budget.nodes = Count(a, value(), UINT64_MAX);
-      o.nodesGiven = true;
-    } else if (a == "--jobs") {
-      o.jobs = static_cast<unsigned>(Count(a, value(), kMaxJobs, 1));
-    } else if (a == "--deal" || a == "--moves") {
-      const std::string_view v = value();
-      if (v.starts_with("--")) throw Refusal{std::string(a) + " braucht einen Wert"};
-      (a == "--deal" ? o.deal : o.moves) = DealNumber(v);
-    } else if (a.starts_with("--") ||
-               (a.starts_with("-") && a.size() > 1 && !Number(a.substr(1)))) {
-      throw Refusal{"unbekannte Option " + Quoted(a)};
-    } else if (o.range.size() < 2) {
-      o.range.push_back(DealNumber(a));
-    } else {
-      throw Refusal{
-          "h\xC3\xB6"
-          "chstens zwei Spielnummern (ERSTE LETZTE), nicht auch noch " +
-          Quoted(a)};
-    }
+std::string NeedsValue(std::string_view option) {
+  return std::string(option) + Say(" braucht einen Wert", " needs a value");
+}
+
+enum Key : int {
+  kFewest = 1000,
+  kStats,
+  kBudgetMs,
+  kNodes,
+  kJobs,
+  kCheckpoint,
+  kDeal,
+  kMoves,
+  kHelp,
+  kVersion
+};
+
+constexpr std::array<option, 11> kLongOptions{
+    {{"fewest", no_argument, nullptr, kFewest},
+     {"stats", no_argument, nullptr, kStats},
+     {"budget-ms", required_argument, nullptr, kBudgetMs},
+     {"nodes", required_argument, nullptr, kNodes},
+     {"jobs", required_argument, nullptr, kJobs},
+     {"checkpoint", required_argument, nullptr, kCheckpoint},
+     {"deal", required_argument, nullptr, kDeal},
+     {"moves", required_argument, nullptr, kMoves},
+     {"help", no_argument, nullptr, kHelp},
+     {"version", no_argument, nullptr, kVersion},
+     {nullptr, 0, nullptr, 0}}};
+
+// "--nodes" for kNodes.
+std::string OptionName(int key) {
+  for (const option& o : kLongOptions) {
+    if (o.name && o.val == key) return std::string("--") + o.name;
   }
-  if (o.help) return o;
+  return {};
+}
+
+void Take(Options& o, int key, std::string_view name, std::string_view value) {
+  switch (key) {
+    case kFewest:
+      o.goal = SolveGoal::FewestMoves;
+      break;
+    case kStats:
+      o.stats = true;
+      break;
+    case kBudgetMs:
+      o.budget.milliseconds = static_cast<std::int64_t>(Count(name, value, (1u << 31) - 1));
+      o.timeGiven = true;
+      break;
+    case kNodes:
+      o.budget.nodes = Count(name, value, UINT64_MAX);
+      o.nodesGiven = true;
+      break;
+    case kJobs:
+      o.jobs = static_cast<unsigned>(Count(name, value, kMaxJobs, 1));
+      break;
+    case kCheckpoint:
+      if (value.empty()) throw Refusal{NeedsValue(name)};
+      o.checkpoint = value;
+      break;
+    case kDeal:
+    case kMoves:
+      // A value that is the next option is a value forgotten.
+      if (value.starts_with("--")) throw Refusal{NeedsValue(name)};
+      (key == kDeal ? o.deal : o.moves) = DealNumber(value);
+      break;
+    case kHelp:
+      o.help = true;
+      break;
+    case kVersion:
+      o.version = true;
+      break;
+  }
+}
+
+void Check(Options& o) {
   const int modes = (o.deal ? 1 : 0) + (o.moves ? 1 : 0) + (!o.range.empty() ? 1 : 0);
   if (o.stats && (o.deal || o.moves)) {
-    throw Refusal{
-        "--stats gilt f\xC3\xBCr einen Bereich ERSTE LETZTE, nicht mit --deal oder --moves"};
+    throw Refusal{Say("--stats gilt für einen Bereich ERSTE LETZTE, nicht mit --deal oder --moves",
+                      "--stats takes a range FIRST LAST, not --deal or --moves")};
   }
-  if (modes == 0) throw Refusal{"keine Spielnummer angegeben"};
-  if (modes > 1)
-    throw Refusal{
-        "--deal, --moves und ein Bereich schlie\xC3\x9F"
-        "en einander aus"};
-  if (o.stats && o.range.size() != 2) throw Refusal{"--stats braucht ERSTE und LETZTE Spielnummer"};
-  if (o.jobs > 1 && !o.stats) throw Refusal{"--jobs gilt nur mit --stats"};
+  if (modes == 0) throw Refusal{Say("keine Spielnummer angegeben", "no deal number given")};
+  if (modes > 1) {
+    throw Refusal{Say("--deal, --moves und ein Bereich schließen einander aus",
+                      "--deal, --moves and a range exclude each other")};
+  }
+  if (o.stats && o.range.size() != 2) {
+    throw Refusal{Say("--stats braucht ERSTE und LETZTE Spielnummer",
+                      "--stats needs a FIRST and a LAST deal number")};
+  }
+  if (o.jobs > 1 && !o.stats)
+    throw Refusal{Say("--jobs gilt nur mit --stats", "--jobs needs --stats")};
+  if (!o.checkpoint.empty() && !o.stats) {
+    throw Refusal{Say("--checkpoint gilt nur mit --stats", "--checkpoint needs --stats")};
+  }
+  if (!o.checkpoint.empty() && o.budget.milliseconds != 0) {
+    throw Refusal{Say("--checkpoint zählt nur mit einem Knotenbudget, ohne --budget-ms",
+                      "--checkpoint counts with a node budget only, without --budget-ms")};
+  }
   if (o.range.size() == 2 && o.range[1] < o.range[0]) {
-    throw Refusal{"die letzte Spielnummer " + std::to_string(o.range[1]) +
-                  " liegt vor der ersten " + std::to_string(o.range[0])};
+    throw Refusal{
+        Say("die letzte Spielnummer ", "the last deal number ") + std::to_string(o.range[1]) +
+        Say(" liegt vor der ersten ", " comes before the first ") + std::to_string(o.range[0])};
   }
   const bool fewest = o.goal == SolveGoal::FewestMoves;
   if (o.stats && !o.nodesGiven) o.budget.nodes = fewest ? kStatsFewestNodes : kStatsAnyNodes;
@@ -175,14 +279,44 @@ Options Parse(int argc, char** argv) {
   if (!o.stats && !o.timeGiven && !o.nodesGiven) {
     o.budget.milliseconds = fewest ? kFewestBudgetMs : kAnyBudgetMs;
   }
-  return o;
 }
 
-std::string BudgetText(const SolveBudget& b) {
-  const std::string nodes =
-      b.nodes ? "budget " + std::to_string(b.nodes) + " nodes" : "no node limit";
-  const std::string ms = b.milliseconds ? std::to_string(b.milliseconds) + " ms" : "no time limit";
-  return nodes + " and " + ms + " per deal";
+Options Parse(int argc, char** argv) {
+  Options o;
+  opterr = 0;  // the refusals below say it, in the tool's language
+  optind = 1;
+  for (;;) {
+    const int key = getopt_long(argc, argv, ":hV", kLongOptions.data(), nullptr);
+    if (key == -1) break;
+    if (key == 'h') {
+      o.help = true;
+    } else if (key == 'V') {
+      o.version = true;
+    } else if (key == ':') {
+      throw Refusal{NeedsValue(optopt >= kFewest
+                                   ? OptionName(optopt)
+                                   : "-" + std::string(1, static_cast<char>(optopt)))};
+    } else if (key == '?') {
+      // An unknown long option is the element just read, a short one a letter of it.
+      const std::string shown = optopt != 0
+                                    ? "-" + std::string(1, static_cast<char>(optopt))
+                                    : std::string(argv[optind - 1])
+                                          .substr(0, std::string_view(argv[optind - 1]).find('='));
+      throw Refusal{Say("unbekannte Option ", "unknown option ") + Quoted(shown)};
+    } else {
+      Take(o, key, OptionName(key), optarg ? optarg : "");
+    }
+  }
+  for (int i = optind; i < argc; ++i) {
+    if (o.range.size() == 2) {
+      throw Refusal{Say("höchstens zwei Spielnummern (ERSTE LETZTE), nicht auch noch ",
+                        "two deal numbers at most (FIRST LAST), not ") +
+                    Quoted(argv[i])};
+    }
+    o.range.push_back(DealNumber(argv[i]));
+  }
+  if (!o.help && !o.version) Check(o);
+  return o;
 }
 
 Position Start(std::uint32_t deal) {
@@ -200,8 +334,12 @@ int PrintMoves(const Options& o) {
   Position p = Start(*o.moves);
   const SolveResult r = Solve(p, o.goal, o.budget);
   if (r.verdict != SolveVerdict::Winnable) {
-    std::fprintf(stderr, "morva-solve: deal %u is %s\n", *o.moves,
-                 r.verdict == SolveVerdict::Lost ? "lost" : "not decided within the budget");
+    std::fprintf(stderr,
+                 r.verdict == SolveVerdict::Lost
+                     ? Say("morva-solve: Spiel %u ist verloren\n", "morva-solve: deal %u is lost\n")
+                     : Say("morva-solve: Spiel %u ist im Budget nicht entschieden\n",
+                           "morva-solve: deal %u is not decided within the budget\n"),
+                 *o.moves);
     return 1;
   }
   for (const Move& m : r.moves) {
@@ -227,7 +365,8 @@ int SolveRange(const Options& o) {
   std::vector<double> times;
   std::uint64_t nodes = 0;
   std::uint64_t mostNodes = 0;
-  std::printf("deal result moves proven nodes ms\n");
+  std::printf("%s\n",
+              Say("Spiel Ergebnis Züge bewiesen Knoten ms", "deal result moves proven nodes ms"));
   for (std::uint64_t deal = first; deal <= last; ++deal) {
     const Position p = Start(static_cast<std::uint32_t>(deal));
     const auto t0 = std::chrono::steady_clock::now();
@@ -238,198 +377,77 @@ int SolveRange(const Options& o) {
     mostNodes = std::max(mostNodes, r.nodes);
     ++counts[static_cast<std::size_t>(r.verdict)];
     const bool won = r.verdict == SolveVerdict::Winnable;
-    if (won) {
-      if (r.shortest) {
-        ++proven;
-        gap += r.cardMoves - kCardCount;
-      }
-      std::printf("%lu %s %d %s %lu %.2f\n", static_cast<unsigned long>(deal),
-                  VerdictName(r.verdict), r.cardMoves, r.shortest ? "yes" : "no",
-                  static_cast<unsigned long>(r.nodes), took.count());
-    } else {
-      std::printf("%lu %s - %s %lu %.2f\n", static_cast<unsigned long>(deal),
-                  VerdictName(r.verdict), r.verdict == SolveVerdict::Lost ? "yes" : "no",
-                  static_cast<unsigned long>(r.nodes), took.count());
+    const bool sure = won ? r.shortest : r.verdict == SolveVerdict::Lost;
+    if (won && r.shortest) {
+      ++proven;
+      gap += r.cardMoves - kCardCount;
     }
+    const std::string moves = won ? std::to_string(r.cardMoves) : "-";
+    std::printf("%lu %s %s %s %lu %s\n", static_cast<unsigned long>(deal), VerdictWord(r.verdict),
+                moves.c_str(), sure ? Say("ja", "yes") : Say("nein", "no"),
+                static_cast<unsigned long>(r.nodes), Fixed(took.count(), 2).c_str());
     std::fflush(stdout);
   }
   const auto deals = static_cast<double>(times.size());
   const long decided = counts[0] + counts[1];
-  std::printf("deals %zu: winnable %ld, lost %ld, unknown %ld; decided %.2f %%\n", times.size(),
-              counts[0], counts[1], counts[2], 100.0 * static_cast<double>(decided) / deals);
-  std::printf("time: median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
-              Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1.0));
+  std::printf(Say("Spiele %zu: gewinnbar %ld, verloren %ld, unbekannt %ld; entschieden %s %%\n",
+                  "deals %zu: winnable %ld, lost %ld, unknown %ld; decided %s %%\n"),
+              times.size(), counts[0], counts[1], counts[2],
+              Fixed(100.0 * static_cast<double>(decided) / deals, 2).c_str());
+  std::printf(Say("Zeit: Median %s ms, 99. Perzentil %s ms, längste %s ms\n",
+                  "time: median %s ms, 99th percentile %s ms, longest %s ms\n"),
+              Fixed(Percentile(times, 0.5), 2).c_str(), Fixed(Percentile(times, 0.99), 2).c_str(),
+              Fixed(Percentile(times, 1.0), 2).c_str());
   if (fewest && counts[0] > 0) {
     std::printf(
-        "fewest moves: proven shortest %ld of %ld (%.1f %%), mean moves above 104 of the proven "
-        "%.2f, unproven %ld\n",
-        proven, counts[0], 100.0 * static_cast<double>(proven) / static_cast<double>(counts[0]),
-        proven ? static_cast<double>(gap) / static_cast<double>(proven) : 0.0, counts[0] - proven);
+        Say("wenigste Züge: bewiesen %ld von %ld (%s %%), Züge über 104 im Mittel der bewiesenen "
+            "%s, unbewiesen %ld\n",
+            "fewest moves: proven shortest %ld of %ld (%s %%), mean moves above 104 of the proven "
+            "%s, unproven %ld\n"),
+        proven, counts[0],
+        Fixed(100.0 * static_cast<double>(proven) / static_cast<double>(counts[0]), 1).c_str(),
+        Fixed(proven ? static_cast<double>(gap) / static_cast<double>(proven) : 0.0, 2).c_str(),
+        counts[0] - proven);
   }
-  std::printf("nodes: %s, searched %lu, mean %.0f, most %lu\n", BudgetText(o.budget).c_str(),
-              static_cast<unsigned long>(nodes), static_cast<double>(nodes) / deals,
+  std::printf(Say("Knoten: %s, durchsucht %lu, im Mittel %s, höchstens %lu\n",
+                  "nodes: %s, searched %lu, mean %s, most %lu\n"),
+              BudgetText(o.budget).c_str(), static_cast<unsigned long>(nodes),
+              Fixed(static_cast<double>(nodes) / deals, 0).c_str(),
               static_cast<unsigned long>(mostNodes));
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  std::printf("peak memory %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
-  return 0;
-}
-
-// One deal's answer as --stats gathers it from its processes.
-struct Answer {
-  std::uint32_t deal = 0;
-  std::uint8_t verdict = 0;
-  std::uint8_t shortest = 0;
-  std::uint16_t cardMoves = 0;
-  std::uint64_t nodes = 0;
-  double ms = 0;
-};
-
-// Wilson's score interval at 95 %: sound also when nearly every deal is won.
-std::pair<double, double> Interval(double hits, double n) {
-  constexpr double z = 1.959963984540054;
-  const double p = hits / n;
-  const double middle = (p + z * z / (2 * n)) / (1 + z * z / n);
-  const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
-  return {std::max(0.0, middle - half), std::min(1.0, middle + half)};
-}
-
-// Deals first + k, first + k + jobs, ... of the range, written to `out`.
-void SolveShare(const Options& o, unsigned k, std::FILE* out) {
-  for (std::uint64_t deal = o.range[0] + k; deal <= o.range[1]; deal += o.jobs) {
-    const Position p = Start(static_cast<std::uint32_t>(deal));
-    const auto t0 = std::chrono::steady_clock::now();
-    const SolveResult r = Solve(p, o.goal, o.budget);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - t0;
-    const Answer a{static_cast<std::uint32_t>(deal),
-                   static_cast<std::uint8_t>(r.verdict),
-                   static_cast<std::uint8_t>(r.shortest),
-                   static_cast<std::uint16_t>(r.cardMoves),
-                   r.nodes,
-                   took.count()};
-    std::fwrite(&a, sizeof a, 1, out);
-  }
-  std::fflush(out);
-}
-
-int Stats(const Options& o) {
-  // Each process writes its answers to a file of its own; they are read once all have ended.
-  std::vector<std::FILE*> files;
-  std::vector<pid_t> children;
-  for (unsigned k = 0; k < o.jobs; ++k) {
-    std::FILE* f = std::tmpfile();
-    if (!f) {
-      std::perror("morva-solve: tmpfile");
-      return 1;
-    }
-    files.push_back(f);
-  }
-  std::fflush(stdout);
-  for (unsigned k = 1; k < o.jobs; ++k) {
-    const pid_t child = fork();
-    if (child < 0) {
-      std::perror("morva-solve: fork");
-      return 1;
-    }
-    if (child == 0) {
-      SolveShare(o, k, files[k]);
-      _exit(0);
-    }
-    children.push_back(child);
-  }
-  SolveShare(o, 0, files[0]);
-  bool failed = false;
-  for (const pid_t child : children) {
-    int status = 0;
-    waitpid(child, &status, 0);
-    failed = failed || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
-  }
-  if (failed) {
-    std::fputs("morva-solve: a process of --jobs failed\n", stderr);
-    return 1;
-  }
-  std::vector<Answer> answers;
-  for (std::FILE* f : files) {
-    std::rewind(f);
-    for (Answer a; std::fread(&a, sizeof a, 1, f) == 1;) answers.push_back(a);
-    std::fclose(f);
-  }
-  std::array<long, 3> counts{};
-  std::map<int, long> fewest;
-  long unproven = 0;
-  std::uint64_t nodes = 0;
-  std::uint64_t mostNodes = 0;
-  std::uint32_t mostDeal = 0;
-  std::vector<double> times;
-  for (const Answer& a : answers) {
-    ++counts[a.verdict];
-    nodes += a.nodes;
-    if (a.nodes > mostNodes) {
-      mostNodes = a.nodes;
-      mostDeal = a.deal;
-    }
-    times.push_back(a.ms);
-    if (a.verdict == static_cast<std::uint8_t>(SolveVerdict::Winnable)) {
-      if (a.shortest) {
-        ++fewest[a.cardMoves];
-      } else {
-        ++unproven;
-      }
-    }
-  }
-  const auto n = static_cast<double>(answers.size());
-  const bool byFewest = o.goal == SolveGoal::FewestMoves;
-  std::printf("deals %u..%u: %zu, %u processes, %s, %s\n", o.range[0], o.range[1], answers.size(),
-              o.jobs, byFewest ? "fewest moves" : "any solution", BudgetText(o.budget).c_str());
-  std::printf("winnable %ld, lost %ld, unknown %ld\n", counts[0], counts[1], counts[2]);
-  for (std::size_t v = 0; v < 3; ++v) {
-    const auto [low, high] = Interval(static_cast<double>(counts[v]), n);
-    std::printf("%s %.4f %% (95 %% confidence interval %.4f .. %.4f %%)\n",
-                VerdictName(static_cast<SolveVerdict>(v)),
-                100.0 * static_cast<double>(counts[v]) / n, 100.0 * low, 100.0 * high);
-  }
-  std::printf("nodes searched %lu, mean %.0f per deal, most %lu (deal %u)\n",
-              static_cast<unsigned long>(nodes), static_cast<double>(nodes) / n,
-              static_cast<unsigned long>(mostNodes), mostDeal);
-  std::printf("time: median %.2f ms, 99th percentile %.2f ms, longest %.2f ms\n",
-              Percentile(times, 0.5), Percentile(times, 0.99), Percentile(times, 1.0));
-  if (byFewest) {
-    long proven = 0;
-    long gap = 0;
-    for (const auto& [moves, deals] : fewest) {
-      proven += deals;
-      gap += (moves - kCardCount) * deals;
-    }
-    std::printf("fewest moves proven for %ld of %ld winnable, unproven %ld\n", proven, counts[0],
-                unproven);
-    for (const auto& [moves, deals] : fewest) {
-      std::printf("fewest %d: %ld (%.2f %% of the proven)\n", moves, deals,
-                  100.0 * static_cast<double>(deals) / static_cast<double>(proven));
-    }
-    if (proven > 0) {
-      std::printf("mean moves above 104 of the proven %.3f\n",
-                  static_cast<double>(gap) / static_cast<double>(proven));
-    }
-  }
+  std::printf(Say("Speicher höchstens %s MB\n", "peak memory %s MB\n"),
+              Fixed(static_cast<double>(usage.ru_maxrss) / 1024.0, 1).c_str());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  SetLanguage(LanguageOf([](const char* name) -> const char* { return std::getenv(name); }));
   Options o;
   try {
     o = Parse(argc, argv);
   } catch (const Refusal& r) {
-    std::fprintf(stderr, "morva-solve: %s\n(morva-solve --help: alle Optionen)\n", r.why.c_str());
+    std::fprintf(stderr, "morva-solve: %s\n%s\n", r.why.c_str(),
+                 Say("(morva-solve --help: alle Optionen)", "(morva-solve --help: every option)"));
     return 2;
   }
   if (o.help) {
-    std::fputs(kHelp, stdout);
+    std::fputs(Say(kHelpGerman, kHelpEnglish), stdout);
+    return 0;
+  }
+  if (o.version) {
+    std::printf("morva-solve %s\n", MORVA_VERSION);
     return 0;
   }
   if (o.deal) return PrintDeal(*o.deal);
   if (o.moves) return PrintMoves(o);
-  if (o.stats) return Stats(o);
-  return SolveRange(o);
+  if (!o.stats) return SolveRange(o);
+  try {
+    return RunStats(StatsRun{o.range[0], o.range[1], o.goal, o.budget, o.jobs, o.checkpoint});
+  } catch (const CheckpointError& e) {
+    std::fprintf(stderr, "morva-solve: %s\n", e.what());
+    return 1;
+  }
 }

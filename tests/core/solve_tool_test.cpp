@@ -14,32 +14,10 @@
 #include "game/notation.h"
 #include "game/rules.h"
 #include "solver/solver.h"
+#include "tests/core/solve_tool_run.h"
 
 namespace morva {
 namespace {
-
-struct Output {
-  int status = -1;
-  std::vector<std::string> lines;
-};
-
-Output Solve(const std::string& args) {
-  Output run;
-  const std::string command = std::string(MORVA_SOLVE) + " " + args;
-  FILE* out = popen(command.c_str(), "r");
-  if (!out) return run;
-  std::string line;
-  for (int c = std::fgetc(out); c != EOF; c = std::fgetc(out)) {
-    if (c != '\n') {
-      line += static_cast<char>(c);
-      continue;
-    }
-    run.lines.push_back(line);
-    line.clear();
-  }
-  run.status = pclose(out);
-  return run;
-}
 
 // A sample of deals 1..200; the node budget makes the program's answers the same on every run.
 TEST(SolveTool, PrintedSolutionsReplayToAWonGame) {
@@ -143,10 +121,16 @@ TEST(SolveTool, SaysWhatIsWrongWithACommandLine) {
       {"--stats 1", "morva-solve: --stats braucht ERSTE und LETZTE Spielnummer"},
       {"--stats 1 5 --jobs 0", "morva-solve: --jobs 0: erwartet wird eine Zahl von 1 bis 256"},
       {"--jobs 2 1 5", "morva-solve: --jobs gilt nur mit --stats"},
+      {"--nodes=x 1",
+       "morva-solve: --nodes x: erwartet wird eine Zahl von 0 bis "
+       "18446744073709551615"},
+      {"--checkpoint f 1 5", "morva-solve: --checkpoint gilt nur mit --stats"},
+      {"--stats --checkpoint f --budget-ms 5 1 5",
+       "morva-solve: --checkpoint zählt nur mit einem Knotenbudget, ohne --budget-ms"},
   };
   for (const BadInput& bad : cases) {
     SCOPED_TRACE(bad.args);
-    const Output run = Solve(std::string(bad.args) + " 2>&1 >/dev/null");
+    const Output run = Solve(std::string(bad.args) + " 2>&1 >/dev/null", "LANG=de_DE.UTF-8");
     ASSERT_TRUE(WIFEXITED(run.status));
     EXPECT_EQ(WEXITSTATUS(run.status), 2);
     ASSERT_EQ(run.lines.size(), 2u);
@@ -155,13 +139,75 @@ TEST(SolveTool, SaysWhatIsWrongWithACommandLine) {
   }
 }
 
+// As the game: the first language asked for that it speaks, German when none or the C locale.
+TEST(SolveTool, SpeaksTheLanguageOfTheLocale) {
+  struct Case {
+    const char* settings;
+    bool english;
+  };
+  const std::vector<Case> cases = {
+      {"", false},
+      {"LANG=C", false},
+      {"LC_ALL=C.UTF-8", false},
+      {"LANG=de_DE.UTF-8", false},
+      {"LANG=en_GB.UTF-8", true},
+      {"LANG=fr_FR.UTF-8", false},
+      {"LC_MESSAGES=en_US.UTF-8 LANG=de_DE.UTF-8", true},
+      {"LC_ALL=de_DE.UTF-8 LC_MESSAGES=en_US.UTF-8", false},
+      {"LANGUAGE=en LANG=de_DE.UTF-8", true},
+      {"LANGUAGE=fr:en:de", true},
+      {"LANGUAGE=de:en LANG=en_US.UTF-8", false},
+      {"LANGUAGE= LANG=en_US.UTF-8", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.settings);
+    const Output help = Solve("--help", c.settings);
+    ASSERT_FALSE(help.lines.empty());
+    EXPECT_EQ(help.lines[0].rfind(c.english ? "usage: " : "Aufruf: ", 0), 0u) << help.lines[0];
+    const Output results = Solve("--nodes 20000 1", c.settings);
+    ASSERT_EQ(results.status, 0);
+    EXPECT_EQ(results.lines.at(0), c.english ? "deal result moves proven nodes ms"
+                                             : "Spiel Ergebnis Züge bewiesen Knoten ms");
+    EXPECT_EQ(results.lines.at(1).rfind(c.english ? "1 winnable " : "1 gewinnbar ", 0), 0u);
+    const Output error = Solve("--deal 0 2>&1", c.settings);
+    ASSERT_EQ(error.lines.size(), 2u);
+    EXPECT_EQ(error.lines[0], c.english
+                                  ? "morva-solve: deal number 0 is not between 1 and 4294967295"
+                                  : "morva-solve: Spielnummer 0 liegt nicht zwischen 1 und "
+                                    "4294967295");
+  }
+}
+
+TEST(SolveTool, TakesAValueAfterAnEqualsSignAndTellsItsVersion) {
+  // The columns but the time.
+  const auto figures = [](const Output& run) {
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < 4 && i < run.lines.size(); ++i) {
+      lines.push_back(run.lines[i].substr(0, run.lines[i].rfind(' ')));
+    }
+    return lines;
+  };
+  const Output spaced = Solve("--fewest --nodes 30000 1 3");
+  const Output joined = Solve("--fewest --nodes=30000 1 3");
+  ASSERT_EQ(spaced.status, 0);
+  ASSERT_EQ(joined.status, 0);
+  EXPECT_EQ(figures(joined), figures(spaced));
+  EXPECT_EQ(figures(joined).size(), 3u);
+  EXPECT_EQ(Solve("--moves=5 --nodes=50000").lines, Solve("--moves 5 --nodes 50000").lines);
+  const Output version = Solve("--version");
+  ASSERT_EQ(version.status, 0);
+  ASSERT_EQ(version.lines.size(), 1u);
+  EXPECT_EQ(version.lines[0], std::string("morva-solve ") + MORVA_VERSION);
+}
+
 TEST(SolveTool, HelpNamesEveryOption) {
   const Output run = Solve("--help");
   ASSERT_EQ(run.status, 0);
   std::string text;
   for (const std::string& line : run.lines) text += line + "\n";
-  for (const char* option : {"--fewest", "--budget-ms N", "--nodes N", "--jobs N", "--stats",
-                             "--deal N", "--moves N", "--help", "0: no time limit"}) {
+  for (const char* option :
+       {"--fewest", "--budget-ms N", "--nodes N", "--jobs N", "--stats", "--checkpoint FILE",
+        "--deal N", "--moves N", "--help", "--version", "0: no time limit"}) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
   }
 }
