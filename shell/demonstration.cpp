@@ -4,9 +4,9 @@
 #include <QApplication>
 #include <QKeyEvent>
 
+#include "assistant/hint_line.h"
 #include "board/play.h"
 #include "game/rules.h"
-#include "shell/known_line.h"
 #include "shell/solver_task.h"
 #include "solver/help.h"
 
@@ -30,7 +30,7 @@ bool ModifierOnly(const QEvent* event) {
 
 }  // namespace
 
-Demonstration::Demonstration(Game& game, SolverTask& solver, KnownLine& line,
+Demonstration::Demonstration(Game& game, SolverTask& solver, HelpLine& line,
                              std::function<void(const QString&)> tell, QObject* parent)
     : QObject(parent), game_(game), solver_(solver), line_(line), tell_(std::move(tell)) {
   timer_.setInterval(stepMs_);
@@ -73,8 +73,8 @@ void Demonstration::plan() {
   next_ = 0;
   const Position from = game_.session.position();
   // The help's line, shortened as far as it goes, is played from where the game is on it.
-  if (line_.settled && line_.nextFrom(from)) {
-    plan_ = line_.movesLeft(from);
+  if (line_.settled() && line_.next(from)) {
+    plan_ = line_.line().movesLeft(from);
     state_ = State::Playing;
     return;
   }
@@ -91,7 +91,7 @@ void Demonstration::plan() {
                     return;
                   }
                   plan_ = r.moves;
-                  line_ = {from, r.moves, true};
+                  line_.offer(from, r, from, true);
                   state_ = State::Playing;
                 });
 }

@@ -14,7 +14,7 @@
 namespace morva {
 
 struct Game;
-struct KnownLine;
+class HelpLine;
 class SolverTask;
 
 class Demonstration : public QObject {
@@ -22,7 +22,7 @@ class Demonstration : public QObject {
 
  public:
   // `tell` says why it ended early (no solution, lost).
-  Demonstration(Game& game, SolverTask& solver, KnownLine& line,
+  Demonstration(Game& game, SolverTask& solver, HelpLine& line,
                 std::function<void(const QString&)> tell, QObject* parent);
   ~Demonstration() override;
 
@@ -46,7 +46,7 @@ class Demonstration : public QObject {
 
   Game& game_;
   SolverTask& solver_;
-  KnownLine& line_;
+  HelpLine& line_;
   std::function<void(const QString&)> tell_;
   State state_ = State::Idle;
   QTimer timer_;

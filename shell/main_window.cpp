@@ -22,6 +22,7 @@
 #include "shell/platform.h"
 #include "shell/save_notice.h"
 #include "shell/sound.h"
+#include "shell/verdict_box.h"
 #include "sound/module.h"
 #include "store/second_file.h"
 #include "store/settings.h"
@@ -67,8 +68,9 @@ MainWindow::MainWindow(const Platform& platform) {
   game_ = std::make_unique<Game>(seams);
   solver_ = new SolverTask(this);
   probe_ = new SolverTask(this);
+  verdictBox_ = new VerdictBox(this);
   demo_ = new Demonstration(
-      *game_, *solver_, knownLine_,
+      *game_, *solver_, helpLine_,
       [this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok,
                         this);

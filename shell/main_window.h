@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "art/card_art.h"
+#include "assistant/hint_line.h"
 #include "board/play.h"
 #include "shell/board_widget.h"
 #include "shell/demonstration.h"
-#include "shell/known_line.h"
 #include "shell/solver_task.h"
 #include "store/table_options.h"
 #include "store/writer.h"
@@ -30,6 +30,7 @@ namespace morva {
 class Desktop;
 class ModuleSound;
 class Registry;
+class VerdictBox;
 
 // The platform behind the seams; a null entry takes the real one.
 struct Platform {
@@ -195,8 +196,9 @@ class MainWindow : public QMainWindow, public Table {
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;
   bool busy_ = false;
-  KnownLine knownLine_;
+  HelpLine helpLine_;
   Demonstration* demo_ = nullptr;
+  VerdictBox* verdictBox_ = nullptr;
   SolverTask* probe_ = nullptr;  // "Lösbarkeit anzeigen"'s own searches
   bool resumeOffered_ = false;   // the second file holds a game and the table is empty
   QAction* fitTable_ = nullptr;
@@ -206,7 +208,7 @@ class MainWindow : public QMainWindow, public Table {
   bool saveWarningPending_ = false;
 };
 
-// What "&Lösbar?" answers, in German.
+// What "&Lösbar?" answers in the end, in the player's language.
 QString VerdictText(const SolveResult& r, std::int32_t movesMade);
 
 // Brings an open window to the front; true when there was one.

@@ -9,27 +9,17 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+#include "assistant/hint_line.h"
+#include "assistant/verdict.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "shell/main_window.h"
+#include "shell/verdict_box.h"
 #include "solver/help.h"
 
 namespace morva {
 
 namespace {
-
-// The card moves a line still has from `now`, or -1 when the game is not on it.
-int CardMovesLeft(const KnownLine& line, const Position& now) {
-  Position p = line.start;
-  int left = -1;
-  for (const Move& m : line.moves) {
-    if (left < 0 && SameLayout(p, now)) left = 0;
-    if (left >= 0) left += m.kind == MoveKind::Card;
-    if (!IsLegal(p, m)) return -1;
-    ApplyInPlace(p, m);
-  }
-  return left;
-}
 
 void Tell(QWidget* owner, const QString& text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok, owner);
@@ -75,19 +65,19 @@ void MainWindow::onHint() {
   if (!helpAccepted()) return;
   // The game still follows a line found before: its next move is the hint, at once, and the line
   // goes on being shortened while the player looks at it.
-  if (const auto next = knownLine_.nextFrom(game_->session.position())) {
+  if (const auto next = helpLine_.next(game_->session.position())) {
     SolveResult r;
     r.verdict = SolveVerdict::Winnable;
     r.moves = {*next};
     showHintOf(r);
-    if (!knownLine_.settled) shortenKnownLine();
+    if (!helpLine_.settled()) shortenKnownLine();
     return;
   }
   setBusy(true);
   const Position from = game_->session.position();
   solver_->start(from, SolveGoal::FewestMoves, kHintBudget, [this, from](const SolveResult& r) {
     setBusy(false);
-    if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves, r.shortest};
+    helpLine_.offer(from, r, from, r.shortest);
     showHintOf(r);
     if (r.verdict == SolveVerdict::Winnable && !r.shortest) shortenKnownLine();
   });
@@ -100,25 +90,24 @@ void MainWindow::onHint() {
 // known line is left to finish.
 void MainWindow::shortenKnownLine() {
   const Position from = game_->session.position();
-  if (CardMovesLeft(knownLine_, from) < 0) return;
-  if (solver_->shortening() && CardMovesLeft(knownLine_, solver_->shorteningFrom()) >= 0) return;
+  if (!helpLine_.on(from)) return;
+  if (solver_->shortening() && CardMovesLeft(helpLine_.line(), solver_->shorteningFrom()) >= 0) {
+    return;
+  }
   solver_->shorten(from, kHelpLineBudget, [this, from](const SolveResult& r) {
     if (r.verdict != SolveVerdict::Winnable) return;
     const Position now = game_->session.position();
-    const KnownLine found{from, r.moves, true};
-    const int left = CardMovesLeft(found, now);
-    const int known = CardMovesLeft(knownLine_, now);
-    if (left >= 0 && (known < 0 || left < known)) {
-      knownLine_ = found;
+    const bool wasOn = helpLine_.on(now);
+    if (helpLine_.offer(from, r, now, true)) {
       if (!board_->hint().empty()) {
         SolveResult next;
         next.verdict = SolveVerdict::Winnable;
-        next.moves = {*found.nextFrom(now)};
+        next.moves = {*helpLine_.next(now)};
         showHintOf(next);
       }
-    } else if (left >= 0) {
-      knownLine_.settled = true;  // no longer than the help's own line from here
-    } else if (known >= 0 && !SameLayout(now, from)) {
+    } else if (CardMovesLeft(KnownLine{from, r.moves, true}, now) >= 0) {
+      helpLine_.settle();  // no longer than the help's own line from here
+    } else if (wasOn && !SameLayout(now, from)) {
       shortenKnownLine();
     }
   });
@@ -165,54 +154,25 @@ void MainWindow::onSolvable() {
   StopVictoryFirst(*game_);
   stopDemonstration();
   if (!game_->session.hasGame()) return;
-  const std::int32_t made = game_->session.position().moves;
-  setBusy(true);
   const Position from = game_->session.position();
-  solver_->start(from, SolveGoal::FewestMoves, kVerdictBudget,
-                 [this, made, from](const SolveResult& r) {
-                   setBusy(false);
-                   if (r.verdict == SolveVerdict::Winnable) knownLine_ = {from, r.moves, true};
-                   Tell(this, VerdictText(r, made));
-                 });
+  // The help's line, when the game is on it, already shows how many moves are enough.
+  Verdict known;
+  if (const int left = CardMovesLeft(helpLine_.line(), from); left >= 0) {
+    known = Verdict{Verdict::Stage::AtMost, left, 0};
+  }
+  verdictBox_->ask(from.moves, known);
+  setBusy(true);
+  solver_->prove(
+      from, [this](const SolveResult& first) { verdictBox_->tell(FirstVerdict(first)); },
+      [this, from](const SolveResult& r) {
+        setBusy(false);
+        helpLine_.offer(from, r, game_->session.position(), true);
+        verdictBox_->tell(FinalVerdict(r));
+      });
 }
 
 QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
-  switch (r.verdict) {
-    case SolveVerdict::Lost:
-      return Lost();
-    case SolveVerdict::Unknown:
-      return QCoreApplication::translate(
-          "SolverCommands",
-          "In 10 Sekunden ließ sich nicht entscheiden, ob dieses Spiel noch zu gewinnen ist.");
-    case SolveVerdict::Winnable:
-      break;
-  }
-  const QString moves =
-      QCoreApplication::translate("SolverCommands",
-                                  "Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
-                                  "insgesamt %2.")
-          .arg(r.cardMoves)
-          .arg(movesMade + r.cardMoves);
-  // The proof covers the moves from here on; the moves already made may have been more than
-  // needed, so only at the deal is it a claim about the whole game.
-  if (r.shortest) {
-    return moves + (movesMade == 0
-                        ? QCoreApplication::translate("SolverCommands", " Weniger geht nicht.")
-                        : QCoreApplication::translate("SolverCommands",
-                                                      " Von hier aus sind es mindestens %1 Züge.")
-                              .arg(r.cardMoves));
-  }
-  const QString floor = r.floor > 0
-                            ? QCoreApplication::translate(
-                                  "SolverCommands", " Von hier aus sind es mindestens %1 Züge.")
-                                  .arg(r.floor)
-                            : QString();
-  return moves + floor +
-         QCoreApplication::translate(
-             "SolverCommands",
-             " Ob es mit weniger als %1 geht, ließ sich in 10 Sekunden nicht "
-             "beweisen.")
-             .arg(r.cardMoves);
+  return QString::fromStdString(VerdictWords(FinalVerdict(r), movesMade));
 }
 
 void MainWindow::onDemonstrate() {

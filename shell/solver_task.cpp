@@ -4,6 +4,8 @@
 #include <QMetaObject>
 #include <atomic>
 
+#include "assistant/shortest_way.h"
+
 namespace morva {
 
 struct SolverTask::Search {
@@ -21,23 +23,27 @@ SolverTask::~SolverTask() {
   workers_.clear();
 }
 
-std::shared_ptr<SolverTask::Search> SolverTask::launch(
-    const Position& p, SolveGoal goal, SolveBudget budget,
-    std::function<void(const std::shared_ptr<Search>&, const SolveResult&)> finish) {
+std::shared_ptr<SolverTask::Search> SolverTask::launch(Work work, Finish finish, Finish early) {
   // Only searches that have ended are joined here: the event loop never waits for one.
   std::erase_if(workers_, [](const Worker& w) { return w.search->finished.load(); });
   auto search = std::make_shared<Search>();
   // The destructor joins every worker, so `this` outlives them; a call posted to it and not yet
   // delivered is dropped with it.
-  std::jthread worker([this, search, p, goal, budget, finish = std::move(finish)] {
-    SolveResult result = Solve(p, goal, budget, search->stop.get_token());
-    if (!search->stop.stop_requested()) {
-      QMetaObject::invokeMethod(
-          this, [search, result = std::move(result), finish] { finish(search, result); },
-          Qt::QueuedConnection);
-    }
-    search->finished = true;
-  });
+  std::jthread worker(
+      [this, search, work = std::move(work), finish = std::move(finish), early = std::move(early)] {
+        const Done post = [this, search, early](const SolveResult& r) {
+          if (!early || search->stop.stop_requested()) return;
+          QMetaObject::invokeMethod(
+              this, [search, r, early] { early(search, r); }, Qt::QueuedConnection);
+        };
+        SolveResult result = work(search->stop.get_token(), post);
+        if (!search->stop.stop_requested()) {
+          QMetaObject::invokeMethod(
+              this, [search, result = std::move(result), finish] { finish(search, result); },
+              Qt::QueuedConnection);
+        }
+        search->finished = true;
+      });
   workers_.push_back(Worker{search, std::move(worker)});
   return search;
 }
@@ -46,13 +52,34 @@ void SolverTask::start(const Position& p, SolveGoal goal, SolveBudget budget, Do
   cancel();
   position_ = p;
   running_ = true;
-  current_ = launch(p, goal, budget,
+  current_ =
+      launch([p, goal, budget](std::stop_token stop,
+                               const Done&) { return Solve(p, goal, budget, std::move(stop)); },
+             [this, done = std::move(done)](const std::shared_ptr<Search>& search,
+                                            const SolveResult& result) {
+               if (current_ != search) return;
+               running_ = false;
+               current_.reset();
+               done(result);
+             });
+}
+
+void SolverTask::prove(const Position& p, Done first, Done done) {
+  cancel();
+  position_ = p;
+  running_ = true;
+  current_ = launch([p](std::stop_token stop,
+                        const Done& early) { return ProveShortestWay(p, std::move(stop), early); },
                     [this, done = std::move(done)](const std::shared_ptr<Search>& search,
                                                    const SolveResult& result) {
                       if (current_ != search) return;
                       running_ = false;
                       current_.reset();
                       done(result);
+                    },
+                    [this, first = std::move(first)](const std::shared_ptr<Search>& search,
+                                                     const SolveResult& result) {
+                      if (current_ == search) first(result);
                     });
 }
 
@@ -65,13 +92,16 @@ void SolverTask::cancel() {
 void SolverTask::shorten(const Position& p, SolveBudget budget, Done done) {
   stopShortening();
   shorteningFrom_ = p;
-  shortening_ = launch(p, SolveGoal::FewestMoves, budget,
-                       [this, done = std::move(done)](const std::shared_ptr<Search>& search,
-                                                      const SolveResult& result) {
-                         if (shortening_ != search) return;
-                         shortening_.reset();
-                         done(result);
-                       });
+  shortening_ = launch(
+      [p, budget](std::stop_token stop, const Done&) {
+        return Solve(p, SolveGoal::FewestMoves, budget, std::move(stop));
+      },
+      [this, done = std::move(done)](const std::shared_ptr<Search>& search,
+                                     const SolveResult& result) {
+        if (shortening_ != search) return;
+        shortening_.reset();
+        done(result);
+      });
 }
 
 void SolverTask::stopShortening() {

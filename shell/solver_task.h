@@ -28,6 +28,9 @@ class SolverTask : public QObject {
 
   // `done` runs on this object's thread, unless the search was cancelled or replaced first.
   void start(const Position& p, SolveGoal goal, SolveBudget budget, Done done);
+  // The proof of the shortest way from `p` (ProveShortestWay) in place of a search: `first` hears
+  // its first solution, `done` its end, both as `done` above.
+  void prove(const Position& p, Done first, Done done);
   void cancel();
   bool running() const { return running_; }
 
@@ -45,9 +48,11 @@ class SolverTask : public QObject {
     std::shared_ptr<Search> search;
     std::jthread thread;
   };
-  std::shared_ptr<Search> launch(
-      const Position& p, SolveGoal goal, SolveBudget budget,
-      std::function<void(const std::shared_ptr<Search>&, const SolveResult&)> finish);
+  using Finish = std::function<void(const std::shared_ptr<Search>&, const SolveResult&)>;
+  // `work` runs on a thread of its own; what it hands `early`, and its result, come back to
+  // `early` and `finish` on this object's thread unless the search was stopped first.
+  using Work = std::function<SolveResult(std::stop_token, const Done& early)>;
+  std::shared_ptr<Search> launch(Work work, Finish finish, Finish early = {});
   std::vector<Worker> workers_;
   std::shared_ptr<Search> current_;
   Position position_;

@@ -17,8 +17,6 @@ inline constexpr SolveBudget kHintBudget{1000, 0, kDefaultSolverMemory, 10000};
 inline constexpr SolveBudget kHelpLineBudget{0, 20000000, kDefaultSolverMemory, 5000000};
 // "&Vorführen" waits for that line once, then plays it.
 inline constexpr SolveBudget kDemonstrationBudget = kHelpLineBudget;
-// "&Lösbar?": the shortest line, proven if ten seconds allow.
-inline constexpr SolveBudget kVerdictBudget{10000, 0, kDefaultSolverMemory, 0};
 
 // The demonstration's pace: a card move every step, a click on the stock in a thirtieth of one,
 // so that the runs of clicks that bring a card up go by quickly.

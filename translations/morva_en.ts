@@ -602,6 +602,22 @@ Mit „Rückgängig“ (Strg+Z) lassen sich Züge zurücknehmen, bis es wieder g
         <source> Ob es mit weniger als %1 geht, ließ sich in 10 Sekunden nicht beweisen.</source>
         <translation> Whether it can be done in fewer than %1 could not be proven in 10 seconds.</translation>
     </message>
+    <message>
+        <source>Wird geprüft, ob dieses Spiel noch zu gewinnen ist …</source>
+        <translation>Checking whether this game can still be won …</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel ist zu gewinnen: mit noch höchstens %1 Zügen, insgesamt höchstens %2.</source>
+        <translation>This game can be won: with at most %1 more moves, at most %2 in all.</translation>
+    </message>
+    <message>
+        <source> Der kürzeste Weg wird noch gesucht …</source>
+        <translation> The shortest way is still being searched for …</translation>
+    </message>
+    <message>
+        <source> Von hier aus geht es nicht mit weniger.</source>
+        <translation> From here on it cannot be done in fewer.</translation>
+    </message>
 </context>
 <context>
     <name>Splash</name>

@@ -9,9 +9,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -26,6 +28,24 @@ namespace morva {
 namespace {
 
 using namespace test;
+
+// A deal whose shortest way takes the proof a few hundred thousand nodes, a good part of a second.
+constexpr std::uint32_t kSlowProofDeal = 47;
+
+// The text of "&Lösbar?"'s box once the proof is done; the box is closed then.
+QString FinalVerdictText() {
+  QPointer<QMessageBox> box;
+  const bool done = QTest::qWaitFor(
+      [&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && !box->text().endsWith(u'…');
+      },
+      30000);
+  if (!done) return QStringLiteral("(no final verdict)");
+  const QString text = box->text();
+  box->accept();
+  return text;
+}
 
 class PlayerHelp : public ::testing::Test {
  protected:
@@ -94,18 +114,12 @@ TEST_F(PlayerHelp, MidGameTheVerdictClaimsOnlyWhatIsProvenFromHere) {
     if (m.kind == MoveKind::Card) break;
   }
   ASSERT_EQ(g().session.position().moves, 1);
-  QString told;
-  ModalAnswer answer([&](QWidget* box) {
-    told = static_cast<QMessageBox*>(box)->text();
-    static_cast<QMessageBox*>(box)->accept();
-  });
   f.trigger("mnuloesbar");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, 30000));
+  const QString told = FinalVerdictText();
   EXPECT_TRUE(told.startsWith(QStringLiteral("Dieses Spiel ist zu gewinnen")))
       << told.toStdString();
   EXPECT_FALSE(told.contains(QStringLiteral("Weniger geht nicht"))) << told.toStdString();
-  EXPECT_TRUE(told.contains(QStringLiteral("Von hier aus sind es mindestens")))
-      << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("Von hier aus"))) << told.toStdString();
 }
 
 TEST(VerdictProof, SaysWhatTheProofCovers) {
@@ -119,8 +133,8 @@ TEST(VerdictProof, SaysWhatTheProofCovers) {
       {0, true, 110,
        "Dieses Spiel ist zu gewinnen: mit noch 110 Zügen, insgesamt 110. Weniger geht nicht."},
       {12, true, 110,
-       "Dieses Spiel ist zu gewinnen: mit noch 110 Zügen, insgesamt 122. Von hier aus sind es "
-       "mindestens 110 Züge."},
+       "Dieses Spiel ist zu gewinnen: mit noch 110 Zügen, insgesamt 122. Von hier aus geht es "
+       "nicht mit weniger."},
       {12, false, 104,
        "Dieses Spiel ist zu gewinnen: mit noch 110 Zügen, insgesamt 122. Von hier aus sind es "
        "mindestens 104 Züge. Ob es mit weniger als 110 geht, ließ sich in 10 Sekunden nicht "
@@ -134,6 +148,32 @@ TEST(VerdictProof, SaysWhatTheProofCovers) {
     r.floor = c.floor;
     EXPECT_EQ(VerdictText(r, c.made), QString::fromUtf8(c.said));
   }
+}
+
+// A proof of a while: the box says at once that the deal can be won and in at most how many
+// moves, and the same box says the proven number once the proof is done.
+TEST_F(PlayerHelp, TheVerdictBoxSaysWhatIsKnownAtOnceAndThenTheProof) {
+  deal(kSlowProofDeal);
+  f.trigger("mnuloesbar");
+  QPointer<QMessageBox> box;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+      30000));
+  const QString first = box->text();
+  EXPECT_TRUE(
+      first.startsWith(QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch höchstens ")))
+      << first.toStdString();
+  EXPECT_TRUE(first.endsWith(QString::fromUtf8("Der kürzeste Weg wird noch gesucht …")))
+      << first.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, 60000));
+  ASSERT_TRUE(box) << "the box the answer came to stays open";
+  EXPECT_EQ(QApplication::activeModalWidget(), box.data()) << "no second box";
+  const SolveResult proof =
+      Solve(DealPosition(DealDeck(kSlowProofDeal)), SolveGoal::FewestMoves, SolveBudget{});
+  EXPECT_EQ(box->text(), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
+                                           "insgesamt %1. Weniger geht nicht.")
+                             .arg(proof.cardMoves));
+  box->accept();
 }
 
 // Each event stops the demonstration, and the table stays as it was.

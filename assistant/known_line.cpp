@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shell/known_line.h"
+#include "assistant/known_line.h"
 
 #include <cstddef>
 
