@@ -7,6 +7,11 @@
 // their own. Each search runs on one thread, as in the game; with --jobs J, J threads take whole
 // deals in turn, each with its searches one after the other.
 //
+// Off the line: for each deal also the positions a player reaches by k random legal moves from
+// the start (k = 25, 50, 100, 200, ... 700, the same moves on every run), each searched as a
+// fresh hint; a position left without a hint is searched again with the line's budget to tell
+// whether it can still be won.
+//
 //   tipp_latency [--jobs J] [LAST]          deals 1..LAST (default 300)
 //   tipp_latency [--jobs J] FIRST LAST
 //
@@ -22,6 +27,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -42,8 +48,10 @@ struct Sample {
   std::uint32_t deal;
   int step;  // moves made from the deal's start
   bool afterCard;
+  bool offLine;  // reached by random moves, not on the help's line
   SolveVerdict verdict;
   std::uint64_t nodes;
+  bool winnable = false;  // off the line, left without a hint: winnable by the line's budget
 };
 
 double Percentile(const std::vector<double>& sorted, double q) {
@@ -52,13 +60,27 @@ double Percentile(const std::vector<double>& sorted, double q) {
   return sorted[i];
 }
 
-void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
+enum class Part { Every, Card, OffLine };
+
+bool In(const Sample& s, Part part) {
+  switch (part) {
+    case Part::Every:
+      return !s.offLine;
+    case Part::Card:
+      return !s.offLine && s.afterCard;
+    case Part::OffLine:
+      break;
+  }
+  return s.offLine;
+}
+
+void Report(const char* title, const std::vector<Sample>& all, Part part) {
   std::vector<double> ms;
   std::uint64_t nodes = 0;
   int unknown = 0;
-  int lost = 0;  // on the line of a solution: a fault of the solver
+  int lost = 0;  // on the line of a solution a fault of the solver; off it, a game lost
   for (const Sample& s : all) {
-    if (cardOnly && !s.afterCard) continue;
+    if (!In(s, part)) continue;
     ms.push_back(s.ms);
     nodes += s.nodes;
     if (s.verdict == SolveVerdict::Unknown) ++unknown;
@@ -76,12 +98,20 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
   const auto late = std::count_if(ms.begin(), ms.end(), [](double t) { return t > 1000.0; });
   std::printf("%s: without a hint after 1 s %ld (over 1 s %ld, not winnable %d)\n", title,
               static_cast<long>(late) + unknown + lost, static_cast<long>(late), unknown + lost);
+  if (part == Part::OffLine) {
+    // Off the line a position may be lost for good; only a winnable one owes a hint.
+    int owed = 0;
+    for (const Sample& s : all) {
+      owed += s.offLine && s.verdict == SolveVerdict::Unknown && s.winnable;
+    }
+    std::printf("%s: winnable (by the line's budget) but without a hint %d\n", title, owed);
+  }
   std::printf("%s: nodes %lu, mean %.0f per position\n", title, static_cast<unsigned long>(nodes),
               ms.empty() ? 0.0 : static_cast<double>(nodes) / static_cast<double>(ms.size()));
   // Each range of 100 deals on its own: the lowest share within the target.
   std::map<std::uint32_t, std::pair<long, long>> blocks;
   for (const Sample& s : all) {
-    if (cardOnly && !s.afterCard) continue;
+    if (!In(s, part)) continue;
     auto& [in, n] = blocks[(s.deal - 1) / 100];
     in += s.ms <= kTargetMs;
     ++n;
@@ -100,6 +130,30 @@ void Report(const char* title, const std::vector<Sample>& all, bool cardOnly) {
               title, kTargetMs, lowest, lowestBlock * 100 + 1, lowestBlock * 100 + 100);
 }
 
+// Positions off the help's line: k random legal moves from the deal's start.
+void MeasureOffLine(std::uint32_t deal, std::vector<Sample>& out) {
+  for (const int k : {25, 50, 100, 200, 300, 400, 500, 600, 700}) {
+    Position p = DealPosition(DealDeck(deal));
+    std::mt19937 random(deal * 7919u + static_cast<unsigned>(k));
+    for (int i = 0; i < k && !IsWon(p); ++i) {
+      const MoveList moves = LegalMoves(p);
+      if (moves.empty()) break;
+      ApplyInPlace(
+          p, moves.items[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)]);
+    }
+    if (IsWon(p)) continue;
+    const auto t0 = Clock::now();
+    const SolveResult hint = Solve(p, SolveGoal::FewestMoves, kHintBudget);
+    const std::chrono::duration<double, std::milli> took = Clock::now() - t0;
+    Sample s{took.count(), deal, k, true, true, hint.verdict, hint.nodes};
+    if (hint.verdict == SolveVerdict::Unknown) {
+      s.winnable =
+          Solve(p, SolveGoal::AnySolution, kHelpLineBudget).verdict == SolveVerdict::Winnable;
+    }
+    out.push_back(s);
+  }
+}
+
 // One deal: the game a player wins here is the help's line from the start; false when there is
 // none within its budget.
 bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {
@@ -112,11 +166,12 @@ bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {
     const auto t0 = Clock::now();
     const SolveResult hint = Solve(p, SolveGoal::FewestMoves, kHintBudget);
     const std::chrono::duration<double, std::milli> took = Clock::now() - t0;
-    out.push_back(Sample{took.count(), deal, step, afterCard, hint.verdict, hint.nodes});
+    out.push_back(Sample{took.count(), deal, step, afterCard, false, hint.verdict, hint.nodes});
     afterCard = m.kind == MoveKind::Card;
     ApplyInPlace(p, m);
     ++step;
   }
+  MeasureOffLine(deal, out);
   return true;
 }
 
@@ -179,15 +234,17 @@ int main(int argc, char** argv) {
               last - first + 1 - unsolved.size(), unsolved.size());
   for (const std::uint32_t d : unsolved) std::printf(" %u", d);
   std::puts("");
-  Report("every move", samples, false);
-  Report("card moves", samples, true);
+  Report("every move", samples, Part::Every);
+  Report("card moves", samples, Part::Card);
+  Report("off the line", samples, Part::OffLine);
 
   std::sort(samples.begin(), samples.end(),
             [](const Sample& x, const Sample& y) { return x.ms > y.ms; });
-  std::puts("slowest (deal, moves made, ms, verdict):");
+  std::puts("slowest (deal, moves made, ms, verdict, off the line):");
   for (std::size_t i = 0; i < std::min<std::size_t>(10, samples.size()); ++i) {
     const Sample& s = samples[i];
-    std::printf("  %u %d %.3f %s\n", s.deal, s.step, s.ms, VerdictName(s.verdict));
+    std::printf("  %u %d %.3f %s%s\n", s.deal, s.step, s.ms, VerdictName(s.verdict),
+                s.offLine ? " off" : "");
   }
   return 0;
 }
