@@ -19,10 +19,10 @@
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
+#include "solve_language.h"
+#include "solve_stats.h"
+#include "solve_summary.h"
 #include "solver/solver.h"
-#include "tools/solve_language.h"
-#include "tools/solve_stats.h"
-#include "tools/solve_summary.h"
 
 namespace {
 

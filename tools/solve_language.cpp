@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/solve_language.h"
+#include "solve_language.h"
 
 #include <cstdio>
 #include <string_view>

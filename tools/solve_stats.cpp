@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/solve_stats.h"
+#include "solve_stats.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -22,9 +22,9 @@
 
 #include "game/deal_number.h"
 #include "game/rules.h"
-#include "tools/solve_language.h"
-#include "tools/solve_summary.h"
-#include "tools/solve_tally.h"
+#include "solve_language.h"
+#include "solve_summary.h"
+#include "solve_tally.h"
 
 namespace morva::tools {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/solve_summary.h"
+#include "solve_summary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include <utility>
 
 #include "game/position.h"
-#include "tools/solve_language.h"
+#include "solve_language.h"
 
 namespace morva::tools {
 

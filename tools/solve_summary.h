@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "solve_stats.h"
+#include "solve_tally.h"
 #include "solver/solver.h"
-#include "tools/solve_stats.h"
-#include "tools/solve_tally.h"
 
 namespace morva::tools {
 

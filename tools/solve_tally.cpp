@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "tools/solve_tally.h"
+#include "solve_tally.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,7 +17,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/core/solve_tool_run.h"
+#include "core/solve_tool_run.h"
 
 extern char** environ;
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "core/solve_tool_run.h"
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "solver/solver.h"
-#include "tests/core/solve_tool_run.h"
 
 namespace morva {
 namespace {
