@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -37,12 +38,19 @@ class Checkpoint : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder_); }
 
+  // The lines but the comments; the blocks of one run come in the order their processes end
+  // them, so the block lines come last, sorted by their first number.
   std::vector<std::string> lines() const {
     std::ifstream in(file_);
     std::vector<std::string> all;
     for (std::string line; std::getline(in, line);) {
       if (!line.starts_with("#")) all.push_back(line);
     }
+    const auto blocks = std::stable_partition(
+        all.begin(), all.end(), [](const std::string& l) { return !l.starts_with("block "); });
+    std::stable_sort(blocks, all.end(), [](const std::string& a, const std::string& b) {
+      return std::stoull(a.substr(6)) < std::stoull(b.substr(6));
+    });
     return all;
   }
   Output stats(const std::string& range, const std::string& nodes = "20000") const {
