@@ -3,6 +3,11 @@
 # `set -euo pipefail`. Gives $work (a scratch folder removed at the end), $DISPLAY, and helpers
 # that poll against deadlines.
 
+# Titles and files are UTF-8 ("Morva Läuft schon"): xdotool, grep and the program read them so
+# whatever locale the machine has (a new system has none); the program speaks German there.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
+
 for tool in Xvfb xdotool setpriv; do
   command -v "$tool" >/dev/null || { echo "$0: $tool is missing (run scripts/setup)" >&2; exit 1; }
 done
