@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <signal.h>
 
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QIcon>
 
@@ -9,9 +12,34 @@
 #include "shell/signals.h"
 #include "shell/startup.h"
 
+namespace {
+
+// Without a display Qt ends in its platform plugin's own error, which tells a player nothing.
+bool NoDesktop(int argc, char* argv[]) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strncmp(argv[i], "-platform", 9) == 0) return false;
+  }
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
   // Before anything is written: a write past the file-size limit fails instead of killing us.
   ::signal(SIGXFSZ, SIG_IGN);
+  if (NoDesktop(argc, argv)) {
+    QCoreApplication core(argc, argv);
+    morva::LoadQtTranslations(core);
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate(
+                     "Desktop",
+                     "Morva braucht eine grafische Oberfläche, und hier ist keine gesetzt (weder "
+                     "DISPLAY noch WAYLAND_DISPLAY).\nStarten Sie Morva in einem Terminal Ihrer "
+                     "Desktop-Sitzung (X11 oder Wayland), über ssh mit ssh -X, oder nennen Sie die "
+                     "Anzeige: DISPLAY=:0 morva")));
+    return 1;
+  }
   QApplication app(argc, argv);
   // The settings folder of an installed game is named after this, whatever the file is called.
   QCoreApplication::setApplicationName(QStringLiteral("morva"));

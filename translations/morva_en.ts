@@ -209,6 +209,15 @@
     </message>
 </context>
 <context>
+    <name>Desktop</name>
+    <message>
+        <source>Morva braucht eine grafische Oberfläche, und hier ist keine gesetzt (weder DISPLAY noch WAYLAND_DISPLAY).
+Starten Sie Morva in einem Terminal Ihrer Desktop-Sitzung (X11 oder Wayland), über ssh mit ssh -X, oder nennen Sie die Anzeige: DISPLAY=:0 morva</source>
+        <translation>Morva needs a graphical desktop, and none is set here (neither DISPLAY nor WAYLAND_DISPLAY).
+Start Morva from a terminal of your desktop session (X11 or Wayland), over ssh with ssh -X, or name the display: DISPLAY=:0 morva</translation>
+    </message>
+</context>
+<context>
     <name>FileErrors</name>
     <message>
         <source>Keine Berechtigung</source>
