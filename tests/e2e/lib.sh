@@ -33,6 +33,10 @@ fail() {
   exit 1
 }
 
+# How long a wait may take before it gives up: the tests run on loaded machines (a sanitized
+# build on two busy cores), and every wait ends as soon as its condition holds.
+patience=120
+
 # poll SECONDS COMMAND...: true once COMMAND succeeds, false when the time is up.
 poll() {
   local deadline=$((SECONDS + $1))
@@ -50,7 +54,7 @@ ended() {
 
 # Waits for a launched program to end and leaves its exit code in $status.
 await_end() {
-  poll 20 ended "$1" || fail "$2 did not end"
+  poll "$patience" ended "$1" || fail "$2 did not end"
   status=0
   wait "$1" || status=$?
 }
@@ -66,7 +70,7 @@ launch() {
 
 # The first visible window of a process whose title matches, waited for.
 window_of() { # window_of PID TITLE-REGEX
-  timeout 20 xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1
+  timeout "$patience" xdotool search --sync --all --onlyvisible --pid "$1" --name "$2" 2>/dev/null | head -1
 }
 
 # The player is an ordinary user: as root, nobody with a home of its own in $work.
@@ -84,5 +88,5 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -ac -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb=$!
 exec 3>&-
-poll 20 test -s "$work/display" || fail "Xvfb did not start"
+poll "$patience" test -s "$work/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -1 "$work/display")"

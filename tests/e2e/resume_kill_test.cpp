@@ -16,6 +16,7 @@
 #include "board/resume.h"
 #include "store/second_file.h"
 #include "support/fakes.h"
+#include "support/patience.h"
 #include "support/spawn.h"
 #include "support/temp_folder.h"
 
@@ -35,7 +36,7 @@ std::string Output(const std::string& command) {
   return out;
 }
 
-bool PollFor(const std::function<bool()>& done, int seconds = 15) {
+bool PollFor(const std::function<bool()>& done, int seconds = kPatienceSeconds) {
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   while (!done()) {
     if (std::chrono::steady_clock::now() > deadline) return false;
@@ -56,8 +57,9 @@ class RealProgram {
     pid_ = Spawn((folder_ / "morva").string(), {}, nullptr,
                  {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + display_});
     if (pid_ <= 0) return false;
-    window_ = Output("timeout 20 xdotool search --sync --onlyvisible --pid " +
-                     std::to_string(pid_) + " --name '^Morva$' | head -1");
+    window_ = Output("timeout " + std::to_string(kPatienceSeconds) +
+                     " xdotool search --sync --onlyvisible --pid " + std::to_string(pid_) +
+                     " --name '^Morva$' | head -1");
     if (window_.empty()) return false;
     window_.pop_back();
     int x = 0, y = 0, height = 0;

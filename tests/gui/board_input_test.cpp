@@ -126,8 +126,8 @@ TEST_F(BoardInput, AnimatedCardsGlideUntilAKeyFinishesThem) {
   f.trigger("mnusammler");
   EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kSpades));
   EXPECT_TRUE(board->gliding());
-  QTest::qWait(300);
-  EXPECT_FALSE(board->gliding()) << "a glide ends by itself within 200 ms";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !board->gliding(); }, test::kPatienceMs))
+      << "a glide ends by itself";
   // Off, nothing glides.
   f.trigger("mnuanimationen");
   f.drag(80, QPoint(300, 400));

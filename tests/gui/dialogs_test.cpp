@@ -75,7 +75,7 @@ class Dialogs : public ::testing::Test {
   W* open(const char* command, QPointer<QWidget>& slot) {
     f.trigger(command);
     auto* w = qobject_cast<W*>(slot.data());
-    if (w && !QTest::qWaitForWindowExposed(w)) return nullptr;
+    if (w && !QTest::qWaitForWindowExposed(w, test::kPatienceMs)) return nullptr;
     return w;
   }
   std::vector<Cell> cells() const { return f.window->game().board.cells; }

@@ -69,17 +69,17 @@ TEST(MenuKeys, F10OpensTheFirstMenu) {
   GuiFixture f;
   f.start();
   f.window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(f.window.get(), test::kPatienceMs));
   QMenuBar* bar = f.window->menuBar();
   QMenu* first = bar->actions().first()->menu();
   ASSERT_NE(first, nullptr);
   ASSERT_FALSE(first->isVisible());
   QTest::keyClick(f.handle(), Qt::Key_F10);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return first->isVisible(); }, test::kPatienceMs));
   EXPECT_EQ(bar->activeAction(), bar->actions().first());
   // Escape closes it again.
   QTest::keyClick(first, Qt::Key_Escape);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); }, 2000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !first->isVisible(); }, test::kPatienceMs));
 }
 
 }  // namespace

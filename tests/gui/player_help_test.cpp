@@ -40,7 +40,7 @@ QString FinalVerdictText() {
         box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         return box && !box->text().endsWith(u'…');
       },
-      30000);
+      test::kPatienceMs);
   if (!done) return QStringLiteral("(no final verdict)");
   const QString text = box->text();
   box->accept();
@@ -158,14 +158,15 @@ TEST_F(PlayerHelp, TheVerdictBoxSaysWhatIsKnownAtOnceAndThenTheProof) {
   QPointer<QMessageBox> box;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-      30000));
+      test::kPatienceMs));
   const QString first = box->text();
   EXPECT_TRUE(
       first.startsWith(QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch höchstens ")))
       << first.toStdString();
   EXPECT_TRUE(first.endsWith(QString::fromUtf8("Der kürzeste Weg wird noch gesucht …")))
       << first.toStdString();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, 60000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, test::kPatienceMs));
   ASSERT_TRUE(box) << "the box the answer came to stays open";
   EXPECT_EQ(QApplication::activeModalWidget(), box.data()) << "no second box";
   const SolveResult proof =
@@ -327,7 +328,8 @@ TEST_F(PlayerHelp, AHintSaysItsMoveInWordsOnTheLineAndToTheScreenReader) {
     SetPosition(g(), c.position);
     f.window->board()->clearHint();
     f.trigger("mnutipp");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
     const QString said = QString::fromUtf8(c.said);
     EXPECT_TRUE(f.window->board()->statusText().startsWith(said))
         << f.window->board()->statusText().toStdString();
@@ -375,7 +377,8 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
   reply = QMessageBox::Ok;
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 2);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
   EXPECT_TRUE(g().session.helped());
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 2);
@@ -401,7 +404,8 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
   deal(7);
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 3);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
 
   // Read again at the next start.
   EXPECT_FALSE(LoadTableOptions(SecondFilePath(g().IniPath)).announceHelp);

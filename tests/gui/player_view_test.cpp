@@ -76,8 +76,8 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
 
   f.trigger("mnuloesbarkeit");
   ASSERT_TRUE(show->isChecked());
-  EXPECT_TRUE(
-      QTest::qWaitFor([&] { return status().contains(QString::fromUtf8("lösbar")); }, 20000))
+  EXPECT_TRUE(QTest::qWaitFor([&] { return status().contains(QString::fromUtf8("lösbar")); },
+                              test::kPatienceMs))
       << status().toStdString();
   EXPECT_FALSE(status().contains(QString::fromUtf8("nicht mehr lösbar")));
   f.window->flushSaves();
@@ -93,7 +93,7 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
   f.click(kStockCell);
   ASSERT_EQ(g().session.position().wasteCount, 1);
   EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return status().contains(QString::fromUtf8("nicht mehr lösbar")); }, 20000))
+      [&] { return status().contains(QString::fromUtf8("nicht mehr lösbar")); }, test::kPatienceMs))
       << status().toStdString();
   EXPECT_FALSE(g().session.helped()) << "the search is no help";
   EXPECT_FALSE(status().contains(QStringLiteral("mit Hilfe")));
@@ -131,10 +131,10 @@ TEST_F(PlayerView, F11FillsTheScreenWithTheTable) {
   const QSize window = f.window->size();
 
   QTest::keyClick(f.handle(), Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->isFullScreen(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->isFullScreen(); }, test::kPatienceMs));
   EXPECT_TRUE(full->isChecked());
   const QRect screen = f.window->screen()->geometry();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == screen.size(); }, 2000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == screen.size(); }, test::kPatienceMs))
       << f.window->width() << "x" << f.window->height();
   // The table scales up to the screen: larger cards, and the board as wide or as high as it.
   QCoreApplication::processEvents();
@@ -143,10 +143,10 @@ TEST_F(PlayerView, F11FillsTheScreenWithTheTable) {
   EXPECT_GT(board.cellArea(kStockCell).width(), natural.width() * 3 / 2);
 
   QTest::keyClick(f.handle(), Qt::Key_F11);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->isFullScreen(); }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->isFullScreen(); }, test::kPatienceMs));
   EXPECT_FALSE(full->isChecked());
   EXPECT_FALSE(board.fitTable()) << "the player's own choice again";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == window; }, 2000))
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == window; }, test::kPatienceMs))
       << f.window->width() << "x" << f.window->height();
   EXPECT_EQ(board.cellArea(kStockCell).size(), natural);
 }

@@ -84,7 +84,8 @@ class WindowRandomPlay : public ::testing::Test {
     const int told = answer.answered();
     key(Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !f.window->board()->hint().empty() || answer.answered() > told; }, 20000))
+        [&] { return !f.window->board()->hint().empty() || answer.answered() > told; },
+        test::kPatienceMs))
         << "no answer to the hint";
     ++hints;
     const std::vector<int>& cells = f.window->board()->hint();

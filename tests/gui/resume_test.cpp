@@ -264,7 +264,10 @@ TEST_F(SaveFaults, AFailedGameSaveIsToldOnceTriedAgainAndTheLatestGameComesBack)
     });
     for (int i = 0; i < 3; ++i) f.click(kStockCell);
     EXPECT_FALSE(f.window->flushSaves().empty());
-    QTest::qWait(50);  // the writer's word reaches the window through its event loop
+    // The writer's word reaches the window through its event loop; a second word would follow
+    // the first at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !told.isEmpty(); }, test::kPatienceMs));
+    QTest::qWait(50);
   }
   EXPECT_EQ(told, QStringList{"SaveFailed"}) << "told once for three failed saves";
   SetFileFault({});

@@ -58,7 +58,8 @@ TEST_F(SolverUi, HintFramesACardAndATargetThatFormALegalMove) {
       // The game follows the solution the first hint found: the next one is shown at once.
       EXPECT_FALSE(f.window->board()->hint().empty());
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
     EXPECT_EQ(g().session.position(), before) << "a hint moves no card";
     const std::vector<int> cells = f.window->board()->hint();
     Move m;
@@ -82,7 +83,8 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
   f.trigger("mnuvorfuehren");
   EXPECT_TRUE(f.window->demonstrating());
   // A click stops it; the game stays where it was.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g().session.position().moves >= 3; }, 20000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return g().session.position().moves >= 3; }, test::kPatienceMs));
   QTest::mouseClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.toWindow(QPoint(20, 560)));
   EXPECT_FALSE(f.window->demonstrating());
   const Position stopped = g().session.position();
@@ -116,9 +118,11 @@ TEST_F(SolverUi, HintsFollowTheHelpsShortLine) {
   int searches = 0;
   for (int step = 0; !IsWon(g().session.position()) && step < 2000; ++step) {
     f.trigger("mnutipp");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, 20000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
     searches += f.window->solver().shortening();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.window->solver().shortening(); }, 60000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !f.window->solver().shortening(); }, test::kPatienceMs));
     // A hint shows for a moment: a search that outlasts it (a sanitized build under load) finds
     // it gone, and asking again shows the line's next move at once.
     if (f.window->board()->hint().empty()) {
@@ -160,10 +164,10 @@ TEST_F(SolverUi, ALostPositionIsToldAsLost) {
     static_cast<QMessageBox*>(box)->accept();
   });
   f.trigger("mnuloesbar");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, test::kPatienceMs));
   EXPECT_EQ(told, QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen."));
   f.trigger("mnutipp");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 2; }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 2; }, test::kPatienceMs));
   EXPECT_TRUE(told.startsWith(QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")));
   EXPECT_TRUE(told.contains(QString::fromUtf8("Rückgängig"))) << "undo is suggested";
 }

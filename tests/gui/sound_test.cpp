@@ -115,7 +115,8 @@ TEST(QtSound, FindsFilesInItsFolderAndReusesTheirEffects) {
   ASSERT_NE(first, nullptr);
   for (int i = 0; i < 20; ++i) sound.PlayWave("turn.wav");
   EXPECT_EQ(sound.effectFor("turn.wav"), first);
-  ASSERT_TRUE(QTest::qWaitFor([first] { return first->status() != QSoundEffect::Loading; }));
+  ASSERT_TRUE(QTest::qWaitFor([first] { return first->status() != QSoundEffect::Loading; },
+                              test::kPatienceMs));
   EXPECT_EQ(first->status(), QSoundEffect::Ready);
   QDir::setCurrent(before);
 }
@@ -126,7 +127,8 @@ TEST(QtSound, AMissingFilePlaysNothing) {
   sound.PlayWave("turn.wav");
   const QSoundEffect* effect = sound.effectFor("turn.wav");
   ASSERT_NE(effect, nullptr);
-  EXPECT_TRUE(QTest::qWaitFor([effect] { return effect->status() == QSoundEffect::Error; }));
+  EXPECT_TRUE(QTest::qWaitFor([effect] { return effect->status() == QSoundEffect::Error; },
+                              test::kPatienceMs));
   sound.PlayWave("turn.wav");
   EXPECT_EQ(sound.effectFor("turn.wav"), effect);
 }
@@ -137,7 +139,8 @@ TEST(QtSound, PlaysTheShuffleFromTheProgramItself) {
   sound.playShuffle();
   const QSoundEffect* effect = sound.effectFor(QtSound::kShuffle);
   ASSERT_NE(effect, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; }));
+  ASSERT_TRUE(QTest::qWaitFor([effect] { return effect->status() != QSoundEffect::Loading; },
+                              test::kPatienceMs));
   EXPECT_EQ(effect->status(), QSoundEffect::Ready);
   sound.playShuffle();
   EXPECT_EQ(sound.effectFor(QtSound::kShuffle), effect);
@@ -154,7 +157,8 @@ TEST(ModuleSound, PlaysThroughTheModuleBuiltBesideTheProgram) {
   ASSERT_NE(effects, nullptr);
   const QSoundEffect* turn = effects->effectFor("turn.wav");
   ASSERT_NE(turn, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([turn] { return turn->status() != QSoundEffect::Loading; }));
+  ASSERT_TRUE(QTest::qWaitFor([turn] { return turn->status() != QSoundEffect::Loading; },
+                              test::kPatienceMs));
   EXPECT_EQ(turn->status(), QSoundEffect::Ready);
 }
 

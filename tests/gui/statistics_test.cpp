@@ -109,7 +109,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
   f.window->flushSaves();
   EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
   w->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w, test::kPatienceMs));
   QTest::keyClick(w, Qt::Key_Escape);
   EXPECT_TRUE(f.window->findChild<StatisticsWindow*>() == nullptr ||
               !f.window->findChild<StatisticsWindow*>()->isVisible());
@@ -148,10 +148,12 @@ TEST_F(Stats, ReturnClosesTheWindowWithItsDefaultButton) {
   win(false);
   QPointer<StatisticsWindow> w = open();
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    if (QApplication::activeWindow() != w) w->activateWindow();
-    return QApplication::activeWindow() == w;
-  }));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        if (QApplication::activeWindow() != w) w->activateWindow();
+        return QApplication::activeWindow() == w;
+      },
+      test::kPatienceMs));
   auto* ok = w->findChild<QPushButton*>("cmdOK");
   ASSERT_NE(ok, nullptr);
   EXPECT_TRUE(ok->isDefault());

@@ -54,7 +54,8 @@ class StatusLegibility : public ::testing::Test {
   // The table at this size, the menu above it.
   void resizeBoard(QSize size) {
     f.window->resize(size + QSize(0, f.window->height() - f.window->board()->height()));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->board()->size() == size; }, 1000))
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.window->board()->size() == size; }, test::kPatienceMs))
         << f.window->board()->width() << "x" << f.window->board()->height();
   }
   // The status line's place as painted now, and the ink in it.
@@ -108,7 +109,8 @@ TEST_F(StatusLegibility, KeepsTheGamesValuesWholeWhileAHintStands) {
   f.clock.seconds += 754;
   f.trigger("mnutipp");
   BoardWidget& board = *f.window->board();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !board.statusNotes().hint.isEmpty(); }, 20000));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !board.statusNotes().hint.isEmpty(); }, test::kPatienceMs));
   const QString hint = board.statusNotes().hint;
   const QStringList values = {QStringLiteral("Züge: 0"), QStringLiteral("Zeit: 12:34"),
                               QStringLiteral("mit Hilfe"), QStringLiteral("Spiel Nr. 4294967295")};

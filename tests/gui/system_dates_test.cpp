@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "support/patience.h"
+
 // The high-score dates the real program writes on its first start, under the locale the system
 // gives it: a first start fills the list with today's date.
 namespace morva {
@@ -37,7 +39,8 @@ std::string FirstStartDate(const char* lang) {
   EXPECT_TRUE(p.waitForStarted());
   // Written whole (beside, then renamed) before the window opens.
   QFile ini(dir.filePath(QStringLiteral("Morva.ini")));
-  const bool written = QTest::qWaitFor([&] { return ini.exists() && ini.size() > 0; }, 20000);
+  const bool written =
+      QTest::qWaitFor([&] { return ini.exists() && ini.size() > 0; }, test::kPatienceMs);
   p.kill();
   p.waitForFinished();
   EXPECT_TRUE(written);

@@ -18,10 +18,12 @@ using namespace test;
 
 // Keys go to the active window; the main window's own activation may still be on its way.
 bool Activate(QWidget* w) {
-  return QTest::qWaitFor([w] {
-    if (QApplication::activeWindow() != w) w->activateWindow();
-    return QApplication::activeWindow() == w;
-  });
+  return QTest::qWaitFor(
+      [w] {
+        if (QApplication::activeWindow() != w) w->activateWindow();
+        return QApplication::activeWindow() == w;
+      },
+      test::kPatienceMs);
 }
 
 struct KeyCase {

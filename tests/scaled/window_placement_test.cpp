@@ -41,8 +41,8 @@ class Placement : public ::testing::Test {
     const QRect area = f.window->screen()->availableGeometry();
     f.window->resize(f.window->minimumSizeHint().expandedTo(area.size() / 2));
     f.window->move(area.topLeft() + QPoint(10, 10));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return f.window->pos() == area.topLeft() + QPoint(10, 10); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->pos() == area.topLeft() + QPoint(10, 10); },
+                                test::kPatienceMs));
   }
 
   // The window as it stands is within the available area and centred over the main window.
@@ -70,7 +70,7 @@ class Placement : public ::testing::Test {
   void expectOpensPlaced(const char* command, QPointer<QWidget>& slot) {
     f.trigger(command);
     ASSERT_FALSE(slot.isNull()) << command;
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(slot.data())) << command;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(slot.data(), test::kPatienceMs)) << command;
     expectPlaced(slot.data(), command);
     slot->close();
   }

@@ -51,7 +51,8 @@ MainWindow& GuiFixture::start() {
   window = StartUp(dir.path(), p);
   if (!window) throw std::runtime_error("start-up failed");
   window->show();
-  if (!QTest::qWaitForWindowExposed(window.get())) throw std::runtime_error("no window");
+  if (!QTest::qWaitForWindowExposed(window.get(), kPatienceMs))
+    throw std::runtime_error("no window");
   return *window;
 }
 

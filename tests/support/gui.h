@@ -12,6 +12,7 @@
 #include "dialogs/desktop.h"
 #include "shell/main_window.h"
 #include "support/deals.h"
+#include "support/patience.h"
 
 namespace morva::test {
 
