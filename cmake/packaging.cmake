@@ -118,6 +118,15 @@ morva_gzip(${morva_packaging_out}/changelog ${morva_packaging_out}/changelog.gz)
 foreach(page morva morva-solve)
   morva_gzip(${CMAKE_SOURCE_DIR}/docs/man/${page}.6 ${morva_packaging_out}/${page}.6.gz)
 endforeach()
+# Translated manual pages, docs/man/<code>/<page>.6, go to man/<code>/man6; where a page has no
+# translation, man shows the English one.
+file(GLOB morva_translated_pages CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/docs/man
+     ${CMAKE_SOURCE_DIR}/docs/man/*/*.6)
+foreach(page ${morva_translated_pages})
+  get_filename_component(language ${page} DIRECTORY)
+  file(MAKE_DIRECTORY ${morva_packaging_out}/${language})
+  morva_gzip(${CMAKE_SOURCE_DIR}/docs/man/${page} ${morva_packaging_out}/${page}.gz)
+endforeach()
 add_custom_target(morva_packaging_files ALL DEPENDS ${morva_gzipped})
 
 # The mark that tells the program it is an installed copy: settings in each player's own
@@ -139,11 +148,20 @@ foreach(name ${morva_data_help_names})
 endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/morva.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size ${morva_data_icon_sizes})
+  install(FILES ${morva_data_icons}/${size}x${size}/morva.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/assets/morva.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${morva_metainfo} DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${morva_packaging_out}/morva.6.gz ${morva_packaging_out}/morva-solve.6.gz
         DESTINATION ${MORVA_MAN_DIR})
+foreach(page ${morva_translated_pages})
+  get_filename_component(language ${page} DIRECTORY)
+  install(FILES ${morva_packaging_out}/${page}.gz
+          DESTINATION ${CMAKE_INSTALL_MANDIR}/${language}/man6)
+endforeach()
 install(FILES ${morva_packaging_out}/changelog.gz ${morva_packaging_src}/copyright
         DESTINATION ${MORVA_DOC_DIR})
 if(EXISTS ${morva_packaging_src}/lintian-overrides)
