@@ -112,16 +112,17 @@ TEST(Session, ListenersHearEveryOutcomeInOrder) {
 }
 
 TEST(StoreWriter, OnlyTheNewestJobOfAFileIsWrittenAndFilesKeepTheirOrder) {
-  std::atomic<bool> release{false};
+  std::atomic<bool> started{false}, release{false};
   std::vector<std::string> written;
   StoreWriter writer;
   // The first job holds the worker, so the next ones wait and can be replaced.
   writer.submit("a", [&] {
+    started = true;
     while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     written.push_back("a1");
     return std::optional<std::string>{};
   });
-  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  while (!started) std::this_thread::sleep_for(std::chrono::milliseconds(1));
   for (int i = 2; i <= 5; ++i) {
     writer.submit("b", [&written, i] {
       written.push_back("b" + std::to_string(i));
