@@ -104,13 +104,13 @@ void BM_FindDropTargetFullBoard(benchmark::State& state) {
   for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
   test::SetPosition(g, full);
   const int dragged = 12;
-  g.drag.Dragging = true;
-  g.drag.DragIndex = dragged;
+  g.drag.mode = PointerMode::Holding;
+  g.drag.cell = dragged;
   g.drag.at = Point{600, 2700};
   Present(g);
   int found = 0;
   for (auto _ : state) {
-    found = FindDropTarget(g, dragged);
+    found = FindDropTarget(g.board, g.session.position(), dragged);
     benchmark::DoNotOptimize(found);
   }
   state.counters["target"] = found;

@@ -22,7 +22,7 @@ void ClearForDeal(Game& g) {
 
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
   // The keyboard's frame and its picked card belong to the deal they were on.
-  g.keyboard = KeyboardState{};
+  g.keyboard = Keys{};
   if (g.option(Switch::RandomBack)) g.BackDesign = kFirstBack + DrawIndex(*g.seams.random, 12);
   g.session.deal(deck, number, g.option(Switch::Collector));
 }

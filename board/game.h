@@ -11,6 +11,8 @@
 #include "cards/cards.h"
 #include "cards/deck.h"
 #include "cards/random.h"
+#include "input/keys.h"
+#include "input/pointer.h"
 #include "session/session.h"
 #include "store/highscores.h"
 #include "store/settings.h"
@@ -21,21 +23,6 @@
 #include "view/derive.h"
 
 namespace morva {
-
-struct DragState {
-  bool Dragging = false;
-  int DragIndex = 0;
-  Point DragHome;
-  Point at;  // where the held card is now
-  int GrabX = 0;
-  int GrabY = 0;
-};
-
-// Play by keys: the framed cell, and the card picked up with Enter (-1: none).
-struct KeyboardState {
-  int focus = -1;
-  int picked = -1;
-};
 
 struct Victory {
   std::int32_t BounceX = 0;
@@ -80,8 +67,8 @@ struct Game : Settings {
 
   // Board and play: the cells are the game's picture, derived from it by Present.
   CellArray board = Derive(Position{}, Appearance{});
-  DragState drag;
-  KeyboardState keyboard;
+  Pointer drag;
+  Keys keyboard;
   Victory victory;
   // "Tisch anpassen", "Statuszeile", "Animationen": values of the second file.
   TableOptions tableOptions;

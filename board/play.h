@@ -55,36 +55,23 @@ Overlay OverlayOf(const Game& g);
 // The cells derived anew, with the drag and the victory over them; the view hears what changed.
 void Present(Game& g);
 
-// drag.cpp
-enum class Button { Left, Right, Middle };
-struct Buttons {
-  bool left = false, right = false, middle = false;
-};
+// drag.cpp: the pointer's events (input/pointer.h) played on this game.
 void Press(Game& g, int index, Button button, int x, int y);
 void MouseMove(Game& g, int index, Buttons held, int x, int y);
 void Release(Game& g, int index, int x, int y);
 // A drag cut short (focus lost, window hidden): the card goes home.
 void CancelDrag(Game& g);
-void BeginDrag(Game& g, int index, int x, int y);
-void DragTo(Game& g, int index, int x, int y);
-void SnapBack(Game& g);
-int FindDropTarget(const Game& g, int dragged);
 
 // quick_moves.cpp: moves made without dragging.
-// Where a double-click sends a card that may be picked up: the first foundation it fits, else
-// the first row (in row order) whose top card it fits; nothing otherwise.
-std::optional<Move> QuickMove(const Game& g, int cell);
 // One ordinary move, as a drop makes it: the collector, the step of the history, the win check.
 // False (nothing happens) when the move is not legal.
 bool PlayMove(Game& g, const Move& m);
 bool DoubleClick(Game& g, int cell);
 
-// keyboard.cpp: play by keys. The frame goes over the row tops, the foundations, the stock and
-// the waste; Enter picks up the framed card and puts it down on the next framed place.
-enum class Direction { Left, Right, Up, Down };
-std::vector<int> FocusCells(const Game& g);
+// keyboard.cpp: the keys' events (input/keys.h) played on this game.
 // The cell that stands for a row: its top card, or its first cell while it is empty.
 int RowFocusCell(const Game& g, int row);
+std::vector<int> FocusCells(const Game& g);
 int NextFocus(const Game& g, int from, Direction d);
 void FocusMove(Game& g, Direction d);
 void FocusEnter(Game& g);

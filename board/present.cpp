@@ -9,8 +9,8 @@ Appearance AppearanceOf(const Game& g) {
 
 Overlay OverlayOf(const Game& g) {
   Overlay o;
-  if (g.drag.Dragging) {
-    o.held = g.drag.DragIndex;
+  if (g.drag.mode == PointerMode::Holding) {
+    o.held = g.drag.cell;
     o.heldAt = g.drag.at;
   }
   o.victory = g.victory.running;

@@ -187,7 +187,7 @@ bool ResumeGame(Game& g) {
   if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
   ResetBoard(g);
   g.BackDesign = saved->back;
-  g.keyboard = KeyboardState{};
+  g.keyboard = Keys{};
   g.session.restore(
       {resumed->pos, resumed->history, saved->dealNumber, saved->seconds, saved->helped});
   return true;

@@ -33,7 +33,7 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
   finishGlides();
   // While the cards bounce there is no board to play on; a drag owns the cards it holds.
-  if (VictoryRunning(game_) || game_.drag.Dragging) {
+  if (VictoryRunning(game_) || game_.drag.mode == PointerMode::Holding) {
     QWidget::keyPressEvent(event);
     return;
   }

@@ -25,9 +25,8 @@ void BoardWidget::keyboardChanged() {
   for (const int c : {shownFocus_, shownPicked_}) {
     if (c >= 0) update(scale_.logicalCover(markRect(c)));
   }
-  KeyboardState& k = game_.keyboard;
-  if (k.focus >= 0 && IsRowCell(k.focus)) k.focus = RowFocusCell(game_, RowOf(k.focus));
-  if (k.picked >= 0 && !CanPickUp(game_.session.position(), k.picked)) k.picked = -1;
+  Keys& k = game_.keyboard;
+  FollowPosition(k, game_.session.position());
   const bool shown = hasFocus() && !frameByMouse_ && !VictoryRunning(game_);
   shownFocus_ = shown ? k.focus : -1;
   shownPicked_ = shown ? k.picked : -1;

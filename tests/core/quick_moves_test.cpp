@@ -21,7 +21,7 @@ class Quick : public ::testing::Test {
     DealInOrder(f);
   }
   std::string target(int cell) {
-    const auto m = QuickMove(g, cell);
+    const auto m = QuickMove(g.session.position(), cell);
     return m ? std::to_string(LandingCell(g.session.position(), *m)) : "none";
   }
   Fixture f;

@@ -210,7 +210,7 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
   f.window->set(Switch::Collector, true);
   int drags = 0, moves = 0;
   for (int event = 0; event < 6000; ++event) {
-    const bool wasDragging = g().drag.Dragging;
+    const bool wasDragging = (g().drag.mode == PointerMode::Holding);
     const int movesBefore = g().session.position().moves;
     const int kind = static_cast<int>(rng() % 10);
     QPoint at(area.left() + static_cast<int>(rng() % area.width()),
@@ -247,10 +247,10 @@ TEST_F(Drag, RandomMouseSequencesNeverLoseACard) {
     }
     // A right press starts the victory; a stop-first command brings the board back.
     if (VictoryRunning(g()) && rng() % 8 == 0) f.trigger("mnushwcrd");
-    drags += !wasDragging && g().drag.Dragging;
+    drags += !wasDragging && (g().drag.mode == PointerMode::Holding);
     moves += std::max(0, g().session.position().moves - movesBefore);
     ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after event " << event;
-    if (!g().drag.Dragging) {
+    if (!(g().drag.mode == PointerMode::Holding)) {
       for (int i = 0; i < kCellCount; ++i) {
         ASSERT_EQ((Point{g().board[i].left, g().board[i].top}), CellHome(i))
             << "cell " << i << " after event " << event;

@@ -159,7 +159,7 @@ class WindowRandomPlay : public ::testing::Test {
   // beneath, and the undo and redo items enabled as the session can.
   std::string seen() {
     std::ostringstream problems;
-    if (g().drag.Dragging) problems << "a drag is still under way; ";
+    if ((g().drag.mode == PointerMode::Holding)) problems << "a drag is still under way; ";
     if (f.window->board()->gliding()) problems << "a card glides without animations; ";
     if (VictoryRunning(g())) return problems.str();
     problems << CheckCardsAccountedFor(g());

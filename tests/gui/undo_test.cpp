@@ -139,9 +139,9 @@ TEST_F(Undo, ANewMoveDropsTheRedoAndADragGoesHomeFirst) {
   const QPoint grab = f.cellPoint(92);
   QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
   f.moveTo(grab + QPoint(-80, 30));
-  ASSERT_TRUE(g().drag.Dragging);
+  ASSERT_TRUE((g().drag.mode == PointerMode::Holding));
   f.trigger("mnurueckgaengig");
-  EXPECT_FALSE(g().drag.Dragging);
+  EXPECT_FALSE((g().drag.mode == PointerMode::Holding));
   EXPECT_EQ((Point{g().board[92].left, g().board[92].top}), CellHome(92));
   EXPECT_EQ(g().session.position().wasteCount, 0);
   f.release(grab + QPoint(-80, 30));
