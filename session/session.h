@@ -108,6 +108,11 @@ class Session {
 
   // A hint or the demonstration helped: the win will not enter the list.
   void markHelped() { helped_ = true; }
+  // The won game's deal is proven to be won in `shortest` card moves at the fewest (known only
+  // after the win, from a search of its own): an own win counts how close it came.
+  void countShortestWay(std::int32_t shortest) {
+    if (recorded_ && !helped_) CountShortestWay(stats_, pos_.moves, shortest);
+  }
   // The statistics from nothing; a game under way stays under way and is counted again.
   void resetStatistics();
 

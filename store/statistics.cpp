@@ -42,6 +42,9 @@ constexpr Key kKeys[] = {
     {"Kuerzeste_Zeit", &Statistics::shortestSeconds, nullptr, 0, kMost64},
     {"Zuege_gewonnener_Spiele", &Statistics::wonMoves, nullptr, 0, kMost64},
     {.name = "Offen", .mark = &Statistics::unfinished},
+    {"Kuerzester_Weg_bekannt", nullptr, &Statistics::shortestKnown, 0, kMost32},
+    {"Zuege_ueber_kuerzestem_Weg", &Statistics::aboveShortest, nullptr, 0, kMost64},
+    {"Im_kuerzesten_Weg", nullptr, &Statistics::inShortest, 0, kMost32},
 };
 
 // A whole decimal number, an optional sign first; one too large for 64 bits reads as the
@@ -116,6 +119,17 @@ void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool help
   s.wonMoves = moves > 0 && s.wonMoves > kMost64 - moves ? kMost64 : s.wonMoves + moves;
 }
 
+void CountShortestWay(Statistics& s, std::int32_t moves, std::int32_t shortest) {
+  s.shortestKnown = Plus1(s.shortestKnown);
+  const std::int64_t above = std::max(0, moves - shortest);
+  s.aboveShortest = s.aboveShortest > kMost64 - above ? kMost64 : s.aboveShortest + above;
+  if (moves <= shortest) s.inShortest = std::min(Plus1(s.inShortest), s.shortestKnown);
+}
+
+double MeanAboveShortest(const Statistics& s) {
+  return s.shortestKnown > 0 ? static_cast<double>(s.aboveShortest) / s.shortestKnown : 0.0;
+}
+
 Statistics LoadStatistics(const std::string& secondFile) {
   const ProfileFile f = ReadSecondFile(secondFile);
   Statistics s;
@@ -134,7 +148,7 @@ Statistics LoadStatistics(const std::string& secondFile) {
     }
   }
   // Values that cannot belong together are a damaged file: start again rather than show them.
-  if (s.won > s.played || s.wonHelped > s.won) s = Statistics{};
+  if (s.won > s.played || s.wonHelped > s.won || s.inShortest > s.shortestKnown) s = Statistics{};
   // The present streak is one of its kind: the longest is at least as long (the streak is
   // clamped to +-INT32_MAX, so its negation fits).
   s.longestWins = std::max(s.longestWins, s.streak);

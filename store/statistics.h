@@ -21,6 +21,11 @@ struct Statistics {
   std::int64_t shortestSeconds = 0;
   std::int64_t wonMoves = 0;  // all won games' moves together, for the mean
   bool unfinished = false;    // a game that has had its first move and is not over yet
+  // Of the own wins whose deal's shortest way is proven: how many, their moves above it
+  // together, and how many took no more.
+  std::int32_t shortestKnown = 0;
+  std::int64_t aboveShortest = 0;
+  std::int32_t inShortest = 0;
 
   bool operator==(const Statistics&) const = default;
 };
@@ -34,6 +39,10 @@ void CountPlayed(Statistics& s);
 // A game over a started one that did not end: that one is lost.
 void CountAbandoned(Statistics& s);
 void CountWon(Statistics& s, std::int32_t moves, std::int64_t seconds, bool helped);
+// An own win of `moves` on a deal whose shortest way is proven to be `shortest`.
+void CountShortestWay(Statistics& s, std::int32_t moves, std::int32_t shortest);
+// The mean moves above the shortest way of those wins (0 when there are none).
+double MeanAboveShortest(const Statistics& s);
 
 Statistics LoadStatistics(const std::string& secondFile);
 // The section in a file being edited.
