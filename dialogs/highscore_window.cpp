@@ -69,6 +69,23 @@ HighscoreWindow::HighscoreWindow(const HighscoreList& entries, const DateFormat&
   AddDialogKeys(this, ok);
 }
 
+void HighscoreWindow::markPlace(int place) {
+  if (place < 0 || place >= 10) return;
+  for (int c = 0; c < 4; ++c) {
+    QTableWidgetItem* item = grid_->item(place + 1, c);
+    QFont bold = item->font();
+    bold.setBold(true);
+    item->setFont(bold);
+    item->setBackground(grid_->palette().highlight());
+    item->setForeground(grid_->palette().highlightedText());
+  }
+  // A screen reader hears which entry is new.
+  grid_->item(place + 1, 0)
+      ->setData(Qt::AccessibleDescriptionRole,
+                QCoreApplication::translate("Highscore", "das eben gewonnene Spiel"));
+  grid_->resizeColumnsToContents();
+}
+
 void HighscoreWindow::SetGridCell(int row, int column, const QString& text) {
   grid_->setCurrentCell(row, column);
   auto* item = new QTableWidgetItem(text);

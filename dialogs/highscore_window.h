@@ -21,6 +21,8 @@ class HighscoreWindow : public QWidget {
   HighscoreWindow(const HighscoreList& entries, const DateFormat& dates, std::uint32_t background,
                   QWidget* owner);
   QTableWidget* grid() const { return grid_; }
+  // The place (0..9) the game just won entered, marked so the player finds it.
+  void markPlace(int place);
 
  private:
   void SetGridCell(int row, int column, const QString& text);

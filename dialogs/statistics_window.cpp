@@ -83,7 +83,12 @@ void StatisticsWindow::fill(const Statistics& s) {
       << QCoreApplication::translate("Statistics", "Kürzeste Zeit: %1")
              .arg(records ? Duration(s.shortestSeconds) : QStringLiteral("–"))
       << QCoreApplication::translate("Statistics", "Mittlere Züge gewonnener Spiele: %1")
-             .arg(records ? Decimal(MeanMoves(s)) : QStringLiteral("–"));
+             .arg(records ? Decimal(MeanMoves(s)) : QStringLiteral("–"))
+      // Of the own wins whose deal's shortest way is proven.
+      << QCoreApplication::translate("Statistics", "Mittlere Züge über dem kürzesten Weg: %1")
+             .arg(s.shortestKnown ? Decimal(MeanAboveShortest(s)) : QStringLiteral("–"))
+      << QCoreApplication::translate("Statistics", "In den wenigsten Zügen gewonnen: %1")
+             .arg(s.inShortest);
   figures_->setText(lines.join(QLatin1Char('\n')));
 }
 

@@ -83,6 +83,7 @@ MainWindow::MainWindow(const Platform& platform) {
     if (ownSound_) ownSound_->load();
   });
   setCentralWidget(board_);
+  winReport_ = new WinReport(*game_, *board_, this);
   buildMenu();
   gameChanged();
 

@@ -19,6 +19,7 @@
 #include "shell/board_widget.h"
 #include "shell/demonstration.h"
 #include "shell/solver_task.h"
+#include "shell/win_report.h"
 #include "store/table_options.h"
 #include "store/writer.h"
 
@@ -200,7 +201,8 @@ class MainWindow : public QMainWindow, public Table {
   Demonstration* demo_ = nullptr;
   VerdictBox* verdictBox_ = nullptr;
   SolverTask* probe_ = nullptr;  // "Lösbarkeit anzeigen"'s own searches
-  bool resumeOffered_ = false;   // the second file holds a game and the table is empty
+  WinReport* winReport_ = nullptr;
+  bool resumeOffered_ = false;  // the second file holds a game and the table is empty
   QAction* fitTable_ = nullptr;
   QAction* statusLine_ = nullptr;
   QAction* animations_ = nullptr;

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace morva {
@@ -46,8 +47,8 @@ unsigned Bit(Rank r) {
   return 1u << static_cast<unsigned>(r);
 }
 
-// The parts in the order they are painted, the hint's words last.
-std::vector<Part> PaintedParts(const Game& g, const StatusNotes& notes) {
+// The game's values, the stock and the verdict, in the order they are shown.
+std::vector<Part> GameParts(const Game& g, const StatusNotes& notes) {
   std::vector<Part> parts = {
       {QCoreApplication::translate("StatusLine", "Züge: %1").arg(g.session.position().moves),
        Rank::Value},
@@ -60,12 +61,33 @@ std::vector<Part> PaintedParts(const Game& g, const StatusNotes& notes) {
   }
   if (!notes.winnable.isEmpty()) parts.push_back({notes.winnable, Rank::Verdict});
   if (const QString deal = DealPart(g); !deal.isEmpty()) parts.push_back({deal, Rank::Value});
+  return parts;
+}
+
+// As painted: the win first, the hint's words last.
+std::vector<Part> PaintedParts(const Game& g, const StatusNotes& notes) {
+  std::vector<Part> parts;
+  if (!notes.won.isEmpty()) parts.push_back({notes.won, Rank::Value});
+  for (Part& p : GameParts(g, notes)) parts.push_back(std::move(p));
   if (!notes.hint.isEmpty()) parts.push_back({notes.hint, Rank::Hint});
   return parts;
 }
 
-// Whole parts from the left, as many to a line as its width takes; a part wider than a line
-// alone is shortened.
+// Word by word on new lines, as many to a line as its width takes.
+void AddWords(QStringList& lines, const QString& text, const QFontMetrics& metrics, int width) {
+  bool fresh = true;
+  for (const QString& word : text.split(QLatin1Char(' '))) {
+    if (!fresh && metrics.horizontalAdvance(lines.back() + QLatin1Char(' ') + word) <= width) {
+      lines.back() += QLatin1Char(' ') + word;
+    } else {
+      lines << metrics.elidedText(word, Qt::ElideRight, width);
+    }
+    fresh = false;
+  }
+}
+
+// Whole parts from the left, as many to a line as its width takes. A part wider than a line
+// alone goes on over lines when it tells the game's values, and is shortened otherwise.
 QStringList Wrapped(const std::vector<Part>& parts, unsigned ranks, const QFontMetrics& metrics,
                     int width) {
   QStringList lines;
@@ -73,6 +95,8 @@ QStringList Wrapped(const std::vector<Part>& parts, unsigned ranks, const QFontM
     if (!(ranks & Bit(part.rank))) continue;
     if (!lines.isEmpty() && metrics.horizontalAdvance(lines.back() + kGap + part.text) <= width) {
       lines.back() += kGap + part.text;
+    } else if (part.rank == Rank::Value && metrics.horizontalAdvance(part.text) > width) {
+      AddWords(lines, part.text, metrics, width);
     } else {
       lines << metrics.elidedText(part.text, Qt::ElideRight, width);
     }
@@ -110,13 +134,30 @@ std::int64_t GameSeconds(const Game& g) {
 }
 
 QStringList StatusParts(const Game& g, const StatusNotes& notes) {
-  // Told, the hint's words come first: they are what is new.
+  // Told, the win and the hint's words come first: they are what is new.
   QStringList parts;
+  if (!notes.won.isEmpty()) parts << notes.won;
   if (!notes.hint.isEmpty()) parts << notes.hint;
-  for (const Part& p : PaintedParts(g, notes)) {
-    if (p.rank != Rank::Hint) parts << p.text;
-  }
+  for (const Part& p : GameParts(g, notes)) parts << p.text;
   return parts;
+}
+
+QString WinSentence(int moves, std::int64_t seconds, const std::optional<ShortestWay>& way) {
+  const QString won = moves == 1
+                          ? QCoreApplication::translate("StatusLine", "Gewonnen in 1 Zug und %1")
+                                .arg(Duration(seconds))
+                          : QCoreApplication::translate("StatusLine", "Gewonnen in %1 Zügen und %2")
+                                .arg(moves)
+                                .arg(Duration(seconds));
+  if (!way) return won;
+  if (way->proven) {
+    return QCoreApplication::translate("StatusLine", "%1 – der kürzeste Weg hat %2.")
+        .arg(won)
+        .arg(way->moves);
+  }
+  return QCoreApplication::translate("StatusLine", "%1 – der kürzeste Weg hat höchstens %2.")
+      .arg(won)
+      .arg(std::min(way->moves, moves));
 }
 
 QString StatusText(const Game& g, const StatusNotes& notes) {

@@ -7,7 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "board/game.h"
+#include "shell/shortest_way.h"
 
 namespace morva {
 
@@ -17,13 +20,20 @@ int StockCardsLeft(const Game& g);
 // Seconds since the deal, on the game clock.
 std::int64_t GameSeconds(const Game& g);
 
-// What the line says beside the game's values: the hint's move in words, shown first while it
-// is new, and the background search's "lösbar", "nicht mehr lösbar" or "?".
+// What the line says beside the game's values: the win in words once the game is won, the
+// hint's move in words, both shown first while they are new, and the background search's
+// "lösbar", "nicht mehr lösbar" or "?".
 struct StatusNotes {
   QString hint;
   QString winnable;
+  QString won;
   bool operator==(const StatusNotes&) const = default;
 };
+
+// "Gewonnen in 112 Zügen und 4:33", and once the deal's shortest way is known " – der kürzeste
+// Weg hat 104." (proven), else " – der kürzeste Weg hat höchstens 106.": the fewest known, the
+// player's own way included.
+QString WinSentence(int moves, std::int64_t seconds, const std::optional<ShortestWay>& way);
 
 // "Züge: 12   Zeit: 3:05   Stapel: 40   Spiel Nr. 123456"; without a deal number, no last part.
 // A game played with help says "mit Hilfe" before the number.

@@ -66,8 +66,10 @@ void MainWindow::onHelp() {
 void MainWindow::onHighscore() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
-  highscoreWindow =
+  auto* scores =
       new HighscoreWindow(game().Highscores, *game().seams.dates, game().BackgroundColor, this);
+  if (const auto place = winReport_->markedPlace()) scores->markPlace(*place);
+  highscoreWindow = scores;
   ShowOverOwner(highscoreWindow);
 }
 

@@ -317,6 +317,10 @@ Start Morva from a terminal of your desktop session (X11 or Wayland), over ssh w
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>das eben gewonnene Spiel</source>
+        <translation>the game just won</translation>
+    </message>
 </context>
 <context>
     <name>Hints</name>
@@ -768,6 +772,14 @@ Mit „Rückgängig“ (Strg+Z) lassen sich Züge zurücknehmen, bis es wieder g
         <source>Abbrechen</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Mittlere Züge über dem kürzesten Weg: %1</source>
+        <translation>Mean moves above the shortest way: %1</translation>
+    </message>
+    <message>
+        <source>In den wenigsten Zügen gewonnen: %1</source>
+        <translation>Won in the fewest moves: %1</translation>
+    </message>
 </context>
 <context>
     <name>StatusLine</name>
@@ -798,6 +810,22 @@ Mit „Rückgängig“ (Strg+Z) lassen sich Züge zurücknehmen, bis es wieder g
     <message>
         <source>nicht mehr lösbar</source>
         <translation>no longer winnable</translation>
+    </message>
+    <message>
+        <source>Gewonnen in 1 Zug und %1</source>
+        <translation>Won in 1 move and %1</translation>
+    </message>
+    <message>
+        <source>Gewonnen in %1 Zügen und %2</source>
+        <translation>Won in %1 moves and %2</translation>
+    </message>
+    <message>
+        <source>%1 – der kürzeste Weg hat %2.</source>
+        <translation>%1 – the shortest way takes %2.</translation>
+    </message>
+    <message>
+        <source>%1 – der kürzeste Weg hat höchstens %2.</source>
+        <translation>%1 – the shortest way takes at most %2.</translation>
     </message>
 </context>
 </TS>

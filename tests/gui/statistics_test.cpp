@@ -184,7 +184,7 @@ TEST_F(Stats, RecordsNeverSetShowADash) {
   EXPECT_TRUE(w->text().contains(QString::fromUtf8("Wenigste Züge: 1\n")))
       << w->text().toStdString();
   EXPECT_TRUE(w->text().contains(QString::fromUtf8("Kürzeste Zeit: 0:00\n")));
-  EXPECT_TRUE(w->text().endsWith(QString::fromUtf8("Mittlere Züge gewonnener Spiele: 1,0")));
+  EXPECT_TRUE(w->text().contains(QString::fromUtf8("Mittlere Züge gewonnener Spiele: 1,0\n")));
   w->close();
 }
 

@@ -126,7 +126,7 @@ TEST_F(Language, TheStatisticsAndTheirQuestionSpeakIt) {
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->windowTitle(), (Said{"Statistik", "Statistics"}.wanted()));
   const QStringList lines = w->text().split(QLatin1Char('\n'));
-  ASSERT_EQ(lines.size(), 9);
+  ASSERT_EQ(lines.size(), 11);
   EXPECT_EQ(lines[0], (Said{"Gespielte Spiele: 3", "Games played: 3"}.wanted()));
   EXPECT_EQ(lines[2], (Said{"Anteil gewonnen: 33,3 %", "Share won: 33.3%"}.wanted()));
   EXPECT_EQ(lines[3], (Said{"Aktuelle Serie: 2 Siege", "Current streak: 2 wins"}.wanted()));

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/win_report.h"
+
+#include "board/play.h"
+#include "game/deal_number.h"
+#include "shell/board_widget.h"
+#include "shell/status_line.h"
+
+namespace morva {
+
+namespace {
+
+// Where the game on the table began: its deal, also when it was put back from the file.
+Position StartOf(const Session& s, const Outcome& o) {
+  if (o.kind == OutcomeKind::Deal) return o.before;
+  if (s.dealNumber() != 0) return DealPosition(DealDeck(s.dealNumber()));
+  const History& h = s.history();
+  return h.steps.empty() ? s.position() : h.steps.front().before;
+}
+
+// The first place with the won game's moves is the one it entered: the places above it hold
+// fewer, and none holds as many when it entered none.
+std::optional<int> EnteredPlace(const HighscoreList& list, int moves) {
+  for (int i = 0; i < 10; ++i) {
+    if (list[i].Moves == moves) return i;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+WinReport::WinReport(Game& game, BoardWidget& board, QObject* parent)
+    : QObject(parent), game_(game), board_(board), task_(this) {
+  game_.session.addListener(*this);
+}
+
+void WinReport::outcome(const Session& s, const Outcome& o) {
+  if (o.kind == OutcomeKind::Deal || o.kind == OutcomeKind::Restore) {
+    win_.reset();
+    marked_.reset();
+    const Position start = StartOf(s, o);
+    // Dealt again (F5), the deal keeps the way it has.
+    if (!start_ || !(*start_ == start)) search(start);
+  }
+  if (o.won) {
+    win_ = Win{s.position().moves, s.seconds()};
+    if (!s.helped()) marked_ = EnteredPlace(game_.Highscores, win_->moves);
+  }
+  countAndSay();
+}
+
+void WinReport::search(const Position& start) {
+  start_ = start;
+  way_.reset();
+  task_.start(start, [this](const std::optional<ShortestWay>& way) { found(way); });
+}
+
+void WinReport::found(const std::optional<ShortestWay>& way) {
+  way_ = way;
+  countAndSay();
+}
+
+void WinReport::countAndSay() {
+  if (win_ && !win_->counted && way_ && way_->proven) {
+    win_->counted = true;
+    game_.session.countShortestWay(way_->moves);
+    SaveProgress(game_);
+  }
+  StatusNotes notes = board_.statusNotes();
+  notes.won = win_ ? WinSentence(win_->moves, win_->seconds, way_) : QString();
+  board_.setStatusNotes(notes);
+}
+
+}  // namespace morva
