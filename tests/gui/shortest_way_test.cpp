@@ -31,13 +31,14 @@ int ProvenFewest(std::uint32_t deal) {
   QProcess solve;
   solve.start(QStringLiteral(MORVA_SOLVE), {QStringLiteral("--fewest"), QString::number(deal)});
   if (!solve.waitForFinished(120000) || solve.exitCode() != 0) return 0;
-  // "deal result moves proven nodes ms", then one line for the deal.
+  // A heading, then "deal result moves proven nodes ms" for the deal, in the tool's language.
   for (const QString& line : QString::fromUtf8(solve.readAllStandardOutput()).split('\n')) {
     const QStringList fields = line.split(' ');
-    if (fields.size() >= 4 && fields[0] == QString::number(deal) &&
-        fields[1] == QLatin1String("winnable") && fields[3] == QLatin1String("yes")) {
-      return fields[2].toInt();
-    }
+    if (fields.size() < 4 || fields[0] != QString::number(deal)) continue;
+    bool number = false;
+    const int moves = fields[2].toInt(&number);
+    const bool proven = fields[3] == QLatin1String("ja") || fields[3] == QLatin1String("yes");
+    return number && proven ? moves : 0;
   }
   return 0;
 }
