@@ -6,16 +6,21 @@
 #include <cmath>
 
 #include "art/painters.h"
+#include "art/svg_deck.h"
 #include "cards/cards.h"
 
 namespace morva {
 namespace {
 
-void PaintPicture(QPainter& p, const CardImage& image, const QColor& ground) {
+void PaintPicture(QPainter& p, const CardImage& image, const QColor& ground, SvgDeck* deck) {
   using namespace cardart;
   switch (image.kind) {
     case PictureKind::Face:
-      PaintFace(p, image.index / 4 + 1, static_cast<Suit>(image.index % 4));
+      if (deck) {
+        deck->paintFace(p, image.index, QRectF(0, 0, kCardWidth, kCardHeight));
+      } else {
+        PaintFace(p, image.index / 4 + 1, static_cast<Suit>(image.index % 4));
+      }
       break;
     case PictureKind::Back:
       PaintBack(p, image.index);
@@ -90,7 +95,7 @@ const QPixmap* CardArt::make(const Key& key, QSize device, qreal dpr, QSizeF sca
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(scale.width(), scale.height());
-    PaintPicture(p, key.image, ground);
+    PaintPicture(p, key.image, ground, deck_.get());
   }
   const QPixmap* result = pixmap.get();
   cache_.insert(key, std::move(pixmap));
@@ -136,6 +141,11 @@ void CardArt::forgetScaled(QSize keep) {
 
 void CardArt::forget() {
   cache_.clear();
+}
+
+void CardArt::setDeck(std::shared_ptr<SvgDeck> deck) {
+  deck_ = std::move(deck);
+  forget();
 }
 
 }  // namespace morva

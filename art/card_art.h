@@ -15,6 +15,8 @@ class QPainter;
 
 namespace morva {
 
+class SvgDeck;
+
 inline constexpr int kCardWidth = 73;  // logical pixels, the cell size
 inline constexpr int kCardHeight = 97;
 inline constexpr int kBackDesigns = 12;
@@ -55,6 +57,10 @@ class CardArt {
   void forgetScaled(QSize keep);
   // Drops every picture.
   void forget();
+  // The faces from a desktop deck instead of Morva's own (null: Morva's own); every picture is
+  // drawn anew.
+  void setDeck(std::shared_ptr<SvgDeck> deck);
+  bool ownFaces() const { return !deck_; }
 
  private:
   struct Key {
@@ -69,6 +75,7 @@ class CardArt {
 
   // Pointers handed out must survive later insertions, so the hash holds owners.
   QHash<Key, std::shared_ptr<const QPixmap>> cache_;
+  std::shared_ptr<SvgDeck> deck_;
 };
 
 }  // namespace morva

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The card art: building the whole picture set, and repainting a full board from the cache.
+// The card art: building the whole picture set, and repainting a full board from the cache;
+// the faces a deal shows drawn by Morva's own painters and from a desktop deck (MORVA_DECK, a
+// deck's folder name under /usr/share/carddecks, svg-standard when unset).
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "art/card_art.h"
+#include "art/svg_deck.h"
 #include "cards/cards.h"
 
 namespace {
@@ -47,6 +50,40 @@ void BM_BuildAllPicturesAt2x(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAllPicturesAt2x)->Unit(benchmark::kMillisecond);
+
+// The deck of MORVA_DECK, or null when it is not installed or does not load.
+std::shared_ptr<morva::SvgDeck> BenchDeck() {
+  const QString wanted = qEnvironmentVariableIsEmpty("MORVA_DECK")
+                             ? QStringLiteral("svg-standard")
+                             : qEnvironmentVariable("MORVA_DECK");
+  for (const morva::DeckInfo& d : morva::InstalledDecks({QStringLiteral("/usr/share")})) {
+    QString error;
+    if (d.id == wanted) return morva::SvgDeck::Load(d.file, &error);
+  }
+  return nullptr;
+}
+
+// The 52 faces at the table's device size of a 1.5x screen with the table fitted to 1920 x 1080
+// (the first deal after the start draws them all): range 0 Morva's own, 1 the desktop deck.
+void BM_DealFacesAt(benchmark::State& state) {
+  std::shared_ptr<morva::SvgDeck> deck;
+  if (state.range(0) == 1) {
+    deck = BenchDeck();
+    if (!deck) {
+      state.SkipWithError("no desktop deck installed");
+      return;
+    }
+  }
+  const QSize device(165, 219);
+  for (auto _ : state) {
+    morva::CardArt art;
+    art.setDeck(deck);
+    for (int n = 0; n < 52; ++n)
+      benchmark::DoNotOptimize(art.pictureAt({PictureKind::Face, n, kTable}, device, 1.5));
+  }
+  state.SetLabel(state.range(0) == 1 ? "desktop deck" : "Morva's own");
+}
+BENCHMARK(BM_DealFacesAt)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A whole board at 1x: every cell one blit of a cached picture.
 void BM_PaintBoardFromCache(benchmark::State& state) {

@@ -7,7 +7,10 @@
 // card picture of the same device size per 10 ms tick, moving it as the victory does. Prints
 // key=value lines.
 //
-//   victory_steps [--baseline | --bare-card] [--steps N]   (N: last step sampled, default 12000)
+// With --deck ID the table shows the faces of the desktop's deck ID (svg-standard ...).
+//
+//   victory_steps [--baseline | --bare-card] [--steps N] [--deck ID]
+//   (N: last step sampled, default 12000)
 
 #include <sys/resource.h>
 
@@ -207,8 +210,12 @@ int BareCardSteps(int last) {
   return QCoreApplication::exec();
 }
 
-int Victory(int last) {
+int Victory(int last, const char* deck) {
   QTemporaryDir dir;
+  if (deck) {
+    std::ofstream(dir.filePath(QStringLiteral("Morva-Spiel.ini")).toStdString())
+        << "[Optionen]\nKartenbild=" << deck << '\n';
+  }
   auto window = morva::StartUp(dir.path());
   if (!window) return 1;
   morva::Game& g = window->game();
@@ -256,12 +263,14 @@ int main(int argc, char* argv[]) {
   bool baseline = false;
   bool bareCard = false;
   int last = 12000;
+  const char* deck = nullptr;
   for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--deck") == 0 && i + 1 < argc) deck = argv[++i];
     if (std::strcmp(argv[i], "--baseline") == 0) baseline = true;
     if (std::strcmp(argv[i], "--bare-card") == 0) bareCard = true;
     if (std::strcmp(argv[i], "--steps") == 0 && i + 1 < argc) last = std::atoi(argv[++i]);
   }
   last = std::max(2000, last / 1000 * 1000);
   if (bareCard) return BareCardSteps(last);
-  return baseline ? Baseline(last) : Victory(last);
+  return baseline ? Baseline(last) : Victory(last, deck);
 }

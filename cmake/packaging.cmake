@@ -200,4 +200,6 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation")
 # Qt's own texts in the player's language; and a sans-serif face for the menus and windows, as
 # the desktops have it (with only the Liberation fonts, fontconfig's sans-serif is Liberation Mono).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, fonts-dejavu-core")
+# The desktop's card decks, offered beside Morva's own faces when they are installed.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "kdegames-card-data-kf5")
 include(CPack)

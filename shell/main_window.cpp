@@ -148,6 +148,7 @@ void MainWindow::buildMenu() {
   for (const MenuRow& row : MenuTable()) {
     if (row.enabled) enabledRules_.push_back({action(row.name), row.enabled});
   }
+  buildDeckMenu();
   fitTable_ = action("mnutischanpassen");
   statusLine_ = action("mnustatuszeile");
   animations_ = action("mnuanimationen");
@@ -370,6 +371,7 @@ void MainWindow::loadTableOptions() {
   statusLine_->setChecked(o.statusLine);
   animations_->setChecked(o.animations);
   action("mnuloesbarkeit")->setChecked(o.showWinnable);
+  useDeck(o.cardDeck);
   // A board clipped by the screen is no table to play on: scale it for this session; the file
   // keeps what the player chose.
   const QSize natural = naturalSize();

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "art/card_art.h"
+#include "art/svg_deck.h"
 #include "assistant/hint_line.h"
 #include "board/play.h"
 #include "shell/board_widget.h"
@@ -173,6 +174,10 @@ class MainWindow : public QMainWindow, public Table {
   void shortenKnownLine();
   void applyTableOptions();
   void saveTableOptions();
+  // "Kartenbild": the desktop's decks found at the start, each an entry beside Morva's own.
+  void buildDeckMenu();
+  // The faces of the deck `id` (empty: Morva's own); one that cannot be shown leaves Morva's own.
+  void useDeck(const std::string& id);
   QSize naturalSize() const;
   QRect availableClient() const;  // the screen's available area less the window frame
   // Each item's enabled rule of the menu table, asked again.
@@ -193,6 +198,7 @@ class MainWindow : public QMainWindow, public Table {
   bool lostOnExit_ = false;  // a save failed at the end after a signal
   std::unique_ptr<Game> game_;
   CardArt art_;
+  std::vector<DeckInfo> decks_;
   BoardWidget* board_ = nullptr;
   std::map<Switch, QAction*> switches_;
   SolverTask* solver_ = nullptr;

@@ -66,6 +66,7 @@ const MenuRow kRows[] = {
      0, &M::onShowWinnable},
     {K::Check, "mnuvollbild", "mnuoptik", QT_TRANSLATE_NOOP("Menu", "&Vollbild"), Qt::Key_F11, 0,
      &M::onFullScreen},
+    {K::Menu, "mnukartenbild", "mnuoptik", QT_TRANSLATE_NOOP("Menu", "&Kartenbild")},
     {K::Check, "mnusound", "mnuoptionen", QT_TRANSLATE_NOOP("Menu", "&Sound"), 0, 0, &M::onSound,
      nullptr, Switch::Sound},
     {K::Check, "mnushwcrd", "mnuoptionen", QT_TRANSLATE_NOOP("Menu", "&Zeige Karte"), 0, 0,

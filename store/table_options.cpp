@@ -23,6 +23,9 @@ constexpr std::array<Key, 5> kKeys = {{
     {"Loesbarkeit_anzeigen", &TableOptions::showWinnable},
 }};
 
+// The card faces, a text: written once a deck was chosen, so a file without it stays so.
+constexpr const char* kDeckKey = "Kartenbild";
+
 }  // namespace
 
 TableOptions LoadTableOptions(const std::string& path) {
@@ -32,11 +35,15 @@ TableOptions LoadTableOptions(const std::string& path) {
     if (const auto value = TrueOrFalse(file.get(kOptionsSection, k.name)))
       options.*k.value = *value;
   }
+  options.cardDeck = file.get(kOptionsSection, kDeckKey).value_or("");
   return options;
 }
 
 void PutTableOptions(ProfileFile& f, const TableOptions& options) {
   for (const Key& k : kKeys) f.set(kOptionsSection, k.name, SwitchText(options.*k.value));
+  if (!options.cardDeck.empty() || f.get(kOptionsSection, kDeckKey)) {
+    f.set(kOptionsSection, kDeckKey, options.cardDeck);
+  }
 }
 
 std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options) {

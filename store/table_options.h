@@ -18,6 +18,7 @@ struct TableOptions {
   bool animations = false;    // "Animationen": refused and collected cards glide
   bool announceHelp = true;   // the first hint of a game says it keeps the game out of the list
   bool showWinnable = false;  // "Lösbarkeit anzeigen": the status line says if the game is winnable
+  std::string cardDeck = {};  // "Kartenbild": a desktop deck's folder name; empty: Morva's own
   bool operator==(const TableOptions&) const = default;
 };
 

@@ -35,6 +35,27 @@
     </message>
 </context>
 <context>
+    <name>CardDecks</name>
+    <message>
+        <source>%1 lässt sich nicht lesen.</source>
+        <translation>%1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>In %1 fehlt die Karte %2.</source>
+        <translation>%1 lacks the card %2.</translation>
+    </message>
+    <message>
+        <source>Es ist nicht installiert.</source>
+        <translation>It is not installed.</translation>
+    </message>
+    <message>
+        <source>Das Kartenbild „%1“ lässt sich nicht zeigen: %2
+Morva zeigt seine eigenen Karten.</source>
+        <translation>The card deck “%1” cannot be shown: %2
+Morva shows its own cards.</translation>
+    </message>
+</context>
+<context>
     <name>CardFaces</name>
     <message>
         <source>A</source>
@@ -475,6 +496,10 @@ Start Morva from a terminal of your desktop session (X11 or Wayland), over ssh w
     <message>
         <source>&amp;Vollbild</source>
         <translation>F&amp;ull Screen</translation>
+    </message>
+    <message>
+        <source>&amp;Kartenbild</source>
+        <translation>Card &amp;Deck</translation>
     </message>
 </context>
 <context>

@@ -36,8 +36,9 @@ TEST_F(TableOptionsFile, AMissingFileGivesTheDefaults) {
 
 TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
   spit("; kept\r\n[Statistik]\r\nGewonnen=3\r\n");
-  for (const TableOptions o : {TableOptions{true, false, true}, TableOptions{false, true, false},
-                               TableOptions{true, true, true}, TableOptions{false, false, false}}) {
+  for (const TableOptions& o :
+       {TableOptions{true, false, true}, TableOptions{false, true, false},
+        TableOptions{true, true, true}, TableOptions{false, false, false}}) {
     ASSERT_EQ(SaveTableOptions(path, o), std::nullopt);
     EXPECT_EQ(LoadTableOptions(path), o);
   }
@@ -45,6 +46,20 @@ TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
             "; kept\r\n[Statistik]\r\nGewonnen=3\r\n[Optionen]\r\nTisch_anpassen=False\r\n"
             "Statuszeile=False\r\nAnimationen=False\r\nHilfe_ankuendigen=True\r\n"
             "Loesbarkeit_anzeigen=False\r\n");
+}
+
+TEST_F(TableOptionsFile, TheCardDeckIsWrittenOnceChosenAndReadBack) {
+  spit("[Optionen]\r\nStatuszeile=True\r\n");
+  ASSERT_EQ(SaveTableOptions(path, TableOptions{}), std::nullopt);
+  EXPECT_EQ(test::Slurp(path).find("Kartenbild"), std::string::npos) << "never chosen";
+  TableOptions chosen;
+  chosen.cardDeck = "svg-oxygen";
+  ASSERT_EQ(SaveTableOptions(path, chosen), std::nullopt);
+  EXPECT_EQ(LoadTableOptions(path), chosen);
+  // Back to Morva's own: the key stays, empty.
+  ASSERT_EQ(SaveTableOptions(path, TableOptions{}), std::nullopt);
+  EXPECT_NE(test::Slurp(path).find("Kartenbild=\r\n"), std::string::npos) << test::Slurp(path);
+  EXPECT_EQ(LoadTableOptions(path), TableOptions{});
 }
 
 TEST_F(TableOptionsFile, ValuesThatAreNeitherTrueNorFalseKeepTheDefault) {

@@ -32,7 +32,7 @@ TEST(TableMenu, TheNewItemsFollowTheOptikItemsWithTheirDefaultMarks) {
   auto* optik = f.window->findChild<QMenu*>(QStringLiteral("mnuoptik"));
   ASSERT_NE(optik, nullptr);
   const QList<QAction*> items = optik->actions();
-  ASSERT_EQ(items.size(), 8);
+  ASSERT_EQ(items.size(), 9);
   EXPECT_EQ(items[0]->objectName(), QStringLiteral("mnurndback"));
   EXPECT_EQ(items[2]->objectName(), QStringLiteral("mnuFarbe"));
   EXPECT_EQ(items[3], f.window->action("mnutischanpassen"));
@@ -49,6 +49,9 @@ TEST(TableMenu, TheNewItemsFollowTheOptikItemsWithTheirDefaultMarks) {
   EXPECT_EQ(items[7], f.window->action("mnuvollbild"));
   EXPECT_TRUE(items[6]->isCheckable() && !items[6]->isChecked()) << "off by default";
   EXPECT_TRUE(items[7]->isCheckable() && !items[7]->isChecked());
+  // The card faces' choice comes last, Morva's own checked.
+  EXPECT_EQ(items[8]->objectName(), QStringLiteral("mnukartenbild"));
+  EXPECT_TRUE(f.window->action("mnukartenbild_morva")->isChecked());
 }
 
 TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {
