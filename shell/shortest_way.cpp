@@ -4,21 +4,14 @@
 #include <QMetaObject>
 #include <atomic>
 
-#include "solver/solver.h"
+#include "assistant/shortest_way.h"
 
 namespace morva {
 
-namespace {
-
-// The budget the odds of the fewest moves were measured with: it proves all but a few deals in
-// ten thousand, most within a second.
-constexpr SolveBudget kShortestWayBudget{0, 30000000, kDefaultSolverMemory, 0};
-
-}  // namespace
-
 std::optional<ShortestWay> FindShortestWay(const Position& start, std::stop_token stop) {
-  const SolveResult r = Solve(start, SolveGoal::FewestMoves, kShortestWayBudget, stop);
-  if (r.verdict != SolveVerdict::Winnable || r.stop == SolveStop::Cancelled) return std::nullopt;
+  // The proof "Lösbar?" gives, so the number after a win and the box's never disagree.
+  const SolveResult r = ProveShortestWay(start, stop);
+  if (r.verdict != SolveVerdict::Winnable || stop.stop_requested()) return std::nullopt;
   return ShortestWay{start.moves + r.cardMoves, r.shortest};
 }
 

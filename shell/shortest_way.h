@@ -21,8 +21,8 @@ struct ShortestWay {
   bool operator==(const ShortestWay&) const = default;
 };
 
-// The one search behind it, on the caller's thread, with a node budget so that it ends alike
-// on every machine; nothing when it found no way or was stopped.
+// The proof behind it, the one "&Lösbar?" gives (ProveShortestWay), on the caller's thread;
+// nothing when it found no way or was stopped.
 std::optional<ShortestWay> FindShortestWay(const Position& start, std::stop_token stop);
 
 // One search at a time; starting another stops the one before, and the event loop never waits
