@@ -23,8 +23,9 @@ void RecordHighscore(Game& g);
 // Morva-Spiel.ini in one write: the game on the table (or, once won, none), the statistics and
 // the table options. Nothing without a settings file.
 void SaveProgress(Game& g);
-// That write as a job, with its snapshot taken now; it may run on any thread.
-StoreWriter::Job ProgressJob(const Game& g);
+// That write as a job, with its snapshot taken now; it may run on any thread. With Flush::Later
+// the new file is not synced: the writer does that.
+StoreWriter::Job ProgressJob(const Game& g, Flush flush = Flush::Now);
 
 // sounds.cpp: a wave when the sound is on; `count` turns, one for every card laid.
 void PlayWave(Game& g, const char* fileName);

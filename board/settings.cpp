@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <algorithm>
+#include <functional>
 
 #include "board/play.h"
 #include "board/resume.h"
-#include "cards/wording.h"
 #include "game/rules.h"
 #include "store/second_file.h"
 
@@ -11,13 +11,17 @@ namespace morva {
 
 namespace {
 
-// A write handed to the writer, or made at once without one; a failure is told either way.
-void Save(Game& g, const std::string& path, StoreWriter::Job job) {
+// The file replaced before the caller goes on, so that a kill never takes back what the
+// player saw: by the writer, which syncs it later, or synced at once without one. The writer
+// tells its failures itself.
+void Save(Game& g, const std::string& path, const std::function<StoreWriter::Job(Flush)>& job) {
   if (g.seams.writer) {
-    g.seams.writer->submit(path, std::move(job));
+    g.seams.writer->write(path, job(Flush::Later));
     return;
   }
-  if (const auto error = job(); error && g.seams.table) g.seams.table->saveFailed(*error);
+  if (const auto error = job(Flush::Now)(); error && g.seams.table) {
+    g.seams.table->saveFailed(*error);
+  }
 }
 
 }  // namespace
@@ -33,7 +37,7 @@ void LoadSettings(Game& g) {
   g.tableOptions = LoadTableOptions(second);
 }
 
-StoreWriter::Job ProgressJob(const Game& g) {
+StoreWriter::Job ProgressJob(const Game& g, Flush flush) {
   const std::string path = SecondFilePath(g.IniPath);
   // Before the first deal the file's game stays for "Fortsetzen"; once won, it goes.
   enum class GameChange { Keep, Write, Clear };
@@ -46,22 +50,26 @@ StoreWriter::Job ProgressJob(const Game& g) {
   // One write for the game, the statistics and the options: a won game is cleared and counted
   // together, or neither.
   return [path, change, snapshot = std::move(snapshot), stats = g.session.statistics(),
-          options = g.tableOptions]() -> std::optional<std::string> {
-    const auto error = UpdateSecondFile(path, [&](ProfileFile& f) {
-      if (change == GameChange::Write) PutSavedGame(f, SavedGameOf(snapshot));
-      if (change == GameChange::Clear) f.removeSection(kGameSection);
-      PutStatistics(f, stats);
-      PutTableOptions(f, options);
-    });
+          options = g.tableOptions, flush]() -> std::optional<std::string> {
+    const auto error = UpdateSecondFile(
+        path,
+        [&](ProfileFile& f) {
+          if (change == GameChange::Write) PutSavedGame(f, SavedGameOf(snapshot));
+          if (change == GameChange::Clear) f.removeSection(kGameSection);
+          PutStatistics(f, stats);
+          PutTableOptions(f, options);
+        },
+        flush);
     if (!error) return std::nullopt;
-    return Filled(Wording("Settings", "Der Spielstand in „%1“ kann nicht gespeichert werden: %2"),
-                  {path, *error});
+    return SecondFileNotSaved(path, *error);
   };
 }
 
 void SaveProgress(Game& g) {
   if (g.IniPath.empty()) return;
-  Save(g, SecondFilePath(g.IniPath), ProgressJob(g));
+  Save(g, SecondFilePath(g.IniPath), [&g](Flush flush) { return ProgressJob(g, flush); });
+  // A won game is made to outlast a power cut at once, not with the next gathered syncs.
+  if (IsWon(g.session.position()) && g.seams.writer) g.seams.writer->syncSoon();
 }
 
 std::optional<std::string> SaveSettings(const Game& g) {
@@ -70,8 +78,8 @@ std::optional<std::string> SaveSettings(const Game& g) {
 
 void SaveNow(Game& g) {
   if (g.IniPath.empty()) return;
-  Save(g, g.IniPath, [path = g.IniPath, keys = SettingsKeys(g, *g.seams.dates)] {
-    return SaveSettingsKeys(path, keys);
+  Save(g, g.IniPath, [path = g.IniPath, keys = SettingsKeys(g, *g.seams.dates)](Flush flush) {
+    return [path, keys, flush] { return SaveSettingsKeys(path, keys, flush); };
   });
 }
 
@@ -79,6 +87,7 @@ void RecordHighscore(Game& g) {
   RecordHighscore(g.Highscores, g.PlayerName, g.session.position().moves, g.session.seconds(),
                   g.seams.clock->today());
   SaveNow(g);
+  if (g.seams.writer) g.seams.writer->syncSoon();
 }
 
 }  // namespace morva

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -12,7 +13,8 @@
 
 namespace morva {
 
-SingleInstance::SingleInstance(const QString& settingsDir, QObject* parent) : QObject(parent) {
+SingleInstance::SingleInstance(const QString& settingsDir, QObject* parent)
+    : QObject(parent), folder_(settingsDir.toLocal8Bit().toStdString()) {
   const QByteArray path = settingsDir.toLocal8Bit();
   // Close-on-exec: a help viewer started from the game must not keep the lock.
   fd_ = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -36,6 +38,22 @@ SingleInstance::SingleInstance(const QString& settingsDir, QObject* parent) : QO
   error_ = QCoreApplication::translate("SingleInstance",
                                        "Der Einstellungsordner „%1“ kann nicht gesperrt werden: %2")
                .arg(settingsDir, QString::fromStdString(GermanErrorText(error)));
+}
+
+std::optional<std::string> SingleInstance::lost() const {
+  struct stat held {
+  }, named{};
+  if (fd_ >= 0 && ::fstat(fd_, &held) == 0 && ::stat(folder_.c_str(), &named) == 0 &&
+      held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+    return std::nullopt;
+  }
+  return QCoreApplication::translate("SingleInstance",
+                                     "Der Einstellungsordner „%1“ ist verschoben oder gelöscht "
+                                     "worden, während Morva lief. Damit keine andere Kopie von "
+                                     "Morva überschrieben wird, wird nichts gespeichert, solange "
+                                     "der Ordner fehlt.")
+      .arg(QString::fromLocal8Bit(folder_.c_str()))
+      .toStdString();
 }
 
 SingleInstance::~SingleInstance() {

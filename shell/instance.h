@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QString>
+#include <optional>
+#include <string>
 
 namespace morva {
 
@@ -24,8 +26,13 @@ class SingleInstance : public QObject {
   bool isFirst() const { return state_ == State::First; }
   // Why the lock could not be taken when state() is Failed, in German.
   const QString& error() const { return error_; }
+  // Nothing while the folder's name still leads to the locked folder; else (it was renamed,
+  // moved or deleted, and another copy may hold the lock of a new folder of that name) why
+  // nothing may be saved there any more. Safe on any thread.
+  std::optional<std::string> lost() const;
 
  private:
+  std::string folder_;
   int fd_ = -1;
   State state_ = State::Failed;
   QString error_;

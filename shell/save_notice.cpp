@@ -71,4 +71,14 @@ bool AskRetrySave(QWidget* parent, const QString& description) {
   return box.clickedButton() != discard;
 }
 
+void TellSettingsNotice(QWidget* parent, const QString& description) {
+  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Morva"),
+                              Wrapped(description), QMessageBox::Ok, parent);
+  Unwrapped(*box);
+  box->setObjectName(QStringLiteral("SettingsNotice"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
 }  // namespace morva

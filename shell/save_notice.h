@@ -14,4 +14,8 @@ void WarnSaveFailed(QWidget* parent, const QString& description);
 // At exit: true for "Wiederholen" (try again), false for "Verwerfen" (end without saving).
 bool AskRetrySave(QWidget* parent, const QString& description);
 
+// At start-up, of a settings file the program would not take as it is: a box that waits for no
+// answer, so the game can be played while it stands.
+void TellSettingsNotice(QWidget* parent, const QString& description);
+
 }  // namespace morva

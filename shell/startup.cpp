@@ -1,19 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/startup.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QStandardPaths>
+#include <QTimer>
+#include <cstdint>
 #include <stdexcept>
 
 #include "dialogs/already_running.h"
 #include "dialogs/data_dir.h"
 #include "shell/instance.h"
+#include "shell/save_notice.h"
 #include "store/files.h"
 #include "store/location.h"
 #include "store/second_file.h"
 #include "store/settings.h"
+#include "store/statistics.h"
 
 namespace morva {
 
@@ -38,6 +44,46 @@ std::optional<QString> SettingsFolder(const QString& appDir, const Platform& pla
     return std::nullopt;
   }
   return QString::fromStdString(std::get<std::string>(chosen));
+}
+
+QString Q(const std::string& s) {
+  return QString::fromStdString(s);
+}
+
+// What the player is told of a file read at start-up that the program does not take as it is:
+// one too large to be read at all, or values refused and replaced by their defaults (the file is
+// then copied aside whole first, as its next save will change it). Empty when all is well.
+QStringList Notices(const std::string& path, std::size_t most, const Refusals& refused) {
+  QStringList told;
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0 && static_cast<std::uintmax_t>(st.st_size) > most) {
+    told << QCoreApplication::translate(
+                "StartUp",
+                "„%1“ ist mit %2 Bytes zu groß, um Morvas eigene Datei zu sein, und wird nicht "
+                "gelesen; an ihrer Stelle gelten die Vorgaben. Beim ersten Speichern wird sie "
+                "unverändert als „%3“ beiseitegelegt.")
+                .arg(Q(path))
+                .arg(static_cast<qulonglong>(st.st_size))
+                .arg(Q(path + kKeptAsideSuffix));
+    return told;
+  }
+  if (refused.empty()) return told;
+  QStringList values;
+  for (const Refusal& r : refused) values << QStringLiteral("  %1=%2").arg(Q(r.key), Q(r.text));
+  std::string why;
+  const auto copy = KeepCopy(path, kRefusedSuffix, why);
+  told << QCoreApplication::translate("StartUp",
+                                      "In „%1“ stehen Werte, die Morva nicht annimmt; an ihrer "
+                                      "Stelle gelten die Vorgaben:")
+                  .arg(Q(path)) +
+              QLatin1Char('\n') + values.join(QLatin1Char('\n')) + QLatin1Char('\n') +
+              (copy ? QCoreApplication::translate("StartUp",
+                                                  "Die Datei ist unverändert als „%1“ aufbewahrt.")
+                          .arg(Q(*copy))
+                    : QCoreApplication::translate("StartUp",
+                                                  "Die Datei ließ sich nicht aufbewahren: %1")
+                          .arg(Q(why)));
+  return told;
 }
 
 }  // namespace
@@ -71,6 +117,9 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   RemoveSaveLeftovers(SecondFilePath(iniPath));
 
   auto w = std::make_unique<MainWindow>(platform);
+  // A folder renamed or deleted under the running game takes its lock with it: no save may go
+  // where a second copy may now hold the lock.
+  w->writer().setGuard([held = lock.get()] { return held->lost(); });
   lock.release()->setParent(w.get());
   Game& g = w->game();
   g.AppDir = dir.toStdString();
@@ -86,11 +135,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
     // A first start makes the file at once, so that a folder it cannot be written to is told
     // now; its flush to the disk (file and folder) is the writer's, off the first frame's way.
     if (WriteDefaultIni(g, *g.seams.dates, g.seams.clock->today(), Flush::Later)) {
-      w->writer().submit(iniPath, [iniPath]() -> std::optional<std::string> {
-        const auto error = SyncFile(iniPath);
-        if (!error) return std::nullopt;
-        return SettingsNotSaved(iniPath, *error);
-      });
+      w->writer().sync(iniPath);
     }
   } catch (const std::exception& e) {
     ShowStartUpError(QString::fromStdString(e.what()));
@@ -101,6 +146,22 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   w->resize(w->sizeHint());
   CenterForm(w.get());
   LoadSettings(g);
+  // Read again for what was refused, before any save can change the files.
+  Refusals refusedSettings, refusedStatistics;
+  {
+    Settings scratch;
+    scratch.IniPath = iniPath;
+    LoadSettings(scratch, *g.seams.dates, g.seams.clock->today(), &refusedSettings);
+    LoadStatistics(SecondFilePath(iniPath), &refusedStatistics);
+  }
+  const QStringList notices =
+      Notices(iniPath, kMaxSettingsBytes, refusedSettings) +
+      Notices(SecondFilePath(iniPath), kMaxSecondFileBytes, refusedStatistics);
+  if (!notices.isEmpty()) {
+    QTimer::singleShot(0, w.get(), [window = w.get(), notices] {
+      TellSettingsNotice(window, notices.join(QStringLiteral("\n\n")));
+    });
+  }
   w->showSwitches();
   w->setBackground(g.BackgroundColor);
   how = StartUpEnd::Ready;

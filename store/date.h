@@ -14,8 +14,7 @@ struct Date {
   bool operator==(const Date&) const = default;
 };
 
-// Days since 1970-01-01 (proleptic Gregorian); lets dates be compared and subtracted.
-long DaysFromCivil(const Date& d);
+// A day of the calendar with a year of 1 to 9999.
 bool IsValidDate(const Date& d);
 
 class DateFormat {

@@ -5,19 +5,22 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
-#include <random>
+#include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 namespace morva {
 
 namespace {
 
+// What mkostemp puts in place of its six X.
 constexpr std::string_view kTempLetters =
     "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::size_t kTempChars = 6;
@@ -55,19 +58,44 @@ std::string TempPrefix(const std::string& target) {
   return folder + "." + NameOf(target) + std::string(kTempMarker);
 }
 
-// A new file beside target, named as IsSaveTempName says; -1 with errno set on failure.
-int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
-  thread_local std::mt19937 rng{std::random_device{}() ^ static_cast<unsigned>(::getpid())};
-  std::uniform_int_distribution<std::size_t> letter(0, kTempLetters.size() - 1);
-  if (Injected(FileStep::Create)) return -1;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temp = TempPrefix(target);
-    for (std::size_t i = 0; i < kTempChars; ++i) temp += kTempLetters[letter(rng)];
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-    if (fd >= 0 || errno != EEXIST) return fd;
+// The process's umask, read without changing it (umask() would, for every thread at once). Read
+// afresh each time: only a new file asks.
+mode_t CurrentUmask() {
+  unsigned value = 022;
+  if (FILE* status = std::fopen("/proc/self/status", "re")) {
+    char line[128];
+    while (std::fgets(line, sizeof line, status)) {
+      if (std::sscanf(line, "Umask: %o", &value) == 1) break;
+    }
+    std::fclose(status);
   }
-  errno = EEXIST;
-  return -1;
+  return static_cast<mode_t>(value & 0777);
+}
+
+// A new file beside target, named as IsSaveTempName says, with the mode asked for under the
+// umask; -1 with errno set on failure.
+int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
+  if (Injected(FileStep::Create)) return -1;
+  temp = TempPrefix(target) + std::string(kTempChars, 'X');
+  const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (::fchmod(fd, mode & ~CurrentUmask()) != 0) {
+    const int why = errno;
+    ::close(fd);
+    ::unlink(temp.c_str());
+    errno = why;
+    return -1;
+  }
+  return fd;
+}
+
+// The kernel's rule for protected links, which a link followed by hand would pass by: in a
+// folder that is sticky and world-writable, only the folder's owner's links and one's own.
+bool TrustedLink(const std::string& link, const struct stat& st) {
+  struct stat folder {};
+  if (::stat(FolderOf(link).c_str(), &folder) != 0) return false;
+  const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+  return !shared || st.st_uid == folder.st_uid || st.st_uid == ::geteuid();
 }
 
 bool OnReadOnlyFileSystem(const std::string& folder) {
@@ -139,6 +167,10 @@ std::string GermanErrorText(int error) {
       return Wording("FileErrors", "Es sind keine Sperren mehr verfügbar");
     case kNotARegularFile:
       return Wording("FileErrors", "Das ist keine gewöhnliche Datei");
+    case kUntrustedLink:
+      return Wording("FileErrors",
+                     "Die Verknüpfung in einem Ordner, in den alle schreiben dürfen, gehört "
+                     "einem anderen Benutzer: ihr wird nicht gefolgt");
     default:
       return Filled(Wording("FileErrors", "Systemfehler Nr. %1"), {std::to_string(error)});
   }
@@ -149,8 +181,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path, int& error) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t most, int& error) {
+  const auto target = FollowLinks(path, error);
+  if (!target) return std::nullopt;
   // Without O_NONBLOCK a pipe of that name would hang the start.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int fd = ::open(target->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     error = errno;
     return std::nullopt;
@@ -201,6 +235,10 @@ std::optional<std::string> FollowLinks(const std::string& path, int& error) {
       return std::nullopt;
     }
     if (!S_ISLNK(st.st_mode)) return p;
+    if (!TrustedLink(p, st)) {
+      error = kUntrustedLink;
+      return std::nullopt;
+    }
     std::string link(4096, '\0');
     const ssize_t n = ::readlink(p.c_str(), link.data(), link.size());
     if (n < 0) {
@@ -255,6 +293,14 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
     }
     // After the owner: a change of owner clears the set-id bits, which the mode then restores.
     if (::fchmod(fd, old.st_mode & 07777) != 0) return fail(errno);
+  } else {
+    // Root making the file in a player's folder makes it the player's, or the player's next
+    // save would fail. Best effort, as above.
+    struct stat home {};
+    if (::stat(folder.c_str(), &home) == 0 && home.st_uid != ::geteuid() &&
+        ::fchown(fd, home.st_uid, home.st_gid) != 0) {
+      // Not allowed: the file stays the saver's.
+    }
   }
   if (!WriteAll(fd, content)) return fail(errno);
   if (flush == Flush::Now && (Injected(FileStep::Sync) || ::fsync(fd) != 0)) return fail(errno);
@@ -317,6 +363,70 @@ int RemoveSaveLeftovers(const std::string& path, const std::timespec& before) {
   }
   ::closedir(dir);
   return removed;
+}
+
+namespace {
+
+std::string AsideName(const std::string& target, const std::string& suffix, int n) {
+  std::string aside = target + suffix;
+  if (n > 1) aside.append(1, '-').append(std::to_string(n));
+  return aside;
+}
+
+constexpr int kMostAsideNames = 100;
+
+}  // namespace
+
+std::optional<std::string> KeepAside(const std::string& path, const std::string& suffix) {
+  int error = 0;
+  const auto target = FollowLinks(path, error);
+  if (!target) return GermanErrorText(error);
+  for (int n = 1; n <= kMostAsideNames; ++n) {
+    const std::string aside = AsideName(*target, suffix, n);
+    if (::renameat2(AT_FDCWD, target->c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) {
+      return std::nullopt;
+    }
+    if (errno == EEXIST) continue;
+    // A file system without the flag: a second name, then the first one dropped.
+    if (errno != EINVAL && errno != ENOSYS) return GermanErrorText(errno);
+    if (::link(target->c_str(), aside.c_str()) != 0) {
+      if (errno == EEXIST) continue;
+      return GermanErrorText(errno);
+    }
+    if (::unlink(target->c_str()) != 0) return GermanErrorText(errno);
+    return std::nullopt;
+  }
+  return GermanErrorText(EEXIST);
+}
+
+std::optional<std::string> KeepCopy(const std::string& path, const std::string& suffix,
+                                    std::string& why) {
+  int error = 0;
+  const auto target = FollowLinks(path, error);
+  const auto bytes = target ? ReadFileBytes(*target, error) : std::nullopt;
+  if (!bytes) {
+    why = GermanErrorText(error);
+    return std::nullopt;
+  }
+  for (int n = 1; n <= kMostAsideNames; ++n) {
+    const std::string copy = AsideName(*target, suffix, n);
+    const int fd = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST) continue;
+    if (fd < 0) {
+      why = GermanErrorText(errno);
+      return std::nullopt;
+    }
+    const bool whole = WriteAll(fd, *bytes) && ::fsync(fd) == 0;
+    const int failed = errno;
+    if (::close(fd) != 0 || !whole) {
+      ::unlink(copy.c_str());
+      why = GermanErrorText(whole ? errno : failed);
+      return std::nullopt;
+    }
+    return copy;
+  }
+  why = GermanErrorText(EEXIST);
+  return std::nullopt;
 }
 
 void SetFileFault(FileFault fault) {

@@ -13,6 +13,10 @@ namespace morva {
 
 // The error of a file that exists but is neither a regular file nor a folder (a device, a pipe).
 inline constexpr int kNotARegularFile = -1;
+// The error of a link in a folder everyone may write to (sticky and world-writable) that
+// belongs neither to the folder's owner nor to the one running the program: anyone may have
+// planted it there, so it is not followed.
+inline constexpr int kUntrustedLink = -2;
 
 // The whole file after links are followed; nothing when it cannot be read, with the errno in
 // error (ENOENT when missing, EISDIR for a folder, kNotARegularFile for anything else).
@@ -21,12 +25,14 @@ std::optional<std::string> ReadFileBytes(const std::string& path, int& error);
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t most, int& error);
 
 // The file a path names once its symbolic links are followed, also when the last one points to
-// a file not yet made. Nothing on a loop or an unreadable link, with the errno in error.
+// a file not yet made. Nothing on a loop, an unreadable link or an untrusted one (see
+// kUntrustedLink), with the errno in error.
 std::optional<std::string> FollowLinks(const std::string& path, int& error);
 
 // Whole and atomic: written beside the file the path leads to, flushed, then renamed over it,
-// so a link stays a link. A new file gets 0644 under the umask, an existing one keeps its mode,
-// and its owner and group where the writer may give them; a file without write permission is
+// so a link stays a link. A new file gets 0644 under the umask and the folder's owner and group
+// (where the writer may give them: root saving in a player's folder), an existing one keeps its
+// mode, and its owner and group likewise; a file without write permission is
 // not replaced. On failure the old file is left as it was and the reason is returned in German
 // ("Keine Berechtigung"). A failed flush of the folder after the rename is reported too: the
 // new file is then in place but may not outlast a power cut.
@@ -49,6 +55,15 @@ bool IsSaveTempName(const std::string& name, const std::string& fileName);
 int RemoveSaveLeftovers(const std::string& path, const std::timespec& before);
 // The same, with the moment of the call as `before`.
 int RemoveSaveLeftovers(const std::string& path);
+
+// A file too large or too strange to be written over, renamed aside under the first free name
+// of path + suffix ("-2", "-3", ... after it when taken), never over another file. The error in
+// German, or nothing.
+std::optional<std::string> KeepAside(const std::string& path, const std::string& suffix);
+// A copy of the file as it is, whole and synced, under the first free name of path + suffix, so
+// that a save may change the file itself. The name of the copy, or the error in German in why.
+std::optional<std::string> KeepCopy(const std::string& path, const std::string& suffix,
+                                    std::string& why);
 
 // The system's error text in German.
 std::string GermanErrorText(int error);

@@ -25,12 +25,24 @@ bool Writable(const std::string& dir) {
   return ::faccessat(AT_FDCWD, dir.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-// Makes the folder and any missing parents; the errno of the first failure, or nothing.
+// Makes the folder and any missing parents; the errno of the first failure, or nothing. A new
+// folder belongs to the owner of the one it is made in where the maker may give it (root
+// starting a player's game makes the player's folder, not its own).
 std::optional<int> MakeFolders(const std::string& dir) {
   for (std::size_t at = 1; at <= dir.size(); ++at) {
     if (at != dir.size() && dir[at] != '/') continue;
     const std::string part = dir.substr(0, at);
-    if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return errno;
+    if (::mkdir(part.c_str(), 0700) != 0) {
+      if (errno != EEXIST) return errno;
+      continue;
+    }
+    struct stat parent {};
+    const auto slash = part.rfind('/');
+    const std::string above = slash == 0 ? "/" : part.substr(0, slash);
+    if (::stat(above.c_str(), &parent) == 0 && parent.st_uid != ::geteuid() &&
+        ::chown(part.c_str(), parent.st_uid, parent.st_gid) != 0) {
+      // Not allowed: the folder stays the maker's.
+    }
   }
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) return errno;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "store/files.h"
 #include "store/profile.h"
 
 namespace morva {
@@ -25,10 +26,12 @@ std::string SecondFilePath(const std::string& iniPath);
 // The file as it is; an empty one when it is missing, unreadable, damaged or too large.
 ProfileFile ReadSecondFile(const std::string& path);
 
-// Reads, edits and writes the file back whole and atomically; the error in German on failure,
-// also when the file is there but cannot be read. A file too large to be the program's is not
-// written over: it is renamed aside (kKeptAsideSuffix) and a new file holds the edit alone.
+// Reads, edits and writes the file back whole and atomically (not at all when the edit changed
+// nothing); the error in German on failure, also when the file is there but cannot be read. A
+// file too large to be the program's is not written over: it is renamed aside
+// (kKeptAsideSuffix) and a new file holds the edit alone.
 std::optional<std::string> UpdateSecondFile(const std::string& path,
-                                            const std::function<void(ProfileFile&)>& edit);
+                                            const std::function<void(ProfileFile&)>& edit,
+                                            Flush flush = Flush::Now);
 
 }  // namespace morva

@@ -6,6 +6,7 @@
 
 #include "cards/wording.h"
 #include "store/profile.h"
+#include "store/second_file.h"
 
 namespace morva {
 
@@ -56,28 +57,31 @@ std::uint32_t ColourOf(const std::optional<std::string>& text) {
 }
 
 // A key that is missing or does not read is not its default text: the name is empty, a colour
-// black, a switch off, the back the first, a score the default entry of today.
-void ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>& text,
+// black, a switch off, the back the first, a score the default entry of today. False when a
+// value is there and does not read.
+bool ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>& text,
              const DateFormat& dates, const Date& today) {
   switch (k.type) {
     case T::Name:
       g.PlayerName = text.value_or("");
-      return;
+      return true;
     case T::Colour:
       g.*k.colour = ColourOf(text);
-      return;
+      return !text || LeadingNumber(*text);
     case T::Switch:
       g.switches.set(k.which, TrueOrFalse(text).value_or(false));
-      return;
+      return !text || TrueOrFalse(text);
     case T::Back: {
       const std::int32_t back = Number(text);
-      g.BackDesign = back >= kFirstBack && back <= kLastBack ? back : kFirstBack;
-      return;
+      const bool known = back >= kFirstBack && back <= kLastBack;
+      g.BackDesign = known ? back : kFirstBack;
+      return !text || known;
     }
     case T::Score:
       g.Highscores[k.place] = ParseHighscore(text, dates, today);
-      return;
+      return !text || ReadHighscore(*text, dates);
   }
+  return true;
 }
 
 std::string KeyText(const Settings& g, const SettingsKey& k, const DateFormat& dates) {
@@ -109,6 +113,13 @@ std::string DefaultText(const SettingsKey& k, const DateFormat& dates, const Dat
       break;
   }
   return k.defaultText;
+}
+
+// The section as a first start writes it.
+ProfileFile DefaultFile(const DateFormat& dates, const Date& today) {
+  ProfileFile f = ProfileFile::parse("");
+  for (const SettingsKey& k : kKeys) f.set(kSection, k.name, DefaultText(k, dates, today));
+  return f;
 }
 
 }  // namespace
@@ -144,22 +155,22 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text) {
 
 std::optional<std::string> ReadIni(const Settings& s, const std::string& section,
                                    const std::string& key) {
-  return ReadProfileFile(s.IniPath).get(section, key);
+  return ReadProfileFile(s.IniPath, kMaxSettingsBytes).get(section, key);
 }
 
 bool WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today, Flush flush) {
   // An existing file that cannot be read would lose the player's values at the next save.
   int readError = 0;
-  const auto bytes = ReadFileBytes(g.IniPath, readError);
+  const auto bytes = ReadFileBytes(g.IniPath, kMaxSettingsBytes, readError);
+  // One too large to be read is there, and kept: its first save puts it aside.
+  if (!bytes && readError == EFBIG) return false;
   if (!bytes && readError != ENOENT) {
     throw std::runtime_error(
         Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2"),
                {g.IniPath, GermanErrorText(readError)}));
   }
   if (bytes && !bytes->empty()) return false;
-  ProfileFile f = ProfileFile::parse("");
-  for (const SettingsKey& k : kKeys) f.set(kSection, k.name, DefaultText(k, dates, today));
-  if (const auto error = WriteFileAtomic(g.IniPath, f.serialize(), flush)) {
+  if (const auto error = WriteFileAtomic(g.IniPath, DefaultFile(dates, today).serialize(), flush)) {
     throw std::runtime_error(
         Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2"),
                {g.IniPath, *error}));
@@ -167,9 +178,16 @@ bool WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& tod
   return true;
 }
 
-void LoadSettings(Settings& g, const DateFormat& dates, const Date& today) {
-  const ProfileFile f = ReadProfileFile(g.IniPath);
-  for (const SettingsKey& k : kKeys) ReadKey(g, k, f.get(kSection, k.name), dates, today);
+void LoadSettings(Settings& g, const DateFormat& dates, const Date& today, Refusals* refused) {
+  int error = 0;
+  const auto bytes = ReadFileBytes(g.IniPath, kMaxSettingsBytes, error);
+  // A file too large to be read stands for a first start's, not for a file of missing keys.
+  const ProfileFile f =
+      !bytes && error == EFBIG ? DefaultFile(dates, today) : ProfileFile::parse(bytes.value_or(""));
+  for (const SettingsKey& k : kKeys) {
+    const auto text = f.get(kSection, k.name);
+    if (!ReadKey(g, k, text, dates, today) && refused) refused->push_back({k.name, *text});
+  }
 }
 
 KeyValues SettingsKeys(const Settings& g, const DateFormat& dates) {
@@ -178,9 +196,14 @@ KeyValues SettingsKeys(const Settings& g, const DateFormat& dates) {
   return keys;
 }
 
-std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys) {
+std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys,
+                                            Flush flush) {
   int error = 0;
-  const auto bytes = ReadFileBytes(iniPath, error);
+  auto bytes = ReadFileBytes(iniPath, kMaxSettingsBytes, error);
+  if (!bytes && error == EFBIG) {
+    if (auto why = KeepAside(iniPath, kKeptAsideSuffix)) return SettingsNotSaved(iniPath, *why);
+    bytes = std::string();
+  }
   // A file we cannot read would lose its foreign lines if we wrote over it.
   if (!bytes && error != ENOENT) {
     return Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2"),
@@ -188,7 +211,9 @@ std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const Ke
   }
   ProfileFile f = ProfileFile::parse(bytes ? *bytes : std::string());
   for (const auto& [key, value] : keys) f.set(kSection, key, value);
-  if (const auto why = WriteFileAtomic(iniPath, f.serialize())) {
+  const std::string content = f.serialize();
+  if (bytes && content == *bytes) return std::nullopt;
+  if (const auto why = WriteFileAtomic(iniPath, content, flush)) {
     return SettingsNotSaved(iniPath, *why);
   }
   return std::nullopt;
@@ -197,6 +222,17 @@ std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const Ke
 std::string SettingsNotSaved(const std::string& iniPath, const std::string& why) {
   return Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gespeichert werden: %2"),
                 {iniPath, why});
+}
+
+std::string SecondFileNotSaved(const std::string& path, const std::string& why) {
+  return Filled(Wording("Settings", "Der Spielstand in „%1“ kann nicht gespeichert werden: %2"),
+                {path, why});
+}
+
+std::string SaveFailedText(const std::string& path, const std::string& why) {
+  return path.ends_with(std::string("/") + kSecondFileName) || path == kSecondFileName
+             ? SecondFileNotSaved(path, why)
+             : SettingsNotSaved(path, why);
 }
 
 std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {
@@ -212,17 +248,20 @@ std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates) {
 HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const DateFormat& dates,
                               const Date& today) {
   if (!value) return DefaultEntry(today);
+  return ReadHighscore(*value, dates).value_or(DefaultEntry(today));
+}
+
+std::optional<HighscoreEntry> ReadHighscore(const std::string& v, const DateFormat& dates) {
   // From the right: moves, time and date never hold a "#", a name may.
-  const std::string& v = *value;
   const auto third = v.rfind('#');
-  if (third == std::string::npos || third == 0) return DefaultEntry(today);
+  if (third == std::string::npos || third == 0) return std::nullopt;
   const auto second = v.rfind('#', third - 1);
-  if (second == std::string::npos || second == 0) return DefaultEntry(today);
+  if (second == std::string::npos || second == 0) return std::nullopt;
   const auto first = v.rfind('#', second - 1);
-  if (first == std::string::npos) return DefaultEntry(today);
+  if (first == std::string::npos) return std::nullopt;
   const auto moves = LeadingNumber(std::string_view(v).substr(first + 1, second - first - 1));
   // A game takes no fewer than no moves: an entry below that is damaged.
-  if (!moves || *moves < 0) return DefaultEntry(today);
+  if (!moves || *moves < 0) return std::nullopt;
 
   HighscoreEntry e;
   e.Name = FixName(v.substr(0, first));

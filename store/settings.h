@@ -2,6 +2,7 @@
 #pragma once
 // Morva.ini: the eight settings and the ten high-score keys of section "Morva".
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,6 +21,20 @@ namespace morva {
 
 inline constexpr const char* kSection = "Morva";
 inline constexpr std::uint32_t kDefaultColour = 32768;  // dark green, 0x00BBGGRR
+// The file as the program writes it is a kilobyte or two, with a player's own lines some more;
+// one larger than this is someone else's and is never read whole. Its first save keeps it aside
+// (kKeptAsideSuffix), as the second file's does.
+inline constexpr std::size_t kMaxSettingsBytes = 1u << 20;
+
+// A value found in a file that the program does not take: the default stands in for it.
+struct Refusal {
+  std::string key;
+  std::string text;
+  bool operator==(const Refusal&) const = default;
+};
+using Refusals = std::vector<Refusal>;
+// Beside a file with refused values, the name its copy is kept under before the first save.
+inline constexpr const char* kRefusedSuffix = ".abgelehnt";
 
 // The values Morva.ini holds, and where the file lives.
 struct Settings {
@@ -67,17 +82,24 @@ std::optional<std::string> ReadIni(const Settings& s, const std::string& section
 bool WriteDefaultIni(const Settings& s, const DateFormat& dates, const Date& today,
                      Flush flush = Flush::Now);
 
-// Never throws and never crashes on a damaged file; keeps what it can.
-void LoadSettings(Settings& s, const DateFormat& dates, const Date& today);
+// Never throws and never crashes on a damaged file; keeps what it can, and tells in `refused`
+// the values present that it would not take.
+void LoadSettings(Settings& s, const DateFormat& dates, const Date& today,
+                  Refusals* refused = nullptr);
 
 // The 18 keys as text, formatted where the date format lives (the user-interface thread).
 using KeyValues = std::vector<std::pair<std::string, std::string>>;
 KeyValues SettingsKeys(const Settings& s, const DateFormat& dates);
-// The keys into the file at `iniPath` in one atomic write; other lines of the file stay. Returns
-// the error on failure, leaving the file as it was.
-std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys);
+// The keys into the file at `iniPath` in one atomic write; other lines of the file stay, and a
+// file that would come out the same is not written at all. Returns the error on failure,
+// leaving the file as it was.
+std::optional<std::string> SaveSettingsKeys(const std::string& iniPath, const KeyValues& keys,
+                                            Flush flush = Flush::Now);
 // What the player is told when the settings file at `iniPath` could not be saved, and why.
 std::string SettingsNotSaved(const std::string& iniPath, const std::string& why);
+// The same for the second file, and for either file by its name.
+std::string SecondFileNotSaved(const std::string& path, const std::string& why);
+std::string SaveFailedText(const std::string& path, const std::string& why);
 // All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
 // leaving the file as it was.
 std::optional<std::string> SaveSettings(const Settings& s, const DateFormat& dates);
@@ -91,5 +113,7 @@ std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates);
 // A value that yields no entry becomes a default entry of today.
 HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const DateFormat& dates,
                               const Date& today);
+// The entry of a value, or nothing when it yields none.
+std::optional<HighscoreEntry> ReadHighscore(const std::string& value, const DateFormat& dates);
 
 }  // namespace morva

@@ -130,15 +130,18 @@ double MeanAboveShortest(const Statistics& s) {
   return s.shortestKnown > 0 ? static_cast<double>(s.aboveShortest) / s.shortestKnown : 0.0;
 }
 
-Statistics LoadStatistics(const std::string& secondFile) {
+Statistics LoadStatistics(const std::string& secondFile, Refusals* refused) {
   const ProfileFile f = ReadSecondFile(secondFile);
   Statistics s;
+  Refusals found;
   for (const Key& k : kKeys) {
     if (k.mark) {
       s.*k.mark = f.get(kStatSection, k.name) == SwitchText(true);
       continue;
     }
-    const auto v = Whole(f.get(kStatSection, k.name));
+    const auto text = f.get(kStatSection, k.name);
+    const auto v = Whole(text);
+    if (text && (!v || *v < k.least || *v > k.most)) found.push_back({k.name, *text});
     if (!v || (*v < k.least && !k.clampLeast)) continue;
     const std::int64_t clamped = std::clamp(*v, k.least, k.most);
     if (k.wide) {
@@ -148,7 +151,18 @@ Statistics LoadStatistics(const std::string& secondFile) {
     }
   }
   // Values that cannot belong together are a damaged file: start again rather than show them.
-  if (s.won > s.played || s.wonHelped > s.won || s.inShortest > s.shortestKnown) s = Statistics{};
+  if (s.won > s.played || s.wonHelped > s.won || s.inShortest > s.shortestKnown) {
+    for (const Key& k : kKeys) {
+      const auto text = f.get(kStatSection, k.name);
+      if (text && !k.mark && std::none_of(found.begin(), found.end(), [&](const Refusal& r) {
+            return r.key == k.name;
+          })) {
+        found.push_back({k.name, *text});
+      }
+    }
+    s = Statistics{};
+  }
+  if (refused) refused->insert(refused->end(), found.begin(), found.end());
   // The present streak is one of its kind: the longest is at least as long (the streak is
   // clamped to +-INT32_MAX, so its negation fits).
   s.longestWins = std::max(s.longestWins, s.streak);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "store/profile.h"
+#include "store/settings.h"
 
 namespace morva {
 
@@ -44,7 +45,9 @@ void CountShortestWay(Statistics& s, std::int32_t moves, std::int32_t shortest);
 // The mean moves above the shortest way of those wins (0 when there are none).
 double MeanAboveShortest(const Statistics& s);
 
-Statistics LoadStatistics(const std::string& secondFile);
+// Tells in `refused` the values present that it would not take as they stand: a count that does
+// not read, lies below its range or is clamped to it, and counts that cannot belong together.
+Statistics LoadStatistics(const std::string& secondFile, Refusals* refused = nullptr);
 // The section in a file being edited.
 void PutStatistics(ProfileFile& f, const Statistics& s);
 // Whole and atomic; the error in German on failure.

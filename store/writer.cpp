@@ -1,11 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/writer.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+
+#include "store/files.h"
+#include "store/settings.h"
 
 namespace morva {
 
-StoreWriter::StoreWriter(Done done) : done_(std::move(done)), worker_([this] { run(); }) {}
+namespace {
+
+// The inode the path leads to: a replacement is a new one, and a job that found nothing to
+// change left the old one, which needs no sync. 0 when there is none.
+std::uint64_t InodeOf(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
+
+}  // namespace
+
+StoreWriter::StoreWriter(Done done, std::chrono::milliseconds gather)
+    : done_(std::move(done)), gather_(gather), worker_([this] { run(); }) {}
 
 StoreWriter::~StoreWriter() {
   {
@@ -16,23 +33,67 @@ StoreWriter::~StoreWriter() {
   worker_.join();
 }
 
+void StoreWriter::setGuard(Guard guard) {
+  std::lock_guard lock(mutex_);
+  guard_ = std::move(guard);
+}
+
 void StoreWriter::submit(const std::string& file, Job job) {
   {
     std::lock_guard lock(mutex_);
-    const auto waiting = std::find_if(queue_.begin(), queue_.end(),
-                                      [&](const Pending& p) { return p.file == file; });
-    if (waiting != queue_.end()) {
-      waiting->job = std::move(job);
-    } else {
-      queue_.push_back({file, std::move(job)});
-    }
+    std::erase_if(queue_, [&](const Pending& p) { return p.file == file; });
+    queue_.push_back({file, std::move(job)});
+  }
+  changed_.notify_all();
+}
+
+std::optional<std::string> StoreWriter::write(const std::string& file, Job job) {
+  std::unique_lock lock(mutex_);
+  std::erase_if(queue_, [&](const Pending& p) { return p.file == file; });
+  changed_.wait(lock, [this] { return !writing_; });
+  writing_ = true;
+  std::deque<Pending> ahead;
+  ahead.swap(queue_);
+  ahead.push_back({file, std::move(job)});
+  std::optional<std::string> error;
+  for (const Pending& p : ahead) {
+    lock.unlock();
+    const std::uint64_t before = InodeOf(p.file);
+    error = perform(p);
+    if (done_) done_(p.file, error);
+    lock.lock();
+    ++writes_;
+    record(p.file, error);
+    if (!error && InodeOf(p.file) != before) unsynced(p.file);
+  }
+  writing_ = false;
+  changed_.notify_all();
+  return error;
+}
+
+void StoreWriter::sync(const std::string& file) {
+  {
+    std::lock_guard lock(mutex_);
+    unsynced(file);
+  }
+  changed_.notify_all();
+}
+
+void StoreWriter::syncSoon() {
+  {
+    std::lock_guard lock(mutex_);
+    urgent_ = !unsynced_.empty();
   }
   changed_.notify_all();
 }
 
 std::vector<std::string> StoreWriter::flush() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [this] { return queue_.empty() && !busy_; });
+  ++flushing_;
+  changed_.notify_all();
+  changed_.wait(lock,
+                [this] { return queue_.empty() && unsynced_.empty() && !writing_ && !syncing_; });
+  --flushing_;
   std::vector<std::string> errors;
   for (const auto& e : errors_) errors.push_back(e.second);
   return errors;
@@ -43,32 +104,95 @@ std::uint64_t StoreWriter::writes() const {
   return writes_;
 }
 
+std::uint64_t StoreWriter::syncs() const {
+  std::lock_guard lock(mutex_);
+  return syncs_;
+}
+
+std::optional<std::string> StoreWriter::perform(const Pending& p) {
+  Guard guard;
+  {
+    std::lock_guard lock(mutex_);
+    guard = guard_;
+  }
+  if (guard) {
+    if (auto why = guard()) return why;
+  }
+  return p.job();
+}
+
+void StoreWriter::record(const std::string& file, const std::optional<std::string>& error) {
+  if (error) {
+    errors_[file] = *error;
+  } else {
+    errors_.erase(file);
+  }
+}
+
+void StoreWriter::unsynced(const std::string& file) {
+  if (std::any_of(unsynced_.begin(), unsynced_.end(),
+                  [&](const Unsynced& u) { return u.file == file; })) {
+    return;
+  }
+  const auto last = lastSync_.find(file);
+  const Clock::time_point now = Clock::now();
+  unsynced_.push_back(
+      {file, last == lastSync_.end() ? now : std::max(now, last->second + gather_)});
+}
+
+std::optional<std::size_t> StoreWriter::dueSync(Clock::time_point now) const {
+  for (std::size_t i = 0; i < unsynced_.size(); ++i) {
+    if (urgent_ || stopping_ || flushing_ > 0 || unsynced_[i].due <= now) return i;
+  }
+  return std::nullopt;
+}
+
 void StoreWriter::run() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    changed_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
-    if (queue_.empty()) return;  // stopping, and everything is written
-    Pending next = std::move(queue_.front());
-    queue_.pop_front();
-    busy_ = true;
-    lock.unlock();
-    const std::optional<std::string> error = next.job();
-    if (done_) done_(next.file, error);
-    lock.lock();
-    busy_ = false;
-    ++writes_;
-    const auto known = std::find_if(errors_.begin(), errors_.end(),
-                                    [&](const auto& e) { return e.first == next.file; });
-    if (error) {
-      if (known != errors_.end()) {
-        known->second = *error;
-      } else {
-        errors_.emplace_back(next.file, *error);
-      }
-    } else if (known != errors_.end()) {
-      errors_.erase(known);
+    const Clock::time_point now = Clock::now();
+    if (!queue_.empty() && !writing_) {
+      Pending next = std::move(queue_.front());
+      queue_.pop_front();
+      writing_ = true;
+      lock.unlock();
+      const std::uint64_t before = InodeOf(next.file);
+      const std::optional<std::string> error = perform(next);
+      if (done_) done_(next.file, error);
+      lock.lock();
+      writing_ = false;
+      ++writes_;
+      record(next.file, error);
+      if (!error && InodeOf(next.file) != before) unsynced(next.file);
+      changed_.notify_all();
+      continue;
     }
-    changed_.notify_all();
+    if (const auto due = dueSync(now)) {
+      const std::string file = unsynced_[*due].file;
+      unsynced_.erase(unsynced_.begin() + static_cast<std::ptrdiff_t>(*due));
+      if (unsynced_.empty()) urgent_ = false;
+      syncing_ = true;
+      lock.unlock();
+      std::optional<std::string> error = SyncFile(file);
+      if (error) error = SaveFailedText(file, *error);
+      if (done_) done_(file, error);
+      lock.lock();
+      syncing_ = false;
+      ++syncs_;
+      lastSync_[file] = Clock::now();
+      record(file, error);
+      changed_.notify_all();
+      continue;
+    }
+    if (stopping_ && queue_.empty() && !writing_) return;
+    if (unsynced_.empty()) {
+      changed_.wait(lock);
+    } else {
+      const auto next =
+          std::min_element(unsynced_.begin(), unsynced_.end(),
+                           [](const Unsynced& a, const Unsynced& b) { return a.due < b.due; });
+      changed_.wait_until(lock, next->due);
+    }
   }
 }
 

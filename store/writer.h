@@ -1,56 +1,95 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The one writer of the settings files. Saves are handed over as jobs that write a snapshot
-// taken when they were made; a worker thread runs them in the order given, so the syncs never
-// hold up play. A job for a file replaces that file's job still waiting: only the newest state
-// of each file is written.
+// The one writer of the settings files. A job replaces its file (written beside, renamed over
+// it) without flushing it to the disk; the writer's worker thread then syncs the files, gathered:
+// a file is synced at once when it was not synced for a while, else once that while is over, so
+// a fast game costs a sync a second, not one an action. Jobs run in the order they were asked
+// for, whichever file they write: a newer job of a file drops that file's job still waiting and
+// takes its turn at the end.
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
-#include <utility>
 #include <vector>
 
 namespace morva {
 
 class StoreWriter {
  public:
-  // A write of one file: nothing when it worked, else what went wrong, in German.
+  // A write of one file: nothing when it worked, else what went wrong, in the player's language.
   using Job = std::function<std::optional<std::string>()>;
-  // Told on the worker thread after each write, with the file and its error or nothing.
+  // Told after each write and each sync, with the file and its error or nothing; on the thread
+  // that made it.
   using Done = std::function<void(const std::string& file, const std::optional<std::string>&)>;
+  // Asked before every write and sync: nothing to go on, else why no file may be written now.
+  using Guard = std::function<std::optional<std::string>()>;
 
-  explicit StoreWriter(Done done = {});
-  ~StoreWriter();  // runs what is still waiting
+  explicit StoreWriter(Done done = {},
+                       std::chrono::milliseconds gather = std::chrono::milliseconds(1000));
+  ~StoreWriter();  // writes and syncs what is still waiting
   StoreWriter(const StoreWriter&) = delete;
   StoreWriter& operator=(const StoreWriter&) = delete;
 
+  void setGuard(Guard guard);
+
+  // Written on the worker thread, after every job asked for before it.
   void submit(const std::string& file, Job job);
-  // Waits until everything handed over is written; the last error of each file that failed.
+  // Written before this returns, on the calling thread, after every job asked for before it
+  // (those still waiting run here first): the file is replaced before the caller goes on.
+  // The error, or nothing.
+  std::optional<std::string> write(const std::string& file, Job job);
+  // The file, replaced by someone else, is to be synced as the writer's own are.
+  void sync(const std::string& file);
+  // The syncs waiting to be gathered are made now (a won game), without waiting for them.
+  void syncSoon();
+  // Waits until everything handed over is written and synced; the last error of each file that
+  // failed.
   std::vector<std::string> flush();
-  // Writes made so far, for the benchmarks.
+  // Writes and syncs made so far, for the benchmarks.
   std::uint64_t writes() const;
+  std::uint64_t syncs() const;
 
  private:
-  void run();
-
+  using Clock = std::chrono::steady_clock;
   struct Pending {
     std::string file;
     Job job;
   };
+  struct Unsynced {
+    std::string file;
+    Clock::time_point due;
+  };
+
+  void run();
+  std::optional<std::string> perform(const Pending& p);
+  // Under the lock: the outcome of a write or sync of the file, told to done_ before.
+  void record(const std::string& file, const std::optional<std::string>& error);
+  void unsynced(const std::string& file);
+  std::optional<std::size_t> dueSync(Clock::time_point now) const;
+
   Done done_;
+  Guard guard_;
+  const Clock::duration gather_;
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Pending> queue_;
-  std::vector<std::pair<std::string, std::string>> errors_;  // file, its last error
-  bool busy_ = false;
+  std::vector<Unsynced> unsynced_;
+  std::map<std::string, Clock::time_point> lastSync_;
+  std::map<std::string, std::string> errors_;  // file, its last error
+  bool writing_ = false;
+  bool syncing_ = false;
+  bool urgent_ = false;
   bool stopping_ = false;
+  int flushing_ = 0;
   std::uint64_t writes_ = 0;
+  std::uint64_t syncs_ = 0;
   std::thread worker_;
 };
 

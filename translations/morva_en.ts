@@ -300,6 +300,10 @@ Start Morva from a terminal of your desktop session (X11 or Wayland), over ssh w
         <source>Der Ordner ließ sich nicht auf den Datenträger schreiben: %1</source>
         <translation>The folder could not be written to the disk: %1</translation>
     </message>
+    <message>
+        <source>Die Verknüpfung in einem Ordner, in den alle schreiben dürfen, gehört einem anderen Benutzer: ihr wird nicht gefolgt</source>
+        <translation>The link in a folder everyone may write to belongs to another user: it is not followed</translation>
+    </message>
 </context>
 <context>
     <name>Help</name>
@@ -585,6 +589,10 @@ The game goes on; the next change will be saved again.</translation>
         <source>Der Einstellungsordner „%1“ kann nicht gesperrt werden: %2</source>
         <translation>The settings folder “%1” cannot be locked: %2</translation>
     </message>
+    <message>
+        <source>Der Einstellungsordner „%1“ ist verschoben oder gelöscht worden, während Morva lief. Damit keine andere Kopie von Morva überschrieben wird, wird nichts gespeichert, solange der Ordner fehlt.</source>
+        <translation>The settings folder “%1” was moved or deleted while Morva was running. So that no other copy of Morva is overwritten, nothing is saved while the folder is missing.</translation>
+    </message>
 </context>
 <context>
     <name>SolverCommands</name>
@@ -717,6 +725,22 @@ Mit „Rückgängig“ (Strg+Z) lassen sich Züge zurücknehmen, bis es wieder g
     <message>
         <source>Der Programmordner „%1“ ist nicht erreichbar.</source>
         <translation>The program folder “%1” cannot be reached.</translation>
+    </message>
+    <message>
+        <source>„%1“ ist mit %2 Bytes zu groß, um Morvas eigene Datei zu sein, und wird nicht gelesen; an ihrer Stelle gelten die Vorgaben. Beim ersten Speichern wird sie unverändert als „%3“ beiseitegelegt.</source>
+        <translation>“%1”, at %2 bytes, is too large to be Morva’s own file and is not read; the defaults stand in for it. The first save puts it aside unchanged as “%3”.</translation>
+    </message>
+    <message>
+        <source>In „%1“ stehen Werte, die Morva nicht annimmt; an ihrer Stelle gelten die Vorgaben:</source>
+        <translation>“%1” holds values Morva does not accept; the defaults stand in for them:</translation>
+    </message>
+    <message>
+        <source>Die Datei ist unverändert als „%1“ aufbewahrt.</source>
+        <translation>The file is kept unchanged as “%1”.</translation>
+    </message>
+    <message>
+        <source>Die Datei ließ sich nicht aufbewahren: %1</source>
+        <translation>The file could not be kept: %1</translation>
     </message>
 </context>
 <context>

@@ -56,8 +56,16 @@ void WriteFiles(const TempFolder& t, const Files& f) {
   std::ofstream(SecondFilePath(ini), std::ios::binary) << f.second;
 }
 
+// A run of the child to its end: the steps of file writes and syncs it made, the files it wrote
+// and the syncs.
+struct Steps {
+  int steps = 0;
+  int writes = 0;
+  int syncs = 0;
+};
+
 // The child's run: how many write steps it made, or -1 when the kill ended it.
-int RunChild(const TempFolder& t, const std::string& scenario, int killAt) {
+int RunChild(const TempFolder& t, const std::string& scenario, int killAt, Steps* made = nullptr) {
   int out = -1;
   const pid_t pid = Spawn(MORVA_WRITE_STEP_CHILD,
                           {t.file("Morva.ini"), "act", scenario, std::to_string(killAt)}, &out);
@@ -70,7 +78,10 @@ int RunChild(const TempFolder& t, const std::string& scenario, int killAt) {
   if (waitpid(pid, &status, 0) != pid) return -2;
   if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return -1;
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return -2;
-  return std::stoi(printed);
+  Steps read;
+  std::istringstream(printed) >> read.steps >> read.writes >> read.syncs;
+  if (made) *made = read;
+  return read.steps;
 }
 
 std::string ListText(const HighscoreList& list) {
@@ -131,11 +142,14 @@ TEST_P(WriteStepKill, EveryCutLeavesTheActionWholeOrNotBegun) {
   // The action never cut short: the files after it, and where going on leads.
   const TempFolder whole;
   WriteFiles(whole, before);
-  const int steps = RunChild(whole, c.name, 0);
+  Steps made;
+  const int steps = RunChild(whole, c.name, 0, &made);
   ASSERT_GT(steps, 0);
-  // Five steps a write: the action writes each file once at most.
-  EXPECT_EQ(steps % 5, 0);
-  EXPECT_LE(steps, 5 * c.mostWrites);
+  // Three steps a write (create, write, rename) and two a sync (the file, the folder): the
+  // action writes each file once at most, and syncs no file it did not write.
+  EXPECT_EQ(steps, 3 * made.writes + 2 * made.syncs);
+  EXPECT_LE(made.syncs, made.writes);
+  EXPECT_LE(made.writes, c.mostWrites);
   const Files after = ReadFiles(whole);
   ASSERT_NE(after.second, before.second) << "the action changed nothing in the game file";
   const Seen seenAfter = Look(whole);

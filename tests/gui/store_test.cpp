@@ -398,5 +398,116 @@ TEST(SaveAtExit, AFailedSaveAsksAndTheProgramEndsOnlyAfterAnAnswer) {
   }
 }
 
+// The notice start-up leaves standing beside the window, once the window is up.
+QString Notice(MainWindow& w) {
+  QString text;
+  [&] {
+    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QMessageBox*>("SettingsNotice"), 20000);
+    auto* box = w.findChild<QMessageBox*>("SettingsNotice");
+    EXPECT_FALSE(box->isModal());
+    text = box->text().simplified();
+    box->close();
+  }();
+  return text;
+}
+
+TEST(SaveFolder, ASaveNeverGoesIntoAFolderWhoseLockItDoesNotHold) {
+  GuiFixture f;
+  f.start();
+  f.dealInOrder();
+  ASSERT_TRUE(f.window->flushSaves().empty());
+  const QString folder = f.dir.path();
+  const QString moved = folder + "-umbenannt";
+  // The folder is renamed under the running game, and a second copy makes its files anew.
+  ASSERT_EQ(::rename(QFile::encodeName(folder).constData(), QFile::encodeName(moved).constData()),
+            0);
+  WriteFile(folder + "/Morva.ini", "[Morva]\nSpielername=Zweite Kopie\n");
+  WriteFile(folder + "/Morva-Spiel.ini", "[Statistik]\nGespielt=5\n");
+  const QString second = QDir(moved).filePath("Morva-Spiel.ini");
+  const std::string movedGame = Slurp(second.toStdString());
+  QStringList seen;
+  ModalAnswer answer([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    seen << box->objectName() + QLatin1Char('|') + box->text();
+    box->accept();
+  });
+  f.game().PlayerName = "Erste Kopie";
+  f.trigger("mnusound");
+  f.trigger("mnuneuesspiel");
+  EXPECT_FALSE(f.window->flushSaves().empty());
+  EXPECT_EQ(Slurp((folder + "/Morva.ini").toStdString()), "[Morva]\nSpielername=Zweite Kopie\n");
+  EXPECT_EQ(Slurp((folder + "/Morva-Spiel.ini").toStdString()), "[Statistik]\nGespielt=5\n");
+  EXPECT_EQ(Slurp(second.toStdString()), movedGame) << "the moved folder was written to";
+  QTRY_VERIFY(!seen.isEmpty());
+  EXPECT_TRUE(seen[0].startsWith("SaveFailed|")) << seen[0].toStdString();
+  EXPECT_TRUE(seen[0].simplified().contains("verschoben oder gelöscht")) << seen[0].toStdString();
+  // Back where it was, the folder is the locked one again and saves go on.
+  QDir(folder).removeRecursively();
+  ASSERT_EQ(::rename(QFile::encodeName(moved).constData(), QFile::encodeName(folder).constData()),
+            0);
+  f.trigger("mnuneuesspiel");
+  EXPECT_TRUE(f.window->flushSaves().empty());
+  EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername"), "Erste Kopie");
+}
+
+TEST(SaveFolder, AHugeSettingsFileIsNotReadAndItsFirstSaveKeepsItAside) {
+  GuiFixture f;
+  QByteArray huge = "[Morva]\nSpielername=Riese\nSound=false\n";
+  while (huge.size() <= static_cast<qsizetype>(kMaxSettingsBytes)) {
+    huge += ";" + QByteArray(99, 'x') + "\n";
+  }
+  const QString ini = f.dir.filePath("Morva.ini");
+  WriteFile(ini, huge);
+  f.start();
+  const QString told = Notice(*f.window);
+  EXPECT_TRUE(told.contains("zu groß")) << told.toStdString();
+  EXPECT_TRUE(told.contains("Morva.ini.zu-gross")) << told.toStdString();
+  // Not read: the values are a first start's.
+  EXPECT_EQ(f.game().PlayerName, "Spieler 1");
+  EXPECT_TRUE(f.game().switches.on(Switch::Sound));
+  EXPECT_EQ(Slurp(ini.toStdString()), huge.toStdString()) << "changed before its first save";
+  f.trigger("mnusound");
+  ASSERT_TRUE(f.window->flushSaves().empty());
+  EXPECT_EQ(Slurp((ini + ".zu-gross").toStdString()), huge.toStdString());
+  EXPECT_LT(QFileInfo(ini).size(), 2048);
+  EXPECT_EQ(ReadIni(f.game(), kSection, "Sound"), "False");
+  EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername"), "Spieler 1");
+}
+
+TEST(SaveFolder, RefusedValuesAreKeptAsideWholeAndToldOnce) {
+  GuiFixture f;
+  const QString ini = f.dir.filePath("Morva.ini");
+  const QString second = f.dir.filePath("Morva-Spiel.ini");
+  QByteArray settings = "[Morva]\nSpielername=Ida\n";
+  settings += "Hs0=Ida                 #2147483648#100#01.01.2020\n";
+  settings += "Hs1=Ida                 #-5#100#01.01.2020\n";
+  settings += "Hs2=Ida                 #88#100#01.01.2020\n";
+  const QByteArray statistics =
+      "[Statistik]\nGespielt=3\nGewonnen=7\nLaengste_Gewinnserie=4294967296\n";
+  WriteFile(ini, settings);
+  WriteFile(second, statistics);
+  f.start();
+  const QString told = Notice(*f.window);
+  for (const char* refused :
+       {"Hs0=", "Hs1=", "Gewonnen=7", "Gespielt=3", "Laengste_Gewinnserie=4294967296",
+        "Morva.ini.abgelehnt", "Morva-Spiel.ini.abgelehnt"}) {
+    EXPECT_TRUE(told.contains(refused)) << refused << " in " << told.toStdString();
+  }
+  EXPECT_FALSE(told.contains("Hs2=")) << told.toStdString();
+  EXPECT_EQ(Slurp((ini + ".abgelehnt").toStdString()), settings.toStdString());
+  EXPECT_EQ(Slurp((second + ".abgelehnt").toStdString()), statistics.toStdString());
+  f.dealInOrder();
+  ASSERT_TRUE(f.window->flushSaves().empty());
+  EXPECT_NE(Slurp(ini.toStdString()), settings.toStdString());
+  EXPECT_EQ(f.game().Highscores[2].Moves, 88);
+  // Told once: the next start finds the values the last one wrote.
+  f.window->close();
+  f.window.reset();
+  f.start();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(f.window->findChild<QMessageBox*>("SettingsNotice"), nullptr);
+}
+
 }  // namespace
 }  // namespace morva

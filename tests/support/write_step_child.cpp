@@ -6,7 +6,8 @@
 //                                                     its saves on a StoreWriter, and kills
 //                                                     itself (SIGKILL) as the n-th step of a file
 //                                                     write begins; n = 0 kills never. Prints the
-//                                                     steps made and ends when all is written.
+//                                                     steps made, the files written and the
+//                                                     syncs, and ends when all is synced.
 
 #include <signal.h>
 #include <unistd.h>
@@ -52,10 +53,12 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "no game to resume\n");
       return 1;
     }
-    static std::atomic<long> steps{0};
-    // The writer's thread meets the steps; SIGKILL ends the whole process there and then.
-    SetFileFault([killAt](FileStep) {
+    static std::atomic<long> steps{0}, writes{0}, syncs{0};
+    // The writer meets the steps; SIGKILL ends the whole process there and then.
+    SetFileFault([killAt](FileStep step) {
       if (++steps == killAt) raise(SIGKILL);
+      if (step == FileStep::Create) ++writes;
+      if (step == FileStep::Sync) ++syncs;
       return 0;
     });
     std::vector<std::string> errors;
@@ -67,7 +70,7 @@ int main(int argc, char** argv) {
       f.game.seams.writer = nullptr;
     }
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
-    std::printf("%ld\n", steps.load());
+    std::printf("%ld %ld %ld\n", steps.load(), writes.load(), syncs.load());
     return errors.empty() ? 0 : 1;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "%s\n", e.what());

@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The two files are written in the order their saves were asked for, whatever the disk does: a
+// won game is counted in the second file before its entry reaches the list, so a kill between
+// the two writes never leaves an entry of a win that a resumed game could win again.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "board/play.h"
+#include "store/second_file.h"
+#include "store/settings.h"
+#include "store/writer.h"
+#include "support/deals.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace morva {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Waits for a condition another thread makes true, with a limit no slow machine reaches.
+bool Await(const std::atomic<bool>& flag) {
+  const auto deadline = std::chrono::steady_clock::now() + 120s;
+  while (!flag) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(1ms);
+  }
+  return true;
+}
+
+struct WrittenFile {
+  std::string file;
+  bool listHoldsTheWin = false;
+  std::int32_t wonInSecondFile = 0;
+};
+
+TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
+  const test::TempFolder temp;
+  test::Fixture f;
+  Game& g = f.game;
+  g.AppDir = temp.path.string() + "/";
+  g.IniPath = g.AppDir + "Morva.ini";
+  WriteDefaultIni(g);
+  LoadSettings(g);
+  g.switches.set(Switch::Sound, false);
+  g.PlayerName = "Siegerin";
+  const std::string second = SecondFilePath(g.IniPath);
+
+  // The first sync of the run hangs, as on a disk that takes seconds for one, until released.
+  std::atomic<bool> inSync{false}, release{false};
+  SetFileFault([&](FileStep step) {
+    if (step == FileStep::Sync && !inSync.exchange(true)) {
+      while (!release) std::this_thread::sleep_for(1ms);
+    }
+    return 0;
+  });
+  std::mutex mutex;
+  std::vector<WrittenFile> written;
+  {
+    StoreWriter writer([&](const std::string& file, const std::optional<std::string>& error) {
+      if (error) return;
+      const std::lock_guard lock(mutex);
+      written.push_back({file, ReadIni(g, kSection, "Hs0").value_or("").starts_with("Siegerin"),
+                         LoadStatistics(second).won});
+    });
+    g.seams.writer = &writer;
+    test::AlmostWon(g, 0);
+    test::EditPosition(g, [](Position& p) { p.moves = 80; });
+    SaveProgress(g);
+    ASSERT_TRUE(Await(inSync));
+    // While that sync hangs: a change of the settings waits, then the game is won.
+    g.switches.set(Switch::Collector, true);
+    SaveNow(g);
+    ASSERT_TRUE(PlayMove(g, Move::Card(RowPlace(0), FoundationPlace(0))));
+    ASSERT_TRUE(g.session.isWon());
+    release = true;
+    EXPECT_TRUE(writer.flush().empty());
+    g.seams.writer = nullptr;
+  }
+  SetFileFault(nullptr);
+
+  bool listed = false;
+  for (const WrittenFile& w : written) {
+    SCOPED_TRACE(w.file);
+    if (w.listHoldsTheWin) {
+      listed = true;
+      EXPECT_EQ(w.wonInSecondFile, 1) << "the list holds the win before the second file counts it";
+    }
+  }
+  EXPECT_TRUE(listed);
+  EXPECT_EQ(LoadStatistics(second).won, 1);
+  EXPECT_EQ(ReadIni(g, kSection, "Sammler"), "True");
+}
+
+}  // namespace
+}  // namespace morva
