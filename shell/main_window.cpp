@@ -415,32 +415,45 @@ void MainWindow::ShutDown() {
   bounceTimer.stop();
   nextCardTimer.stop();
   // The program ends only once both files are saved, the game with its time up to now, or the
-  // player has let them go.
-  const auto saveAll = [this] {
+  // player has let them go. They are replaced while the window can still ask; the window goes
+  // before the wait for the disk.
+  const auto saveAll = [this](bool synced) {
     SaveNow(*game_);
     if (game_->session.hasGame()) SaveProgress(*game_);
-    return writer_->flush();
+    return synced ? writer_->flush() : writer_->errors();
   };
-  auto errors = saveAll();
-  if (onSignal_) {
-    // Nobody may be there to answer: one more try after a moment, then say what was lost.
-    if (!errors.empty()) {
-      QThread::msleep(300);
-      errors = saveAll();
+  const auto retry = [this, &saveAll](std::vector<std::string>& errors, bool synced) {
+    if (onSignal_) {
+      // Nobody may be there to answer: one more try after a moment.
+      if (!errors.empty()) {
+        QThread::msleep(300);
+        errors = saveAll(synced);
+      }
+      return;
     }
-    for (const std::string& e : errors) std::fprintf(stderr, "morva: %s\n", e.c_str());
-    lostOnExit_ = !errors.empty();
-  } else {
     const auto joined = [&errors] {
       QStringList texts;
       for (const std::string& e : errors) texts << QString::fromStdString(e);
       return texts.join(QStringLiteral("\n\n"));
     };
-    while (!errors.empty() && AskRetrySave(this, joined())) errors = saveAll();
-  }
+    while (!errors.empty() && AskRetrySave(this, joined())) errors = saveAll(synced);
+  };
+  auto errors = saveAll(false);
+  retry(errors, false);
+  hide();
   for (QWidget* w : {highscoreWindow.data(), backsWindow.data(), nameWindow.data(),
                      splashWindow.data(), helpWindow.data(), statisticsWindow.data()}) {
     if (w) w->close();
+  }
+  const auto unsynced = writer_->flush();
+  if (errors.empty()) {
+    errors = unsynced;
+    retry(errors, true);
+  }
+  if (onSignal_) {
+    // Say what was lost.
+    for (const std::string& e : errors) std::fprintf(stderr, "morva: %s\n", e.c_str());
+    lostOnExit_ = !errors.empty();
   }
   // quit, not exit(code): exit would end every event loop started after it too.
   QCoreApplication::quit();

@@ -99,6 +99,13 @@ std::vector<std::string> StoreWriter::flush() {
   return errors;
 }
 
+std::vector<std::string> StoreWriter::errors() const {
+  std::lock_guard lock(mutex_);
+  std::vector<std::string> errors;
+  for (const auto& e : errors_) errors.push_back(e.second);
+  return errors;
+}
+
 std::uint64_t StoreWriter::writes() const {
   std::lock_guard lock(mutex_);
   return writes_;

@@ -52,6 +52,8 @@ class StoreWriter {
   // Waits until everything handed over is written and synced; the last error of each file that
   // failed.
   std::vector<std::string> flush();
+  // The last error of each file that failed, as things stand, without waiting.
+  std::vector<std::string> errors() const;
   // Writes and syncs made so far, for the benchmarks.
   std::uint64_t writes() const;
   std::uint64_t syncs() const;

@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// An action is on file before the board can show it, however slow the disk: a kill right after
+// the picture changed never takes the action back. Only the sync to the disk waits, gathered.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "board/play.h"
+#include "board/resume.h"
+#include "store/second_file.h"
+#include "store/writer.h"
+#include "support/fakes.h"
+#include "support/temp_folder.h"
+
+namespace morva {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
+  const test::TempFolder temp;
+  test::Fixture f;
+  Game& g = f.game;
+  g.AppDir = temp.path.string() + "/";
+  g.IniPath = g.AppDir + "Morva.ini";
+  WriteDefaultIni(g);
+  LoadSettings(g);
+  g.switches.set(Switch::Sound, false);
+  const std::string second = SecondFilePath(g.IniPath);
+  const auto onFile = [&] {
+    auto s = ReadSavedGame(second);
+    if (s) s->seconds = 0;
+    return s;
+  };
+  const auto shown = [&] {
+    SavedGame s = SavedGameOf(g);
+    s.seconds = 0;
+    return s;
+  };
+
+  // Every sync hangs until released, as on a disk another program keeps busy.
+  std::atomic<bool> inSync{false}, release{false};
+  SetFileFault([&](FileStep step) {
+    if (step == FileStep::Sync) {
+      inSync = true;
+      while (!release) std::this_thread::sleep_for(1ms);
+    }
+    return 0;
+  });
+  {
+    StoreWriter writer;
+    g.seams.writer = &writer;
+    NewGame(g, 4711);
+    const auto deadline = std::chrono::steady_clock::now() + 120s;
+    while (!inSync && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_TRUE(inSync) << "the deal's save was never synced";
+    for (int action = 1; action <= 5; ++action) {
+      SCOPED_TRACE("action " + std::to_string(action));
+      StockClick(g);
+      const auto file = onFile();
+      ASSERT_TRUE(file) << "no game on file";
+      EXPECT_EQ(*file, shown()) << "the action is not on file as it is shown";
+    }
+    release = true;
+    EXPECT_TRUE(writer.flush().empty());
+    g.seams.writer = nullptr;
+  }
+  SetFileFault(nullptr);
+  EXPECT_EQ(onFile(), shown());
+}
+
+}  // namespace
+}  // namespace morva
