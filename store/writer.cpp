@@ -195,10 +195,12 @@ void StoreWriter::run() {
     if (unsynced_.empty()) {
       changed_.wait(lock);
     } else {
-      const auto next =
+      // A copy: the list may grow, and move, while the lock is let go.
+      const Clock::time_point due =
           std::min_element(unsynced_.begin(), unsynced_.end(),
-                           [](const Unsynced& a, const Unsynced& b) { return a.due < b.due; });
-      changed_.wait_until(lock, next->due);
+                           [](const Unsynced& a, const Unsynced& b) { return a.due < b.due; })
+              ->due;
+      changed_.wait_until(lock, due);
     }
   }
 }
