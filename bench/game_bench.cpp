@@ -102,7 +102,9 @@ void BM_FindDropTargetFullBoard(benchmark::State& state) {
     full.rows[r].count = kRowCapacity;
   }
   for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
-  test::SetPosition(g, full);
+  SessionState onTable = g.session.state();
+  onTable.pos = full;
+  g.session.restore(onTable);
   const int dragged = 12;
   g.drag.mode = PointerMode::Holding;
   g.drag.cell = dragged;
