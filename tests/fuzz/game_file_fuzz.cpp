@@ -70,12 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Time passes and the game goes on by one move; then it is saved and comes back as it is.
   t.clock.seconds += 1 + (size % 1000);
   const MoveList legal = LegalMoves(t.game.session.position());
-  if (!legal.empty()) {
-    const Position before = t.game.session.position();
-    ApplyInPlace(t.game.session.position(), legal.items[size % legal.size()]);
-    t.game.session.history().record(
-        Step{{legal.items[size % legal.size()]}, before, t.game.session.position()});
-  }
+  if (!legal.empty()) t.game.session.play(legal.items[size % legal.size()], false);
   Require(SaveGame(t.game) == std::nullopt, "the resumed game cannot be saved");
   if (IsWon(t.game.session.position())) return 0;
   const auto back = ReadSavedGame(second);
