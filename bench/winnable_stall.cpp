@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   if (!window) return 1;
   window->show();
   window->set(Switch::Sound, false);
-  window->game().PlayerName = "Bench";
+  window->game().playerName = "Bench";
   bench::GapMeter meter;
   for (const bool on : {false, true}) {
     if (window->action("mnuloesbarkeit")->isChecked() != on)

@@ -15,7 +15,7 @@ void NewGame(Game& g, std::uint32_t number) {
 }
 
 void ClearForDeal(Game& g) {
-  if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
+  if (g.seams.table) g.seams.table->setBackground(g.tableColour);
   ResetBoard(g);
   if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->playShuffle();
 }
@@ -23,7 +23,7 @@ void ClearForDeal(Game& g) {
 void DealFromDeck(Game& g, const DeckCards& deck, std::uint32_t number) {
   // The keyboard's frame and its picked card belong to the deal they were on.
   g.keyboard = Keys{};
-  if (g.option(Switch::RandomBack)) g.BackDesign = kFirstBack + DrawIndex(*g.seams.random, 12);
+  if (g.option(Switch::RandomBack)) g.cardBack = kFirstBack + DrawIndex(*g.seams.random, 12);
   g.session.deal(deck, number, g.option(Switch::Collector));
 }
 

@@ -25,10 +25,10 @@
 namespace morva {
 
 struct Victory {
-  std::int32_t BounceX = 0;
-  std::int32_t BounceY = 0;
-  std::int32_t BounceDX = 0;
-  std::int32_t BounceDY = 0;
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t dx = 0;
+  std::int32_t dy = 0;
   // The bouncing card has a surface of its own, so cell 0 keeps its picture.
   Picture card;
   bool running = false;  // a value of its own, not a timer's state

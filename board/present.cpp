@@ -4,7 +4,7 @@
 namespace morva {
 
 Appearance AppearanceOf(const Game& g) {
-  return Appearance{g.BackDesign, g.option(Switch::ShowCards), g.EmptyColor};
+  return Appearance{g.cardBack, g.option(Switch::ShowCards), g.emptyColour};
 }
 
 Overlay OverlayOf(const Game& g) {

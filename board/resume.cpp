@@ -101,7 +101,7 @@ GameSnapshot SnapshotOf(const Game& g) {
     s.steps.push_back({step.before.moves, static_cast<std::uint32_t>(step.moves.size())});
   }
   s.dealNumber = game.dealNumber();
-  s.back = g.BackDesign;
+  s.back = g.cardBack;
   s.done = game.history().done;
   s.moveCount = game.position().moves;
   s.seconds = game.seconds();
@@ -166,27 +166,27 @@ std::optional<Resumed> Rebuild(const SavedGame& s) {
 }
 
 std::optional<std::string> SaveGame(const Game& g) {
-  if (g.IniPath.empty() || !IsWhole(g.session.position())) return std::nullopt;
+  if (g.iniPath.empty() || !IsWhole(g.session.position())) return std::nullopt;
   // The very write the program makes after an action, made here and now.
   return ProgressJob(g)();
 }
 
 bool CanResume(const Game& g) {
-  if (g.IniPath.empty()) return false;
+  if (g.iniPath.empty()) return false;
   // Asked at every start: the cheap checks only. "&Fortsetzen" replays the moves.
-  const auto saved = ReadSavedGame(SecondFilePath(g.IniPath));
+  const auto saved = ReadSavedGame(SecondFilePath(g.iniPath));
   return saved && CheckedStart(*saved);
 }
 
 bool ResumeGame(Game& g) {
-  if (g.IniPath.empty()) return false;
-  const auto saved = ReadSavedGame(SecondFilePath(g.IniPath));
+  if (g.iniPath.empty()) return false;
+  const auto saved = ReadSavedGame(SecondFilePath(g.iniPath));
   const auto resumed = saved ? Rebuild(*saved) : std::nullopt;
   if (!resumed) return false;
   // As a deal clears the table, without the shuffle: these cards were shuffled long ago.
-  if (g.seams.table) g.seams.table->setBackground(g.BackgroundColor);
+  if (g.seams.table) g.seams.table->setBackground(g.tableColour);
   ResetBoard(g);
-  g.BackDesign = saved->back;
+  g.cardBack = saved->back;
   g.keyboard = Keys{};
   g.session.restore(
       {resumed->pos, resumed->history, saved->dealNumber, saved->seconds, saved->helped});

@@ -16,7 +16,7 @@ class Sound {
  public:
   virtual ~Sound() = default;
   // Asynchronous; a missing file or device plays nothing.
-  virtual void PlayWave(const std::string& fileName) = 0;
+  virtual void playWave(const std::string& fileName) = 0;
   virtual void playShuffle() = 0;
 };
 

@@ -32,13 +32,13 @@ void WriteDefaultIni(const Game& g) {
 
 void LoadSettings(Game& g) {
   LoadSettings(g, *g.seams.dates, g.seams.clock->today());
-  const std::string second = SecondFilePath(g.IniPath);
+  const std::string second = SecondFilePath(g.iniPath);
   g.session.restoreStatistics(LoadStatistics(second));
   g.tableOptions = LoadTableOptions(second);
 }
 
 StoreWriter::Job ProgressJob(const Game& g, Flush flush) {
-  const std::string path = SecondFilePath(g.IniPath);
+  const std::string path = SecondFilePath(g.iniPath);
   // Before the first deal the file's game stays for "Fortsetzen"; once won, it goes.
   enum class GameChange { Keep, Write, Clear };
   const Position& p = g.session.position();
@@ -66,8 +66,8 @@ StoreWriter::Job ProgressJob(const Game& g, Flush flush) {
 }
 
 void SaveProgress(Game& g) {
-  if (g.IniPath.empty()) return;
-  Save(g, SecondFilePath(g.IniPath), [&g](Flush flush) { return ProgressJob(g, flush); });
+  if (g.iniPath.empty()) return;
+  Save(g, SecondFilePath(g.iniPath), [&g](Flush flush) { return ProgressJob(g, flush); });
   // A won game is made to outlast a power cut at once, not with the next gathered syncs.
   if (IsWon(g.session.position()) && g.seams.writer) g.seams.writer->syncSoon();
 }
@@ -77,14 +77,14 @@ std::optional<std::string> SaveSettings(const Game& g) {
 }
 
 void SaveNow(Game& g) {
-  if (g.IniPath.empty()) return;
-  Save(g, g.IniPath, [path = g.IniPath, keys = SettingsKeys(g, *g.seams.dates)](Flush flush) {
+  if (g.iniPath.empty()) return;
+  Save(g, g.iniPath, [path = g.iniPath, keys = SettingsKeys(g, *g.seams.dates)](Flush flush) {
     return [path, keys, flush] { return SaveSettingsKeys(path, keys, flush); };
   });
 }
 
 void RecordHighscore(Game& g) {
-  RecordHighscore(g.Highscores, g.PlayerName, g.session.position().moves, g.session.seconds(),
+  RecordHighscore(g.highscores, g.playerName, g.session.position().moves, g.session.seconds(),
                   g.seams.clock->today());
   SaveNow(g);
   if (g.seams.writer) g.seams.writer->syncSoon();

@@ -21,7 +21,7 @@ constexpr int kDealTurns = 1 + 2 + 28 * 2;
 }  // namespace
 
 void PlayWave(Game& g, const char* fileName) {
-  if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->PlayWave(fileName);
+  if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->playWave(fileName);
 }
 
 void PlayTurns(Game& g, int count) {

@@ -38,26 +38,26 @@ void LaunchBouncingCard(Game& g) {
   const float r1 = random.next();
   const float r2 = random.next();
   const float r3 = random.next();
-  g.victory.BounceDX = BounceStep(r1, r2, r3);
+  g.victory.dx = BounceStep(r1, r2, r3);
   const float r4 = random.next();
   const float r5 = random.next();
   const float r6 = random.next();
-  g.victory.BounceDY = BounceStep(r4, r5, r6);
+  g.victory.dy = BounceStep(r4, r5, r6);
   g.victory.card = Picture{DrawIndex(random, 50) + 1, kFaceUp, 0};
   const Point home = CellHome(0);
-  g.victory.BounceX = home.x + g.victory.BounceDX;
-  g.victory.BounceY = home.y + g.victory.BounceDY;
+  g.victory.x = home.x + g.victory.dx;
+  g.victory.y = home.y + g.victory.dy;
 }
 
 void StepBouncingCard(Game& g) {
   if (!g.seams.table) return;
   Table& table = *g.seams.table;
   Victory& v = g.victory;
-  table.paintPicture(v.BounceX, v.BounceY, v.card);
-  if (v.BounceX > table.outerWidth() || v.BounceX < 0) v.BounceDX = -v.BounceDX;
-  if (v.BounceY + kCellHeight > table.outerHeight() || v.BounceY < 0) v.BounceDY = -v.BounceDY;
-  v.BounceX += v.BounceDX;
-  v.BounceY += v.BounceDY;
+  table.paintPicture(v.x, v.y, v.card);
+  if (v.x > table.outerWidth() || v.x < 0) v.dx = -v.dx;
+  if (v.y + kCellHeight > table.outerHeight() || v.y < 0) v.dy = -v.dy;
+  v.x += v.dx;
+  v.y += v.dy;
   if (table.isMinimised()) StopVictory(g);
 }
 

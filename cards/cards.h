@@ -21,10 +21,10 @@ inline constexpr int kFaceUp = 0;
 inline constexpr int kFaceDown = 1;
 
 struct CardInfo {
-  std::int32_t Suit = 0;  // only ever compared for equality
-  std::int32_t IsRed = 0;
-  std::int32_t Rank = 0;
-  std::int32_t CardId = 0;
+  std::int32_t suit = 0;  // only ever compared for equality
+  std::int32_t isRed = 0;
+  std::int32_t rank = 0;
+  std::int32_t id = 0;
 };
 
 using CardTable = std::array<CardInfo, 52>;
@@ -39,16 +39,16 @@ inline bool FitsOnRow(const CardTable& table, CardId moving, CardId target) {
   if (moving < 0 || moving > 51 || target < 0 || target > 51) return false;
   const CardInfo& m = table[moving];
   const CardInfo& t = table[target];
-  return m.IsRed != t.IsRed && t.Rank - 1 == m.Rank;
+  return m.isRed != t.isRed && t.rank - 1 == m.rank;
 }
 
 inline bool FitsOnFoundation(const CardTable& table, CardId moving, CardId foundationTop) {
   if (moving < 0 || moving > 51) return false;
   const CardInfo& m = table[moving];
-  if (foundationTop == kNoCard) return m.Rank == 1;
+  if (foundationTop == kNoCard) return m.rank == 1;
   if (foundationTop < 0 || foundationTop > 51) return false;
   const CardInfo& t = table[foundationTop];
-  return t.Suit == m.Suit && t.Rank + 1 == m.Rank;
+  return t.suit == m.suit && t.rank + 1 == m.rank;
 }
 
 }  // namespace morva

@@ -46,11 +46,11 @@ HighscoreWindow::HighscoreWindow(const HighscoreList& entries, const DateFormat&
   for (int c = 0; c < 4; ++c) SetGridCell(0, c, headings[c]);
   for (int i = 0; i < 10; ++i) {
     const HighscoreEntry& e = entries[i];
-    SetGridCell(i + 1, 0, QString::fromStdString(e.Name));
-    SetGridCell(i + 1, 1, QString::number(e.Moves));
-    SetGridCell(i + 1, 2, QString::fromStdString(e.Time));
+    SetGridCell(i + 1, 0, QString::fromStdString(e.name));
+    SetGridCell(i + 1, 1, QString::number(e.moves));
+    SetGridCell(i + 1, 2, QString::fromStdString(e.time));
     // Every date that reads shows in the current format, whatever the file holds.
-    const std::string date = IsValidDate(e.Date) ? dates.format(e.Date) : e.storedDate;
+    const std::string date = IsValidDate(e.date) ? dates.format(e.date) : e.storedDate;
     SetGridCell(i + 1, 3, QString::fromStdString(date));
   }
   // The heading row is fixed: button-face ground, not selectable.

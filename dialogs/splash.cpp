@@ -45,29 +45,29 @@ constexpr std::array<QPoint, 3> kPictures = {{{5880, 1200}, {1320, 1680}, {120, 
 
 }  // namespace
 
-std::uint32_t GetMainKeyHandle(const std::string& MainKeyName) {
+std::uint32_t GetMainKeyHandle(const std::string& mainKeyName) {
   for (const Root& r : kRoots) {
-    if (MainKeyName == r.name) return r.handle;
+    if (mainKeyName == r.name) return r.handle;
   }
   return 0;
 }
 
-void ParseKey(std::string& Keyname, std::uint32_t& Keyhandle) {
-  const std::size_t p = Keyname.find('\\');
+void ParseKey(std::string& keyName, std::uint32_t& keyHandle) {
+  const std::size_t p = keyName.find('\\');
   // Without a backslash there is no root to name.
   if (p == std::string::npos) {
-    Keyhandle = 0;
+    keyHandle = 0;
     return;
   }
-  Keyhandle = GetMainKeyHandle(Keyname.substr(0, p));
-  Keyname = Keyname.substr(p + 1);
+  keyHandle = GetMainKeyHandle(keyName.substr(0, p));
+  keyName = keyName.substr(p + 1);
 }
 
-std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& Entry) {
-  std::uint32_t Keyhandle = 0;
-  ParseKey(subkey, Keyhandle);
-  if (Keyhandle == 0) return Unknown();
-  const auto value = registry.value(Keyhandle, subkey, Entry);
+std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& entry) {
+  std::uint32_t keyHandle = 0;
+  ParseKey(subkey, keyHandle);
+  if (keyHandle == 0) return Unknown();
+  const auto value = registry.value(keyHandle, subkey, entry);
   // The value and its terminating zero must fit the buffer.
   if (!value || value->size() + 1 > kValueBuffer) return Unknown();
   // The buffer holds the value, its zero and the spaces it was filled with; trimming it loses

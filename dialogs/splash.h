@@ -25,10 +25,10 @@ inline constexpr const char* kVersionKey =
 
 // The root handle of a root name ("HKEY_LOCAL_MACHINE" ...), 0 when it is none.
 std::uint32_t GetMainKeyHandle(const std::string& MainKeyName);
-// Splits a full key path: Keyhandle gets the root's handle, Keyname keeps the path below it.
-void ParseKey(std::string& Keyname, std::uint32_t& Keyhandle);
+// Splits a full key path: keyHandle gets the root's handle, keyName keeps the path below it.
+void ParseKey(std::string& keyName, std::uint32_t& keyHandle);
 // The text of a value, or "Unbekannt" when it cannot be read into 255 bytes.
-std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& Entry);
+std::string GetStringValue(const Registry& registry, std::string subkey, const std::string& entry);
 
 class AboutBox : public QWidget {
   Q_OBJECT

@@ -155,7 +155,7 @@ bool NextCollectorMove(const Position& p, CollectorScan& scan, Move& m) {
 
 bool IsWon(const Position& p) {
   for (const PackedCard top : p.foundations) {
-    if (top == -1 || kTable[top].Rank != 13) return false;
+    if (top == -1 || kTable[top].rank != 13) return false;
   }
   return true;
 }

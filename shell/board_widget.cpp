@@ -250,10 +250,10 @@ void BoardWidget::paintStatus(QPainter& p, const StatusPaint& line) const {
 
 void BoardWidget::warmUp() {
   if (crispSize_.isEmpty()) return;
-  const std::uint32_t colour = game_.EmptyColor;
+  const std::uint32_t colour = game_.emptyColour;
   for (int face = 0; face < 52; ++face)
     Drawn(art_, {face, kFaceUp, colour}, crispSize_, scale_.dpr);
-  Drawn(art_, {game_.BackDesign, kFaceDown, colour}, crispSize_, scale_.dpr);
+  Drawn(art_, {game_.cardBack, kFaceDown, colour}, crispSize_, scale_.dpr);
   Drawn(art_, {kEmptyCellMarker, kFaceDown, colour}, crispSize_, scale_.dpr);
   Drawn(art_, {kEmptyPileMarker, kFaceDown, colour}, crispSize_, scale_.dpr);
   // The line's font is matched and its glyphs are rendered on first use, which took most of

@@ -190,7 +190,7 @@ bool MainWindow::canRestart() const {
 }
 
 QString MainWindow::appDir() const {
-  return QString::fromStdString(game_->AppDir);
+  return QString::fromStdString(game_->appDir);
 }
 
 QAction* MainWindow::action(const char* objectName) const {
@@ -365,7 +365,7 @@ void MainWindow::saveTableOptions() {
 }
 
 void MainWindow::loadTableOptions() {
-  const TableOptions o = LoadTableOptions(SecondFilePath(game_->IniPath));
+  const TableOptions o = LoadTableOptions(SecondFilePath(game_->iniPath));
   game_->tableOptions = o;
   fitTable_->setChecked(o.fitTable);
   statusLine_->setChecked(o.statusLine);

@@ -40,8 +40,8 @@ Sound* ModuleSound::output() {
   return output_.get();
 }
 
-void ModuleSound::PlayWave(const std::string& fileName) {
-  if (Sound* out = output()) out->PlayWave(fileName);
+void ModuleSound::playWave(const std::string& fileName) {
+  if (Sound* out = output()) out->playWave(fileName);
 }
 
 void ModuleSound::playShuffle() {

@@ -23,7 +23,7 @@ class ModuleSound : public Sound {
   void load();
   // The first play waits for the load (starting it if need be); without a module, or with one
   // that will not load, nothing sounds.
-  void PlayWave(const std::string& fileName) override;
+  void playWave(const std::string& fileName) override;
   void playShuffle() override;
 
   // The module's output once loaded, or null; why it is null, after a load that failed.

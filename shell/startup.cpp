@@ -122,8 +122,8 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   w->writer().setGuard([held = lock.get()] { return held->lost(); });
   lock.release()->setParent(w.get());
   Game& g = w->game();
-  g.AppDir = dir.toStdString();
-  g.IniPath = iniPath;
+  g.appDir = dir.toStdString();
+  g.iniPath = iniPath;
   try {
     if (!QDir::setCurrent(dir)) {
       throw std::runtime_error(
@@ -150,7 +150,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   Refusals refusedSettings, refusedStatistics;
   {
     Settings scratch;
-    scratch.IniPath = iniPath;
+    scratch.iniPath = iniPath;
     LoadSettings(scratch, *g.seams.dates, g.seams.clock->today(), &refusedSettings);
     LoadStatistics(SecondFilePath(iniPath), &refusedStatistics);
   }
@@ -163,7 +163,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
     });
   }
   w->showSwitches();
-  w->setBackground(g.BackgroundColor);
+  w->setBackground(g.tableColour);
   how = StartUpEnd::Ready;
   w->lookForSavedGame();
   return w;

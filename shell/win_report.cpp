@@ -22,7 +22,7 @@ Position StartOf(const Session& s, const Outcome& o) {
 // fewer, and none holds as many when it entered none.
 std::optional<int> EnteredPlace(const HighscoreList& list, int moves) {
   for (int i = 0; i < 10; ++i) {
-    if (list[i].Moves == moves) return i;
+    if (list[i].moves == moves) return i;
   }
   return std::nullopt;
 }
@@ -44,7 +44,7 @@ void WinReport::outcome(const Session& s, const Outcome& o) {
   }
   if (o.won) {
     win_ = Win{s.position().moves, s.seconds()};
-    if (!s.helped()) marked_ = EnteredPlace(game_.Highscores, win_->moves);
+    if (!s.helped()) marked_ = EnteredPlace(game_.highscores, win_->moves);
   }
   countAndSay();
 }

@@ -39,7 +39,7 @@ void MainWindow::onCardBack() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(backsWindow)) return;
   auto* chooser =
-      new BackChooser(art_, game().BackDesign, game().BackgroundColor, game().EmptyColor, this);
+      new BackChooser(art_, game().cardBack, game().tableColour, game().emptyColour, this);
   connect(chooser, &BackChooser::chosen, this, &MainWindow::applyBack);
   // The eleven backs are laid out as the table lays cards, with a turn each.
   if (game().option(Switch::Sound)) {
@@ -67,7 +67,7 @@ void MainWindow::onHighscore() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(highscoreWindow)) return;
   auto* scores =
-      new HighscoreWindow(game().Highscores, *game().seams.dates, game().BackgroundColor, this);
+      new HighscoreWindow(game().highscores, *game().seams.dates, game().tableColour, this);
   if (const auto place = winReport_->markedPlace()) scores->markPlace(*place);
   highscoreWindow = scores;
   ShowOverOwner(highscoreWindow);
@@ -76,10 +76,9 @@ void MainWindow::onHighscore() {
 void MainWindow::onPlayerName() {
   StopVictoryFirst(game());
   if (RaiseIfOpen(nameWindow)) return;
-  auto* name =
-      new NameDialog(QString::fromStdString(game().PlayerName), game().BackgroundColor, this);
+  auto* name = new NameDialog(QString::fromStdString(game().playerName), game().tableColour, this);
   connect(name, &NameDialog::chosen, this, [this](const QString& text) {
-    game().PlayerName = text.toStdString();
+    game().playerName = text.toStdString();
     SaveNow(game());
   });
   nameWindow = name;
@@ -88,18 +87,18 @@ void MainWindow::onPlayerName() {
 
 void MainWindow::onTableColour() {
   StopVictoryFirst(game());
-  const auto colour = PickColor(this, game().BackgroundColor);
+  const auto colour = PickColor(this, game().tableColour);
   if (!colour) return;
-  game().BackgroundColor = *colour;
-  setBackground(game().BackgroundColor);
+  game().tableColour = *colour;
+  setBackground(game().tableColour);
   SaveNow(game());
 }
 
 void MainWindow::onEmptyColour() {
   StopVictoryFirst(game());
-  const auto colour = PickColor(this, game().EmptyColor);
+  const auto colour = PickColor(this, game().emptyColour);
   if (!colour) return;
-  game().EmptyColor = *colour;
+  game().emptyColour = *colour;
   Present(game());
   // Each empty foundation is laid anew in the colour, with a turn.
   int empty = 0;
@@ -115,7 +114,7 @@ void MainWindow::onAbout() {
   // Three faces of a random rank and suit, the ace of clubs aside.
   std::array<int, 3> faces{};
   for (int& face : faces) face = DrawIndex(*game().seams.random, 51) + 1;
-  splashWindow = new AboutBox(art_, faces, game().EmptyColor, desktop(), registry(), this);
+  splashWindow = new AboutBox(art_, faces, game().emptyColour, desktop(), registry(), this);
   PlaceOverOwner(splashWindow);
   splashWindow->show();
 }
@@ -138,7 +137,7 @@ void MainWindow::applyBack(int back) {
   StopVictoryFirst(game());
   if (back == 0) return;
   Game& g = game();
-  g.BackDesign = back;
+  g.cardBack = back;
   Present(g);
   // Every row card and the stock are laid anew, each with a turn.
   const Position& p = g.session.position();

@@ -10,7 +10,7 @@ namespace morva {
 QtSound::QtSound(const QString& folder) : folder_(folder) {}
 QtSound::~QtSound() = default;
 
-void QtSound::PlayWave(const std::string& fileName) {
+void QtSound::playWave(const std::string& fileName) {
   const QString name = QString::fromStdString(fileName);
   play(name, QUrl::fromLocalFile(QDir(folder_).absoluteFilePath(name)));
 }

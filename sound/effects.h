@@ -21,7 +21,7 @@ class QtSound : public Sound {
   // Plays the files of the folder given (the program's data folder).
   explicit QtSound(const QString& folder);
   ~QtSound() override;
-  void PlayWave(const std::string& fileName) override;
+  void playWave(const std::string& fileName) override;
   void playShuffle() override;
 
   static constexpr const char* kShuffle = "qrc:/sounds/shuffle.wav";

@@ -20,27 +20,27 @@ std::string DefaultPlayerName() {
 
 HighscoreEntry DefaultEntry(const Date& today) {
   HighscoreEntry e;
-  e.Name = FixName(DefaultPlayerName());
-  e.Moves = 999;
-  e.Time = "999";
-  e.Date = today;
+  e.name = FixName(DefaultPlayerName());
+  e.moves = 999;
+  e.time = "999";
+  e.date = today;
   return e;
 }
 
 void RecordHighscore(HighscoreList& list, const std::string& playerName, std::int32_t moves,
                      std::int64_t seconds, const Date& today) {
   HighscoreEntry& won = list[10];
-  won.Time = std::to_string(seconds);
-  won.Moves = moves;
+  won.time = std::to_string(seconds);
+  won.moves = moves;
   for (int i = 0; i < 10; ++i) {
-    if (list[i].Moves < moves) continue;
+    if (list[i].moves < moves) continue;
     for (int k = 9; k > i; --k) list[k] = list[k - 1];
     HighscoreEntry& place = list[i];
-    place.Moves = won.Moves;
-    place.Time = won.Time;
-    place.Date = today;
+    place.moves = won.moves;
+    place.time = won.time;
+    place.date = today;
     place.storedDate.clear();
-    place.Name = FixName(playerName);
+    place.name = FixName(playerName);
     return;
   }
 }

@@ -13,10 +13,10 @@ namespace morva {
 inline constexpr int kNameLength = 20;  // characters, not bytes
 
 struct HighscoreEntry {
-  std::string Name;  // always exactly 20 characters (UTF-8)
-  std::int32_t Moves = 999;
-  std::string Time = "999";
-  morva::Date Date;
+  std::string name;  // always exactly 20 characters (UTF-8)
+  std::int32_t moves = 999;
+  std::string time = "999";
+  morva::Date date;
   // The date as the file held it, read or not, written back unchanged; empty for an entry made
   // in this run, whose date is written in the current format.
   std::string storedDate;

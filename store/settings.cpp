@@ -22,11 +22,11 @@ constexpr SettingsKey kKeys[] = {
     {.name = "Hintergrund",
      .type = T::Colour,
      .defaultText = "32768",
-     .colour = &Settings::BackgroundColor},
+     .colour = &Settings::tableColour},
     {.name = "Leerfeld",
      .type = T::Colour,
      .defaultText = "32768",
-     .colour = &Settings::EmptyColor},
+     .colour = &Settings::emptyColour},
     {.name = "Zeige Karten", .type = T::Switch, .defaultText = "False", .which = Switch::ShowCards},
     {.name = "Rückseite", .type = T::Back, .defaultText = "54"},
     {.name = "Sammler", .type = T::Switch, .defaultText = "false", .which = Switch::Collector},
@@ -63,7 +63,7 @@ bool ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>
              const DateFormat& dates, const Date& today) {
   switch (k.type) {
     case T::Name:
-      g.PlayerName = text.value_or("");
+      g.playerName = text.value_or("");
       return true;
     case T::Colour:
       g.*k.colour = ColourOf(text);
@@ -74,11 +74,11 @@ bool ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>
     case T::Back: {
       const std::int32_t back = Number(text);
       const bool known = back >= kFirstBack && back <= kLastBack;
-      g.BackDesign = known ? back : kFirstBack;
+      g.cardBack = known ? back : kFirstBack;
       return !text || known;
     }
     case T::Score:
-      g.Highscores[k.place] = ParseHighscore(text, dates, today);
+      g.highscores[k.place] = ParseHighscore(text, dates, today);
       return !text || ReadHighscore(*text, dates);
   }
   return true;
@@ -87,17 +87,17 @@ bool ReadKey(Settings& g, const SettingsKey& k, const std::optional<std::string>
 std::string KeyText(const Settings& g, const SettingsKey& k, const DateFormat& dates) {
   switch (k.type) {
     case T::Name:
-      return g.PlayerName;
+      return g.playerName;
     case T::Colour:
       return std::to_string(g.*k.colour);
     case T::Switch:
       return SwitchText(g.switches.on(k.which));
     case T::Back:
-      return std::to_string(g.BackDesign);
+      return std::to_string(g.cardBack);
     case T::Score:
       break;
   }
-  return HighscoreText(g.Highscores[k.place], dates);
+  return HighscoreText(g.highscores[k.place], dates);
 }
 
 // The table's texts are German; the name in them is said in the player's language.
@@ -155,32 +155,32 @@ std::optional<std::int32_t> LeadingNumber(std::string_view text) {
 
 std::optional<std::string> ReadIni(const Settings& s, const std::string& section,
                                    const std::string& key) {
-  return ReadProfileFile(s.IniPath, kMaxSettingsBytes).get(section, key);
+  return ReadProfileFile(s.iniPath, kMaxSettingsBytes).get(section, key);
 }
 
 bool WriteDefaultIni(const Settings& g, const DateFormat& dates, const Date& today, Flush flush) {
   // An existing file that cannot be read would lose the player's values at the next save.
   int readError = 0;
-  const auto bytes = ReadFileBytes(g.IniPath, kMaxSettingsBytes, readError);
+  const auto bytes = ReadFileBytes(g.iniPath, kMaxSettingsBytes, readError);
   // One too large to be read is there, and kept: its first save puts it aside.
   if (!bytes && readError == EFBIG) return false;
   if (!bytes && readError != ENOENT) {
     throw std::runtime_error(
         Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht gelesen werden: %2"),
-               {g.IniPath, GermanErrorText(readError)}));
+               {g.iniPath, GermanErrorText(readError)}));
   }
   if (bytes && !bytes->empty()) return false;
-  if (const auto error = WriteFileAtomic(g.IniPath, DefaultFile(dates, today).serialize(), flush)) {
+  if (const auto error = WriteFileAtomic(g.iniPath, DefaultFile(dates, today).serialize(), flush)) {
     throw std::runtime_error(
         Filled(Wording("Settings", "Die Einstellungsdatei „%1“ kann nicht angelegt werden: %2"),
-               {g.IniPath, *error}));
+               {g.iniPath, *error}));
   }
   return true;
 }
 
 void LoadSettings(Settings& g, const DateFormat& dates, const Date& today, Refusals* refused) {
   int error = 0;
-  const auto bytes = ReadFileBytes(g.IniPath, kMaxSettingsBytes, error);
+  const auto bytes = ReadFileBytes(g.iniPath, kMaxSettingsBytes, error);
   // A file too large to be read stands for a first start's, not for a file of missing keys.
   const ProfileFile f =
       !bytes && error == EFBIG ? DefaultFile(dates, today) : ProfileFile::parse(bytes.value_or(""));
@@ -236,13 +236,13 @@ std::string SaveFailedText(const std::string& path, const std::string& why) {
 }
 
 std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {
-  return SaveSettingsKeys(g.IniPath, SettingsKeys(g, dates));
+  return SaveSettingsKeys(g.iniPath, SettingsKeys(g, dates));
 }
 
 std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates) {
-  const bool asStored = !e.storedDate.empty() || !IsValidDate(e.Date);
-  return FixName(e.Name) + "#" + std::to_string(e.Moves) + "#" + e.Time + "#" +
-         (asStored ? e.storedDate : dates.format(e.Date));
+  const bool asStored = !e.storedDate.empty() || !IsValidDate(e.date);
+  return FixName(e.name) + "#" + std::to_string(e.moves) + "#" + e.time + "#" +
+         (asStored ? e.storedDate : dates.format(e.date));
 }
 
 HighscoreEntry ParseHighscore(const std::optional<std::string>& value, const DateFormat& dates,
@@ -264,11 +264,11 @@ std::optional<HighscoreEntry> ReadHighscore(const std::string& v, const DateForm
   if (!moves || *moves < 0) return std::nullopt;
 
   HighscoreEntry e;
-  e.Name = FixName(v.substr(0, first));
-  e.Moves = *moves;
-  e.Time = v.substr(second + 1, third - second - 1);
+  e.name = FixName(v.substr(0, first));
+  e.moves = *moves;
+  e.time = v.substr(second + 1, third - second - 1);
   e.storedDate = v.substr(third + 1);
-  e.Date = dates.parse(e.storedDate).value_or(Date{});
+  e.date = dates.parse(e.storedDate).value_or(Date{});
   return e;
 }
 

@@ -38,13 +38,13 @@ inline constexpr const char* kRefusedSuffix = ".abgelehnt";
 
 // The values Morva.ini holds, and where the file lives.
 struct Settings {
-  std::string AppDir;   // ends in exactly one slash
-  std::string IniPath;  // AppDir + "Morva.ini"
-  std::string PlayerName = "Spieler 1";
-  std::uint32_t BackgroundColor = kDefaultColour;
-  std::uint32_t EmptyColor = kDefaultColour;
-  std::int32_t BackDesign = kFirstBack;
-  HighscoreList Highscores{};
+  std::string appDir;   // ends in exactly one slash
+  std::string iniPath;  // appDir + "Morva.ini"
+  std::string playerName = "Spieler 1";
+  std::uint32_t tableColour = kDefaultColour;
+  std::uint32_t emptyColour = kDefaultColour;
+  std::int32_t cardBack = kFirstBack;
+  HighscoreList highscores{};
   Switches switches;
 };
 

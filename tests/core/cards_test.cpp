@@ -31,10 +31,10 @@ TEST(CardTable, SampleNumbers) {
   };
   for (const Case& c :
        {Case{0, 1, 3, 0}, Case{1, 1, 0, 1}, Case{50, 13, 1, 1}, Case{51, 13, 2, 0}}) {
-    EXPECT_EQ(t[c.id].Rank, c.rank) << c.id;
-    EXPECT_EQ(t[c.id].Suit, c.suit) << c.id;
-    EXPECT_EQ(t[c.id].IsRed, c.red) << c.id;
-    EXPECT_EQ(t[c.id].CardId, c.id);
+    EXPECT_EQ(t[c.id].rank, c.rank) << c.id;
+    EXPECT_EQ(t[c.id].suit, c.suit) << c.id;
+    EXPECT_EQ(t[c.id].isRed, c.red) << c.id;
+    EXPECT_EQ(t[c.id].id, c.id);
   }
 }
 

@@ -86,13 +86,13 @@ TEST_F(Collector, WinIsRecordedOnceAndVictoryStartsInTheSameRelease) {
   EditPosition(g, [&](Position& p) { p.moves = 150; });
   Release(g, 0, 0, 0);
   EXPECT_EQ(CellCard(g.session.position(), 104), Card(13, kClubs));
-  EXPECT_EQ(g.Highscores[0].Moves, 151);
+  EXPECT_EQ(g.highscores[0].moves, 151);
   EXPECT_TRUE(f.table.timer1);
   EXPECT_TRUE(f.table.timer2);
 
   StopVictory(g);
   Release(g, 104, 0, 0);  // a later release on the finished board adds nothing
-  EXPECT_EQ(g.Highscores[1].Moves, 999);
+  EXPECT_EQ(g.highscores[1].moves, 999);
   EXPECT_FALSE(f.table.timer1);
 
   StartVictory(g);  // the right button still starts it at any time
@@ -106,7 +106,7 @@ TEST_F(Collector, SevenCompleteAndATwelveIsNoWin) {
   EXPECT_EQ(g.session.position().moves, 1);
   EXPECT_FALSE(f.table.timer1);
   EXPECT_FALSE(g.session.isWon());
-  EXPECT_EQ(g.Highscores[0].Moves, 999);
+  EXPECT_EQ(g.highscores[0].moves, 999);
 }
 
 TEST_F(Collector, TheNextDealCanBeWonAgain) {
@@ -118,7 +118,7 @@ TEST_F(Collector, TheNextDealCanBeWonAgain) {
   EXPECT_FALSE(g.session.isWon());
   AlmostWon(g);
   Release(g, 0, 0, 0);
-  EXPECT_EQ(g.Highscores[1].Moves, 1);
+  EXPECT_EQ(g.highscores[1].moves, 1);
 }
 
 }  // namespace

@@ -97,13 +97,13 @@ TEST(Deal, RandomBackIsPickedBeforeTheFirstCardIsPainted) {
   for (const float r : {0.5f, 0.5f, 0.99f}) f.random.push(r);
   f.random.after = 0.0f;
   NewGame(f.game);
-  EXPECT_EQ(f.game.BackDesign, 65);
+  EXPECT_EQ(f.game.cardBack, 65);
   EXPECT_EQ(f.game.board[0].picture.number, 65);
   EXPECT_EQ(f.game.board[kStockCell].picture.number, 65);
 
   // The next deal draws 0.0 from then on: back 54.
   NewGame(f.game);
-  EXPECT_EQ(f.game.BackDesign, 54);
+  EXPECT_EQ(f.game.cardBack, 54);
 }
 
 TEST(Deal, SoundsAndSaving) {

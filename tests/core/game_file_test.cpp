@@ -35,10 +35,10 @@ std::string WithoutLine(const std::string& text, const std::string& start) {
 
 struct Saving : ::testing::Test {
   Saving() {
-    f.game.IniPath = temp.file("Morva.ini");
+    f.game.iniPath = temp.file("Morva.ini");
     f.game.switches.set(Switch::Sound, false);
   }
-  std::string second() const { return SecondFilePath(f.game.IniPath); }
+  std::string second() const { return SecondFilePath(f.game.iniPath); }
   void write(const std::string& text) const { std::ofstream(second(), std::ios::binary) << text; }
 
   TempFolder temp;
@@ -112,7 +112,7 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       // ...and now and then through the file onto another table.
       ASSERT_EQ(SaveGame(f.game), std::nullopt);
       Fixture back;
-      back.game.IniPath = f.game.IniPath;
+      back.game.iniPath = f.game.iniPath;
       back.game.switches.set(Switch::Sound, false);
       back.clock.seconds = 50000;
       ASSERT_TRUE(CanResume(back.game));
@@ -120,7 +120,7 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       EXPECT_EQ(back.game.session.position(), f.game.session.position());
       ExpectSameHistory(back.game.session.history(), f.game.session.history());
       EXPECT_EQ(back.game.session.dealNumber(), f.game.session.dealNumber());
-      EXPECT_EQ(back.game.BackDesign, f.game.BackDesign);
+      EXPECT_EQ(back.game.cardBack, f.game.cardBack);
       EXPECT_EQ(CellsDisagree(back.game), "");
       // The game time goes on from where it was.
       EXPECT_EQ(back.game.session.seconds(), f.game.session.seconds());
@@ -135,10 +135,10 @@ TEST_F(Saving, MorvaIniKeepsItsKeysAndOtherSectionsStay) {
   write("[Tisch]\nBreite=3\n");
   // A new game writes the settings; the actions after it never touch them.
   NewGame(f.game, 7);
-  const std::string ini = Slurp(f.game.IniPath);
+  const std::string ini = Slurp(f.game.iniPath);
   StockClick(f.game);
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
-  EXPECT_EQ(Slurp(f.game.IniPath), ini);
+  EXPECT_EQ(Slurp(f.game.iniPath), ini);
   const ProfileFile file = ReadSecondFile(second());
   EXPECT_EQ(file.get("Tisch", "Breite"), "3");
   EXPECT_EQ(file.get(kGameSection, "Spielnummer"), "7");
@@ -172,7 +172,7 @@ TEST_F(Saving, HelpOnceTakenStaysWithTheGame) {
   f.game.session.markHelped();  // as Tipp leaves it
   ASSERT_EQ(SaveGame(f.game), std::nullopt);
   Fixture back;
-  back.game.IniPath = f.game.IniPath;
+  back.game.iniPath = f.game.iniPath;
   ASSERT_TRUE(ResumeGame(back.game));
   EXPECT_TRUE(back.game.session.helped()) << "a resumed game with help still makes no entry";
   // Files from before the key read as games without help.

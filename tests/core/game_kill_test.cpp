@@ -66,7 +66,7 @@ TEST(GameKill, EveryKillLeavesTheLastActionOrTheOneBefore) {
     later += at == last + 1;
 
     Fixture back;
-    back.game.IniPath = ini;
+    back.game.iniPath = ini;
     ASSERT_TRUE(ResumeGame(back.game));
     EXPECT_EQ(SavedGameOf(back.game), chain[at]);
     EXPECT_EQ(CellsDisagree(back.game), "");

@@ -59,32 +59,32 @@ TEST(RecordHighscore, RanksTheWonGame) {
     test::Fixture f;
     Game& g = f.game;
     for (int i = 0; i < 10; ++i) {
-      g.Highscores[i] = {FixName("Alt " + std::to_string(i)), c.moves[i], "t" + std::to_string(i),
+      g.highscores[i] = {FixName("Alt " + std::to_string(i)), c.moves[i], "t" + std::to_string(i),
                          Date{2020, 1, i + 1}, i % 2 ? "" : "früher"};
     }
-    g.PlayerName = "Gewinnerin";
+    g.playerName = "Gewinnerin";
     test::EditPosition(g, [&](Position& p) { p.moves = c.moveCount; });
     f.clock.seconds = 400;  // the game began here
     g.session.restore({g.session.position(), {}, 0, 0, false});
     f.clock.seconds = 1000;
     RecordHighscore(g);
 
-    EXPECT_EQ(g.Highscores[10].Moves, c.moveCount);
-    EXPECT_EQ(g.Highscores[10].Time, "600");
+    EXPECT_EQ(g.highscores[10].moves, c.moveCount);
+    EXPECT_EQ(g.highscores[10].time, "600");
     for (int i = 0; i < 10; ++i) {
-      const HighscoreEntry& e = g.Highscores[i];
+      const HighscoreEntry& e = g.highscores[i];
       if (c.after[i] == kNew) {
-        EXPECT_EQ(e.Name, "Gewinnerin          ") << i;
-        EXPECT_EQ(e.Moves, c.moveCount) << i;
-        EXPECT_EQ(e.Time, "600") << i;
-        EXPECT_EQ(e.Date, f.clock.date) << i;
+        EXPECT_EQ(e.name, "Gewinnerin          ") << i;
+        EXPECT_EQ(e.moves, c.moveCount) << i;
+        EXPECT_EQ(e.time, "600") << i;
+        EXPECT_EQ(e.date, f.clock.date) << i;
         EXPECT_EQ(e.storedDate, "") << i;
       } else {
-        EXPECT_EQ(e.Time, c.after[i]) << i;
+        EXPECT_EQ(e.time, c.after[i]) << i;
         const int was = c.after[i][1] - '0';
-        EXPECT_EQ(e.Name, FixName("Alt " + std::to_string(was))) << i;
-        EXPECT_EQ(e.Moves, c.moves[was]) << i;
-        EXPECT_EQ(e.Date, (Date{2020, 1, was + 1})) << i;
+        EXPECT_EQ(e.name, FixName("Alt " + std::to_string(was))) << i;
+        EXPECT_EQ(e.moves, c.moves[was]) << i;
+        EXPECT_EQ(e.date, (Date{2020, 1, was + 1})) << i;
         EXPECT_EQ(e.storedDate, was % 2 ? "" : "früher") << i;
       }
     }
@@ -103,14 +103,14 @@ TEST(RecordHighscore, ElapsedTimeComesFromTheMonotonicClock) {
   };
   for (const auto& c : cases) {
     test::Fixture f;
-    for (int i = 0; i < 10; ++i) f.game.Highscores[i] = DefaultEntry(f.clock.date);
+    for (int i = 0; i < 10; ++i) f.game.highscores[i] = DefaultEntry(f.clock.date);
     test::EditPosition(f.game, [&](Position& p) { p.moves = 120; });
     f.clock.seconds = c.start;  // the game began here
     f.game.session.restore({f.game.session.position(), {}, 0, 0, false});
     f.clock.seconds = c.now;
     RecordHighscore(f.game);
-    EXPECT_EQ(f.game.Highscores[0].Time, c.time) << c.name;
-    EXPECT_EQ(f.game.Highscores[10].Time, c.time) << c.name;
+    EXPECT_EQ(f.game.highscores[0].time, c.time) << c.name;
+    EXPECT_EQ(f.game.highscores[10].time, c.time) << c.name;
   }
 }
 
@@ -135,19 +135,19 @@ TEST(RecordHighscore, LongNameIsCutTo20AndSavedSo) {
   Game& g = f.game;
   std::string templ = (std::filesystem::temp_directory_path() / "morva-highscores-XXXXXX").string();
   const std::string dir = mkdtemp(templ.data());
-  g.IniPath = dir + "/Morva.ini";
+  g.iniPath = dir + "/Morva.ini";
   WriteDefaultIni(g);
   LoadSettings(g);
-  g.PlayerName = "Maximilian Müller-Lüdenscheidt";
+  g.playerName = "Maximilian Müller-Lüdenscheidt";
   test::EditPosition(g, [&](Position& p) { p.moves = 321; });
   f.clock.seconds = 0;
   g.session.restore({g.session.position(), {}, 0, 0, false});
   f.clock.seconds = 95;
   RecordHighscore(g);
-  EXPECT_EQ(g.Highscores[0].Name, "Maximilian Müller-Lü");
+  EXPECT_EQ(g.highscores[0].name, "Maximilian Müller-Lü");
   ASSERT_EQ(SaveSettings(g), std::nullopt);
 
-  std::ifstream in(g.IniPath, std::ios::binary);
+  std::ifstream in(g.iniPath, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("\nHs0=Maximilian Müller-Lü#321#95#18.12.2026\n"), std::string::npos);

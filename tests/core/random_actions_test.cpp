@@ -141,7 +141,7 @@ class RandomActions : public ::testing::Test {
       case 18:
         // How the player sees the cards changes; what they are does not.
         g.switches.set(Switch::ShowCards, !g.option(Switch::ShowCards));
-        g.BackDesign = kFirstBack + any(12);
+        g.cardBack = kFirstBack + any(12);
         Present(g);
         break;
       default:

@@ -120,11 +120,11 @@ TEST(SaveKill, KilledSavesLeaveOneWholeVersion) {
     ++secondSeen[w];
     // Every value of the version on disk is there to read.
     test::Fixture f;
-    f.game.IniPath = ini;
+    f.game.iniPath = ini;
     LoadSettings(f.game);
-    EXPECT_EQ(f.game.PlayerName, names[v]);
-    EXPECT_EQ(f.game.BackDesign, v ? 64 : 55);
-    EXPECT_EQ(f.game.Highscores[9].Moves, v ? 1009 : 90);
+    EXPECT_EQ(f.game.playerName, names[v]);
+    EXPECT_EQ(f.game.cardBack, v ? 64 : 55);
+    EXPECT_EQ(f.game.highscores[9].moves, v ? 1009 : 90);
     EXPECT_EQ(ReadSecondFile(second).get("Spielstand", "Wert39"),
               w ? "langer Wert Nummer 1039" : "39");
 

@@ -26,8 +26,8 @@ class SaveNowTest : public testing::Test {
   SaveNowTest() {
     std::string templ = (fs::temp_directory_path() / "morva-save-now-XXXXXX").string();
     dir_ = mkdtemp(templ.data());
-    g.AppDir = dir_ + "/";
-    g.IniPath = g.AppDir + "Morva.ini";
+    g.appDir = dir_ + "/";
+    g.iniPath = g.appDir + "Morva.ini";
     WriteDefaultIni(g);
     LoadSettings(g);
   }
@@ -51,7 +51,7 @@ class SaveNowTest : public testing::Test {
 
 TEST_F(SaveNowTest, AWonGameIsInTheFileAtOnce) {
   f.game.switches.set(Switch::Sound, false);
-  g.PlayerName = "Siegerin";
+  g.playerName = "Siegerin";
   test::EditPosition(g, [&](Position& p) { p.moves = 123; });
   winAll();
   ASSERT_TRUE(g.session.isWon());
@@ -61,8 +61,8 @@ TEST_F(SaveNowTest, AWonGameIsInTheFileAtOnce) {
 }
 
 TEST_F(SaveNowTest, AFailedSaveIsToldAndPlayGoesOn) {
-  chmod(g.IniPath.c_str(), 0444);
-  const std::string before = test::Slurp(g.IniPath);
+  chmod(g.iniPath.c_str(), 0444);
+  const std::string before = test::Slurp(g.iniPath);
 
   NewGame(g);
   EXPECT_EQ(g.session.position().stockCount, 76) << "the deal went on";
@@ -73,11 +73,11 @@ TEST_F(SaveNowTest, AFailedSaveIsToldAndPlayGoesOn) {
   EXPECT_TRUE(g.session.isWon());
   EXPECT_TRUE(f.table.timer1) << "the victory runs";
   EXPECT_EQ(f.table.saveFailures.size(), 2u);
-  EXPECT_EQ(test::Slurp(g.IniPath), before);
+  EXPECT_EQ(test::Slurp(g.iniPath), before);
 }
 
 TEST_F(SaveNowTest, TheSecondFileIsNotWrittenOverWhenItCannotBeRead) {
-  const std::string second = SecondFilePath(g.IniPath);
+  const std::string second = SecondFilePath(g.iniPath);
   std::ofstream(second) << "[Statistik]\nGespielt=40\n";
   chmod(second.c_str(), 0);
   fs::permissions(dir_, fs::perms::all);
@@ -93,7 +93,7 @@ TEST_F(SaveNowTest, TheSecondFileIsNotWrittenOverWhenItCannotBeRead) {
 // the victory.
 TEST_F(SaveNowTest, AWinByRedoOrInARestoredFileIsAWin) {
   f.game.switches.set(Switch::Sound, false);
-  g.PlayerName = "Wiederholt";
+  g.playerName = "Wiederholt";
   for (const std::size_t done : {0u, 1u}) {
     SCOPED_TRACE(done ? "won in the file" : "won by redo");
     test::DealInOrder(f);
@@ -113,7 +113,7 @@ TEST_F(SaveNowTest, AWinByRedoOrInARestoredFileIsAWin) {
     EXPECT_EQ(g.session.statistics().won, wonBefore + 1);
     EXPECT_TRUE(VictoryRunning(g));
     EXPECT_EQ(onDisk("Hs0").value_or("").substr(0, 21), "Wiederholt          #");
-    EXPECT_FALSE(ReadSavedGame(SecondFilePath(g.IniPath))) << "a won game is no longer saved";
+    EXPECT_FALSE(ReadSavedGame(SecondFilePath(g.iniPath))) << "a won game is no longer saved";
     StopVictory(g);
   }
 }

@@ -44,13 +44,13 @@ TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
   const test::TempFolder temp;
   test::Fixture f;
   Game& g = f.game;
-  g.AppDir = temp.path.string() + "/";
-  g.IniPath = g.AppDir + "Morva.ini";
+  g.appDir = temp.path.string() + "/";
+  g.iniPath = g.appDir + "Morva.ini";
   WriteDefaultIni(g);
   LoadSettings(g);
   g.switches.set(Switch::Sound, false);
-  g.PlayerName = "Siegerin";
-  const std::string second = SecondFilePath(g.IniPath);
+  g.playerName = "Siegerin";
+  const std::string second = SecondFilePath(g.iniPath);
 
   // The first sync of the run hangs, as on a disk that takes seconds for one, until released.
   std::atomic<bool> inSync{false}, release{false};

@@ -24,12 +24,12 @@ TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
   const test::TempFolder temp;
   test::Fixture f;
   Game& g = f.game;
-  g.AppDir = temp.path.string() + "/";
-  g.IniPath = g.AppDir + "Morva.ini";
+  g.appDir = temp.path.string() + "/";
+  g.iniPath = g.appDir + "Morva.ini";
   WriteDefaultIni(g);
   LoadSettings(g);
   g.switches.set(Switch::Sound, false);
-  const std::string second = SecondFilePath(g.IniPath);
+  const std::string second = SecondFilePath(g.iniPath);
   const auto onFile = [&] {
     auto s = ReadSavedGame(second);
     if (s) s->seconds = 0;

@@ -52,16 +52,16 @@ class SettingsTest : public testing::Test {
   SettingsTest() {
     std::string templ = (fs::temp_directory_path() / "morva-settings-XXXXXX").string();
     dir_ = mkdtemp(templ.data());
-    g.AppDir = dir_ + "/";
-    g.IniPath = g.AppDir + "Morva.ini";
+    g.appDir = dir_ + "/";
+    g.iniPath = g.appDir + "Morva.ini";
   }
   ~SettingsTest() override {
     chmod(dir_.c_str(), 0700);
     fs::remove_all(dir_);
   }
 
-  std::string file() const { return test::Slurp(g.IniPath); }
-  void write(const std::string& bytes) const { Spit(g.IniPath, bytes); }
+  std::string file() const { return test::Slurp(g.iniPath); }
+  void write(const std::string& bytes) const { Spit(g.iniPath, bytes); }
   void makeReadOnly() const { chmod(dir_.c_str(), 0555); }
   bool on(Switch s) const { return f.game.switches.on(s); }
   // The check marks the opposite of what a load should give, so a load must set each one.
@@ -105,23 +105,23 @@ TEST_F(SettingsTest, AnEmptyFileGetsTheDefaultsAFileWithContentIsLeft) {
 TEST_F(SettingsTest, DefaultsLoad) {
   WriteDefaultIni(g);
   presetSwitches(true);
-  g.PlayerName = "x";
-  g.BackDesign = 60;
+  g.playerName = "x";
+  g.cardBack = 60;
   LoadSettings(g);
-  EXPECT_EQ(g.PlayerName, "Spieler 1");
-  EXPECT_EQ(g.BackgroundColor, 32768u);
-  EXPECT_EQ(g.EmptyColor, 32768u);
-  EXPECT_EQ(g.BackDesign, 54);
+  EXPECT_EQ(g.playerName, "Spieler 1");
+  EXPECT_EQ(g.tableColour, 32768u);
+  EXPECT_EQ(g.emptyColour, 32768u);
+  EXPECT_EQ(g.cardBack, 54);
   EXPECT_FALSE(on(Switch::ShowCards));
   EXPECT_FALSE(on(Switch::Collector));
   EXPECT_TRUE(on(Switch::Sound));
   EXPECT_FALSE(on(Switch::RandomBack));
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(g.Highscores[i].Name, "Spieler 1           ");
-    EXPECT_EQ(g.Highscores[i].Moves, 999);
-    EXPECT_EQ(g.Highscores[i].Time, "999");
-    EXPECT_EQ(g.Highscores[i].Date, (Date{2026, 12, 18}));
-    EXPECT_EQ(g.Highscores[i].storedDate, "18.12.2026");
+    EXPECT_EQ(g.highscores[i].name, "Spieler 1           ");
+    EXPECT_EQ(g.highscores[i].moves, 999);
+    EXPECT_EQ(g.highscores[i].time, "999");
+    EXPECT_EQ(g.highscores[i].date, (Date{2026, 12, 18}));
+    EXPECT_EQ(g.highscores[i].storedDate, "18.12.2026");
   }
 }
 
@@ -139,45 +139,45 @@ TEST_F(SettingsTest, SaveWritesPaddedNamesAndCapitalisedSwitches) {
 }
 
 TEST_F(SettingsTest, RoundTripKeepsEverything) {
-  g.PlayerName = "Jörg #1 Müller";
-  g.BackgroundColor = 0x123456;
-  g.EmptyColor = 0xFEDCBA;
-  g.BackDesign = 65;
+  g.playerName = "Jörg #1 Müller";
+  g.tableColour = 0x123456;
+  g.emptyColour = 0xFEDCBA;
+  g.cardBack = 65;
   f.game.switches.set(Switch::ShowCards, true);
   f.game.switches.set(Switch::Collector, false);
   f.game.switches.set(Switch::Sound, false);
   f.game.switches.set(Switch::RandomBack, true);
   for (int i = 0; i < 10; ++i) {
-    auto& e = g.Highscores[i];
-    e.Name = FixName("Spielerin ä" + std::to_string(i));
-    e.Moves = 100 + i;
-    e.Time = std::to_string(60 * i);
-    e.Date = Date{2020 + i, i + 1, 28};
+    auto& e = g.highscores[i];
+    e.name = FixName("Spielerin ä" + std::to_string(i));
+    e.moves = 100 + i;
+    e.time = std::to_string(60 * i);
+    e.date = Date{2020 + i, i + 1, 28};
   }
-  g.Highscores[7].Date = Date{};
-  g.Highscores[7].storedDate = "2024-06-05";
+  g.highscores[7].date = Date{};
+  g.highscores[7].storedDate = "2024-06-05";
   ASSERT_EQ(SaveSettings(g), std::nullopt);
   const std::string saved = file();
 
   test::Fixture other;
   Game& h = other.game;
-  h.IniPath = g.IniPath;
+  h.iniPath = g.iniPath;
   LoadSettings(h);
-  EXPECT_EQ(h.PlayerName, g.PlayerName);
-  EXPECT_EQ(h.BackgroundColor, g.BackgroundColor);
-  EXPECT_EQ(h.EmptyColor, g.EmptyColor);
-  EXPECT_EQ(h.BackDesign, 65);
+  EXPECT_EQ(h.playerName, g.playerName);
+  EXPECT_EQ(h.tableColour, g.tableColour);
+  EXPECT_EQ(h.emptyColour, g.emptyColour);
+  EXPECT_EQ(h.cardBack, 65);
   for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
     EXPECT_EQ(other.game.switches.on(s), f.game.switches.on(s));
   }
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(h.Highscores[i].Name, g.Highscores[i].Name) << i;
-    EXPECT_EQ(h.Highscores[i].Moves, g.Highscores[i].Moves) << i;
-    EXPECT_EQ(h.Highscores[i].Time, g.Highscores[i].Time) << i;
-    EXPECT_EQ(h.Highscores[i].Date, g.Highscores[i].Date) << i;
+    EXPECT_EQ(h.highscores[i].name, g.highscores[i].name) << i;
+    EXPECT_EQ(h.highscores[i].moves, g.highscores[i].moves) << i;
+    EXPECT_EQ(h.highscores[i].time, g.highscores[i].time) << i;
+    EXPECT_EQ(h.highscores[i].date, g.highscores[i].date) << i;
     // Read back, each date keeps the text it was written as.
-    const std::string written = HighscoreText(g.Highscores[i], f.dates);
-    EXPECT_EQ(h.Highscores[i].storedDate, written.substr(written.rfind('#') + 1)) << i;
+    const std::string written = HighscoreText(g.highscores[i], f.dates);
+    EXPECT_EQ(h.highscores[i].storedDate, written.substr(written.rfind('#') + 1)) << i;
   }
   ASSERT_EQ(SaveSettings(h), std::nullopt);
   EXPECT_EQ(file(), saved);
@@ -185,7 +185,7 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
 
 TEST_F(SettingsTest, SaveKeepsForeignLinesAndTheKeysPlaces) {
   write("; von Hand\n[Morva]\nSound=false\nEigenes=1\nSpielername=Alt\n\n[Andere]\nSound=true\n");
-  g.PlayerName = "Neu";
+  g.playerName = "Neu";
   ASSERT_EQ(SaveSettings(g), std::nullopt);
   const std::string saved = file();
   EXPECT_TRUE(saved.starts_with(
@@ -201,28 +201,28 @@ TEST_F(SettingsTest, PartialFileLoadsGapsAsEmptyAndIsNotCompleted) {
   WriteDefaultIni(g);
   LoadSettings(g);
   EXPECT_EQ(file(), partial);
-  EXPECT_EQ(g.PlayerName, "");
-  EXPECT_EQ(g.BackgroundColor, 0u);
-  EXPECT_EQ(g.EmptyColor, 0u);
-  EXPECT_EQ(g.BackDesign, 54);
+  EXPECT_EQ(g.playerName, "");
+  EXPECT_EQ(g.tableColour, 0u);
+  EXPECT_EQ(g.emptyColour, 0u);
+  EXPECT_EQ(g.cardBack, 54);
   EXPECT_FALSE(on(Switch::ShowCards));
   EXPECT_FALSE(on(Switch::Collector));
   EXPECT_TRUE(on(Switch::Sound));
   EXPECT_FALSE(on(Switch::RandomBack));
-  EXPECT_EQ(g.Highscores[3].Name, FixName("Anna"));
-  EXPECT_EQ(g.Highscores[3].Moves, 12);
-  EXPECT_EQ(g.Highscores[3].Date, (Date{2025, 2, 1}));
-  EXPECT_EQ(g.Highscores[2].Name, FixName("Spieler 1"));
-  EXPECT_EQ(g.Highscores[2].Date, (Date{2026, 12, 18}));
+  EXPECT_EQ(g.highscores[3].name, FixName("Anna"));
+  EXPECT_EQ(g.highscores[3].moves, 12);
+  EXPECT_EQ(g.highscores[3].date, (Date{2025, 2, 1}));
+  EXPECT_EQ(g.highscores[2].name, FixName("Spieler 1"));
+  EXPECT_EQ(g.highscores[2].date, (Date{2026, 12, 18}));
 }
 
 TEST_F(SettingsTest, LeavesTheScratchEntryAlone) {
   WriteDefaultIni(g);
-  g.Highscores[10].Moves = 42;
-  g.Highscores[10].Time = "77";
+  g.highscores[10].moves = 42;
+  g.highscores[10].time = "77";
   LoadSettings(g);
-  EXPECT_EQ(g.Highscores[10].Moves, 42);
-  EXPECT_EQ(g.Highscores[10].Time, "77");
+  EXPECT_EQ(g.highscores[10].moves, 42);
+  EXPECT_EQ(g.highscores[10].time, "77");
 }
 
 struct ValueCase {
@@ -233,9 +233,9 @@ struct ValueCase {
 
 std::int64_t Observed(const test::Fixture& fx, const std::string& key) {
   const Game& g = fx.game;
-  if (key == "Hintergrund") return g.BackgroundColor;
-  if (key == "Leerfeld") return g.EmptyColor;
-  if (SameName(key, "Rückseite")) return g.BackDesign;
+  if (key == "Hintergrund") return g.tableColour;
+  if (key == "Leerfeld") return g.emptyColour;
+  if (SameName(key, "Rückseite")) return g.cardBack;
   if (key == "Sound") return fx.game.switches.on(Switch::Sound);
   if (key == "Zeige Karten") return fx.game.switches.on(Switch::ShowCards);
   if (key == "Sammler") return fx.game.switches.on(Switch::Collector);
@@ -291,7 +291,7 @@ TEST_F(SettingsTest, ValuesConvert) {
   };
   for (const auto& c : cases) {
     test::Fixture fx;
-    fx.game.IniPath = g.IniPath;
+    fx.game.iniPath = g.iniPath;
     write(std::string("[MORVA]\n") + c.key + "=" + c.text + "\n");
     for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
       fx.game.switches.set(s, c.expected == 0);
@@ -317,82 +317,82 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
   const HighscoreEntry def = DefaultEntry(Date{2026, 12, 18});
   const auto isDefault = [&](const HighscoreEntry& e) {
     // Made here, or read from the default text the loader stands in for the missing one.
-    return e.Name == def.Name && e.Moves == 999 && e.Time == "999" && e.Date == def.Date &&
-           (e.storedDate.empty() || e.storedDate == FormatGermanDate(def.Date));
+    return e.name == def.name && e.moves == 999 && e.time == "999" && e.date == def.date &&
+           (e.storedDate.empty() || e.storedDate == FormatGermanDate(def.date));
   };
   const CorpusCase cases[] = {
       {"empty.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.PlayerName, "");
-         EXPECT_EQ(fx.game.BackDesign, 54);
+         EXPECT_EQ(fx.game.playerName, "");
+         EXPECT_EQ(fx.game.cardBack, 54);
          EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
-         for (int i = 0; i < 10; ++i) EXPECT_TRUE(isDefault(fx.game.Highscores[i])) << i;
+         for (int i = 0; i < 10; ++i) EXPECT_TRUE(isDefault(fx.game.highscores[i])) << i;
        }},
       {"truncated.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.PlayerName, "Anna");
-         EXPECT_EQ(fx.game.BackgroundColor, 255u);
-         const auto& e = fx.game.Highscores[0];
-         EXPECT_EQ(e.Name, FixName("Bernd"));
-         EXPECT_EQ(e.Moves, 40);
-         EXPECT_EQ(e.Time, "120");
-         EXPECT_EQ(e.Date, (Date{2025, 4, 3}));
-         EXPECT_TRUE(isDefault(fx.game.Highscores[1]));
+         EXPECT_EQ(fx.game.playerName, "Anna");
+         EXPECT_EQ(fx.game.tableColour, 255u);
+         const auto& e = fx.game.highscores[0];
+         EXPECT_EQ(e.name, FixName("Bernd"));
+         EXPECT_EQ(e.moves, 40);
+         EXPECT_EQ(e.time, "120");
+         EXPECT_EQ(e.date, (Date{2025, 4, 3}));
+         EXPECT_TRUE(isDefault(fx.game.highscores[1]));
        }},
       {"garbage.bin",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.BackDesign, 57);
-         EXPECT_EQ(fx.game.PlayerName, "");
-         EXPECT_TRUE(isDefault(fx.game.Highscores[0]));
+         EXPECT_EQ(fx.game.cardBack, 57);
+         EXPECT_EQ(fx.game.playerName, "");
+         EXPECT_TRUE(isDefault(fx.game.highscores[0]));
        }},
       {"cp1252.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.PlayerName, "Jörg Müller");
-         EXPECT_EQ(fx.game.BackgroundColor, 8421504u);
-         EXPECT_EQ(fx.game.EmptyColor, 255u);
-         EXPECT_EQ(fx.game.BackDesign, 62);
+         EXPECT_EQ(fx.game.playerName, "Jörg Müller");
+         EXPECT_EQ(fx.game.tableColour, 8421504u);
+         EXPECT_EQ(fx.game.emptyColour, 255u);
+         EXPECT_EQ(fx.game.cardBack, 62);
          EXPECT_TRUE(fx.game.switches.on(Switch::ShowCards));
          EXPECT_TRUE(fx.game.switches.on(Switch::Collector));
          EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
          EXPECT_TRUE(fx.game.switches.on(Switch::RandomBack));
-         const auto& e = fx.game.Highscores[0];
-         EXPECT_EQ(e.Name, FixName("Gräfin € Ÿ"));
-         EXPECT_EQ(e.Moves, 77);
-         EXPECT_EQ(e.Time, "654");
-         EXPECT_EQ(e.Date, (Date{1999, 12, 24}));
+         const auto& e = fx.game.highscores[0];
+         EXPECT_EQ(e.name, FixName("Gräfin € Ÿ"));
+         EXPECT_EQ(e.moves, 77);
+         EXPECT_EQ(e.time, "654");
+         EXPECT_EQ(e.date, (Date{1999, 12, 24}));
        }},
       {"crlf.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.PlayerName, "Zoë");
+         EXPECT_EQ(fx.game.playerName, "Zoë");
          EXPECT_TRUE(fx.game.switches.on(Switch::Sound));
-         EXPECT_EQ(fx.game.Highscores[0].Name, FixName("Anna"));
-         EXPECT_EQ(fx.game.Highscores[0].Moves, 30);
-         EXPECT_EQ(fx.game.Highscores[0].Date, (Date{2024, 2, 1}));
+         EXPECT_EQ(fx.game.highscores[0].name, FixName("Anna"));
+         EXPECT_EQ(fx.game.highscores[0].moves, 30);
+         EXPECT_EQ(fx.game.highscores[0].date, (Date{2024, 2, 1}));
        }},
       {"hash_names.ini",
        [&](const test::Fixture& fx) {
-         const auto& h = fx.game.Highscores;
-         EXPECT_EQ(h[0].Name, FixName("Max#Moritz"));
-         EXPECT_EQ(h[0].Moves, 12);
-         EXPECT_EQ(h[0].Time, "345");
-         EXPECT_EQ(h[0].Date, (Date{2024, 6, 5}));
-         EXPECT_EQ(h[1].Name, FixName("#"));
-         EXPECT_EQ(h[1].Moves, 7);
+         const auto& h = fx.game.highscores;
+         EXPECT_EQ(h[0].name, FixName("Max#Moritz"));
+         EXPECT_EQ(h[0].moves, 12);
+         EXPECT_EQ(h[0].time, "345");
+         EXPECT_EQ(h[0].date, (Date{2024, 6, 5}));
+         EXPECT_EQ(h[1].name, FixName("#"));
+         EXPECT_EQ(h[1].moves, 7);
          EXPECT_TRUE(isDefault(h[2]));
          EXPECT_TRUE(isDefault(h[3]));
-         EXPECT_EQ(h[4].Name, std::string(20, ' '));
-         EXPECT_EQ(h[4].Moves, 3);
+         EXPECT_EQ(h[4].name, std::string(20, ' '));
+         EXPECT_EQ(h[4].moves, 3);
          EXPECT_TRUE(isDefault(h[5]));
        }},
       {"dates.ini",
        [&](const test::Fixture& fx) {
-         const auto& h = fx.game.Highscores;
+         const auto& h = fx.game.highscores;
          EXPECT_EQ(h[0].storedDate, "2024-06-05");
-         EXPECT_EQ(h[0].Moves, 10);
-         EXPECT_EQ(h[1].Date, (Date{2024, 6, 5}));
+         EXPECT_EQ(h[0].moves, 10);
+         EXPECT_EQ(h[1].date, (Date{2024, 6, 5}));
          EXPECT_EQ(h[1].storedDate, "5.6.2024");
          EXPECT_EQ(h[2].storedDate, "31.02.2024");
-         EXPECT_EQ(h[3].Name, FixName("Dora"));
+         EXPECT_EQ(h[3].name, FixName("Dora"));
          EXPECT_EQ(h[3].storedDate, "");
          EXPECT_EQ(h[4].storedDate, "06/05/2024 12:00");
        }},
@@ -400,11 +400,11 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
        [&](const test::Fixture& fx) {
          std::string umlauts;
          for (int i = 0; i < 254; ++i) umlauts += "Ä";
-         EXPECT_EQ(fx.game.PlayerName, umlauts);
-         EXPECT_EQ(fx.game.BackgroundColor, 0u);
-         EXPECT_EQ(fx.game.EmptyColor, 0u);
-         EXPECT_EQ(fx.game.BackDesign, 54);
-         EXPECT_TRUE(isDefault(fx.game.Highscores[0]));
+         EXPECT_EQ(fx.game.playerName, umlauts);
+         EXPECT_EQ(fx.game.tableColour, 0u);
+         EXPECT_EQ(fx.game.emptyColour, 0u);
+         EXPECT_EQ(fx.game.cardBack, 54);
+         EXPECT_TRUE(isDefault(fx.game.highscores[0]));
        }},
   };
   for (const auto& c : cases) {
@@ -412,7 +412,7 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
     const std::string bytes = Corpus(c.file);
     ASSERT_TRUE(c.file == std::string("empty.ini") || !bytes.empty());
     test::Fixture fx;
-    fx.game.IniPath = g.IniPath;
+    fx.game.iniPath = g.iniPath;
     write(bytes);
     LoadSettings(fx.game);
     c.check(fx);
@@ -421,7 +421,7 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
     const std::string saved = file();
     EXPECT_TRUE(IsValidUtf8(saved));
     test::Fixture again;
-    again.game.IniPath = g.IniPath;
+    again.game.iniPath = g.iniPath;
     LoadSettings(again.game);
     c.check(again);
   }
@@ -441,15 +441,15 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
     SCOPED_TRACE(c.file);
     write(Corpus(c.file));
     test::Fixture fx;
-    fx.game.IniPath = g.IniPath;
+    fx.game.iniPath = g.iniPath;
     LoadSettings(fx.game);
-    EXPECT_EQ(fx.game.PlayerName, "Anna Ärger");
-    EXPECT_EQ(fx.game.BackDesign, 60);
-    EXPECT_EQ(fx.game.BackgroundColor, 255u);
+    EXPECT_EQ(fx.game.playerName, "Anna Ärger");
+    EXPECT_EQ(fx.game.cardBack, 60);
+    EXPECT_EQ(fx.game.tableColour, 255u);
     EXPECT_TRUE(fx.game.switches.on(Switch::RandomBack));
     EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
-    EXPECT_EQ(fx.game.Highscores[0].Name, FixName("Jörg"));
-    EXPECT_EQ(fx.game.Highscores[0].Moves, 88);
+    EXPECT_EQ(fx.game.highscores[0].name, FixName("Jörg"));
+    EXPECT_EQ(fx.game.highscores[0].moves, 88);
     ASSERT_EQ(SaveSettings(fx.game), std::nullopt);
     const std::string saved = file();
     EXPECT_TRUE(IsValidUtf8(saved));
@@ -462,10 +462,10 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
     EXPECT_NE(saved.find(std::string(c.eol) + "Spielername=Anna Ärger" + c.eol), std::string::npos);
     EXPECT_EQ(saved.find("[Morva]", saved.find("[Morva]") + 1), std::string::npos);
     test::Fixture again;
-    again.game.IniPath = g.IniPath;
+    again.game.iniPath = g.iniPath;
     LoadSettings(again.game);
-    EXPECT_EQ(again.game.PlayerName, "Anna Ärger");
-    EXPECT_EQ(again.game.BackDesign, 60);
+    EXPECT_EQ(again.game.playerName, "Anna Ärger");
+    EXPECT_EQ(again.game.cardBack, 60);
   }
 }
 
@@ -489,8 +489,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadStopsTheStart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(g.IniPath);
-    c.make(g.IniPath);
+    fs::remove_all(g.iniPath);
+    c.make(g.iniPath);
     const auto listing = [&] {
       std::string out;
       for (const auto& e : fs::directory_iterator(dir_)) {
@@ -510,7 +510,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadStopsTheStart) {
         ADD_FAILURE() << "no error";
       } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()),
-                  "Die Einstellungsdatei „" + g.IniPath + "“ kann nicht gelesen werden: " + c.why);
+                  "Die Einstellungsdatei „" + g.iniPath + "“ kann nicht gelesen werden: " + c.why);
       }
     }
     EXPECT_EQ(listing(), before);
@@ -521,24 +521,24 @@ TEST_F(SettingsTest, ALinkedFileIsSavedThroughTheLink) {
   const std::string target = dir_ + "/Sicherung/mein.ini";
   fs::create_directory(dir_ + "/Sicherung");
   Spit(target, "; meine Liste\n[Morva]\nSpielername=Alt\n");
-  ASSERT_EQ(symlink(target.c_str(), g.IniPath.c_str()), 0);
+  ASSERT_EQ(symlink(target.c_str(), g.iniPath.c_str()), 0);
   LoadSettings(g);
-  EXPECT_EQ(g.PlayerName, "Alt");
-  g.PlayerName = "Neu";
+  EXPECT_EQ(g.playerName, "Alt");
+  g.playerName = "Neu";
   ASSERT_EQ(SaveSettings(g), std::nullopt);
-  EXPECT_TRUE(fs::is_symlink(g.IniPath));
+  EXPECT_TRUE(fs::is_symlink(g.iniPath));
   EXPECT_TRUE(test::Slurp(target).starts_with("; meine Liste\n[Morva]\nSpielername=Neu\n"));
 }
 
 TEST_F(SettingsTest, AReadOnlyFileIsNotReplaced) {
   write("[Morva]\nSpielername=Eingefroren\n");
-  chmod(g.IniPath.c_str(), 0444);
-  g.PlayerName = "Neu";
-  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.IniPath +
+  chmod(g.iniPath.c_str(), 0444);
+  g.playerName = "Neu";
+  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.iniPath +
                                  "“ kann nicht gespeichert werden: Die Datei ist schreibgeschützt");
   EXPECT_EQ(file(), "[Morva]\nSpielername=Eingefroren\n");
   struct stat st {};
-  ASSERT_EQ(stat(g.IniPath.c_str(), &st), 0);
+  ASSERT_EQ(stat(g.iniPath.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
@@ -587,7 +587,7 @@ TEST_F(SettingsTest, ReadOnlyFolderFailsAtFirstStartAndCreatesNothing) {
     WriteDefaultIni(g);
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.IniPath +
+    EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.iniPath +
                                          "“ kann nicht angelegt werden: Keine Berechtigung");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 0);
@@ -596,12 +596,12 @@ TEST_F(SettingsTest, ReadOnlyFolderFailsAtFirstStartAndCreatesNothing) {
 TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
   WriteDefaultIni(g);
   const std::string before = file();
-  g.PlayerName = "Neu";
+  g.playerName = "Neu";
   makeReadOnly();
   // The player's own file: only the folder stands in the way.
-  ASSERT_EQ(chown(g.IniPath.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chown(g.iniPath.c_str(), 65534, 65534), 0);
   AsOtherUser nobody;
-  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.IniPath +
+  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.iniPath +
                                  "“ kann nicht gespeichert werden: Keine Berechtigung");
   EXPECT_EQ(file(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
@@ -609,7 +609,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
 
 TEST_F(SettingsTest, UnreadableFileIsNotOverwritten) {
   write("[Morva]\nfremd=1\n");
-  chmod(g.IniPath.c_str(), 0);
+  chmod(g.iniPath.c_str(), 0);
   {
     AsOtherUser nobody;
     const auto error = SaveSettings(g);
@@ -631,10 +631,10 @@ TEST(HighscoreRange, AMoveCountBelowNoneIsADamagedEntry) {
   for (const char* value : {"Anna#-1#60#01.02.2024", "Anna#-2147483648#60#01.02.2024"}) {
     SCOPED_TRACE(value);
     const HighscoreEntry e = ParseHighscore(std::string(value), dates, today);
-    EXPECT_EQ(e.Name, DefaultEntry(today).Name);
-    EXPECT_EQ(e.Moves, 999);
+    EXPECT_EQ(e.name, DefaultEntry(today).name);
+    EXPECT_EQ(e.moves, 999);
   }
-  EXPECT_EQ(ParseHighscore(std::string("Anna#0#60#01.02.2024"), dates, today).Moves, 0);
+  EXPECT_EQ(ParseHighscore(std::string("Anna#0#60#01.02.2024"), dates, today).moves, 0);
 }
 
 }  // namespace

@@ -69,12 +69,12 @@ TEST(StatisticsRange, EachValueIsHeldToItsRange) {
 
 struct Counted : ::testing::Test {
   Counted() {
-    f.game.IniPath = dir.file("Morva.ini");
+    f.game.iniPath = dir.file("Morva.ini");
     f.game.switches.set(Switch::Sound, false);
   }
   // The section as the player left it, loaded as at start-up.
   void load(const std::string& section) {
-    std::ofstream(SecondFilePath(f.game.IniPath)) << "[Statistik]\n" << section;
+    std::ofstream(SecondFilePath(f.game.iniPath)) << "[Statistik]\n" << section;
     LoadSettings(f.game);
   }
   TempFolder dir;
@@ -86,7 +86,7 @@ TEST_F(Counted, ALongestLosingStreakGrowsNoFurtherOnTheNextDeal) {
   DealInOrder(f);  // the game left open is lost
   EXPECT_EQ(f.game.session.statistics().streak, -kMost);
   EXPECT_EQ(f.game.session.statistics().longestLosses, kMost);
-  EXPECT_EQ(LoadStatistics(SecondFilePath(f.game.IniPath)).streak, -kMost);
+  EXPECT_EQ(LoadStatistics(SecondFilePath(f.game.iniPath)).streak, -kMost);
 }
 
 TEST_F(Counted, CountsAtTheirLargestStayThereThroughAMoveAndAWin) {

@@ -14,7 +14,7 @@ TEST(StatisticsSave, AFailureIsToldAndPlayGoesOn) {
   Fixture f;
   f.game.switches.set(Switch::Sound, false);
   DealInOrder(f);
-  f.game.IniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
+  f.game.iniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
   f.table.saveFailures.clear();
   StockClick(f.game);  // the first move: the game counts as played, and is saved at once
   EXPECT_EQ(f.game.session.statistics().played, 1);

@@ -26,13 +26,13 @@ class StoreKeys : public testing::Test {
   StoreKeys() {
     std::string templ = (fs::temp_directory_path() / "morva-keys-XXXXXX").string();
     dir_ = mkdtemp(templ.data());
-    s.AppDir = dir_ + "/";
-    s.IniPath = s.AppDir + "Morva.ini";
+    s.appDir = dir_ + "/";
+    s.iniPath = s.appDir + "Morva.ini";
   }
   ~StoreKeys() override { fs::remove_all(dir_); }
 
   std::map<std::string, std::string> savedKeys() const {
-    const ProfileFile f = ProfileFile::parse(test::Slurp(s.IniPath));
+    const ProfileFile f = ProfileFile::parse(test::Slurp(s.iniPath));
     std::map<std::string, std::string> keys;
     for (const SettingsKey& k : SettingsTable())
       keys[k.name] = f.get(kSection, k.name).value_or("");
@@ -55,7 +55,7 @@ TEST_F(StoreKeys, TheDefaultFileHoldsEveryKeyOfTheTableInItsOrderAndASaveTheSame
     if (k.type == SettingType::Score) expected += "18.12.2026";
     expected += "\n";
   }
-  EXPECT_EQ(test::Slurp(s.IniPath), expected);
+  EXPECT_EQ(test::Slurp(s.iniPath), expected);
 
   LoadSettings(s, dates, today);
   const KeyValues keys = SettingsKeys(s, dates);
@@ -73,14 +73,14 @@ TEST_F(StoreKeys, TheDefaultFileHoldsEveryKeyOfTheTableInItsOrderAndASaveTheSame
 TEST_F(StoreKeys, TheDefaultsWrittenLoadAsAFreshSettingsValue) {
   WriteDefaultIni(s, dates, today);
   // Opposite of every default, so that each key must be read to come out right.
-  s.PlayerName = "x";
-  s.BackgroundColor = s.EmptyColor = 1;
-  s.BackDesign = 60;
+  s.playerName = "x";
+  s.tableColour = s.emptyColour = 1;
+  s.cardBack = 60;
   s.switches = Switches{false, true, true, true};
   LoadSettings(s, dates, today);
 
   Settings fresh;
-  for (int i = 0; i < 10; ++i) fresh.Highscores[i] = DefaultEntry(today);
+  for (int i = 0; i < 10; ++i) fresh.highscores[i] = DefaultEntry(today);
   EXPECT_EQ(SettingsKeys(s, dates), SettingsKeys(fresh, dates));
   EXPECT_EQ(s.switches, Switches{});
 }
@@ -115,12 +115,12 @@ TEST_F(StoreKeys, EachKeyIsReadAndWrittenBackOnItsOwn) {
 
   for (const SettingsKey& k : SettingsTable()) {
     SCOPED_TRACE(k.name);
-    fs::remove(s.IniPath);
+    fs::remove(s.iniPath);
     WriteDefaultIni(s, dates, today);
-    ProfileFile f = ProfileFile::parse(test::Slurp(s.IniPath));
+    ProfileFile f = ProfileFile::parse(test::Slurp(s.iniPath));
     const Sample sample = SampleOf(k);
     f.set(kSection, k.name, sample.text);
-    std::ofstream(s.IniPath, std::ios::binary) << f.serialize();
+    std::ofstream(s.iniPath, std::ios::binary) << f.serialize();
 
     Settings loaded = s;
     LoadSettings(loaded, dates, today);
@@ -146,7 +146,7 @@ TEST_F(StoreKeys, SwitchesOfBothFilesReadAlike) {
   const std::string second = dir_ + "/Morva-Spiel.ini";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    std::ofstream(s.IniPath, std::ios::binary) << "[Morva]\nSound=" << c.text << "\n";
+    std::ofstream(s.iniPath, std::ios::binary) << "[Morva]\nSound=" << c.text << "\n";
     s.switches.sound = !c.reads.value_or(false);
     LoadSettings(s, dates, today);
     EXPECT_EQ(s.switches.sound, c.reads.value_or(false));

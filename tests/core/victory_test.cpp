@@ -31,11 +31,11 @@ TEST_F(Bounce, LaunchTakesSevenDrawsInOrder) {
   script({0.5f, 0.9f, 0.1f, 0.0f, 0.2f, 0.999f, 0.0f});
   StartVictory(g);
   EXPECT_EQ(f.random.draws, 7) << "a deal of a known deck draws nothing";
-  EXPECT_EQ(g.victory.BounceDX, 24);
-  EXPECT_EQ(g.victory.BounceDY, -200);
+  EXPECT_EQ(g.victory.dx, 24);
+  EXPECT_EQ(g.victory.dy, -200);
   EXPECT_EQ(g.victory.card.number, 1);  // floor(50 * 0) + 1
-  EXPECT_EQ(g.victory.BounceX, 4680 + 24);
-  EXPECT_EQ(g.victory.BounceY, 360 - 200);
+  EXPECT_EQ(g.victory.x, 4680 + 24);
+  EXPECT_EQ(g.victory.y, 360 - 200);
   EXPECT_TRUE(f.table.timer1);
   EXPECT_TRUE(f.table.timer2);
   for (int i = 0; i < kCellCount; ++i) EXPECT_FALSE(g.board[i].visible) << i;
@@ -53,8 +53,8 @@ TEST_F(Bounce, ThresholdAndFaces) {
                         Case{0.0f, 0.5f, -1, 26}, Case{0.99f, 0.03f, 1, 2}}) {
     script({0.0f, c.sign, 0.0f, 0.0f, c.sign, 0.0f, c.face});
     LaunchBouncingCard(g);
-    EXPECT_EQ(g.victory.BounceDX, c.direction) << c.sign;
-    EXPECT_EQ(g.victory.BounceDY, c.direction) << c.sign;
+    EXPECT_EQ(g.victory.dx, c.direction) << c.sign;
+    EXPECT_EQ(g.victory.dy, c.direction) << c.sign;
     EXPECT_EQ(g.victory.card, (Picture{c.number, kFaceUp, 0}));
   }
 }
@@ -79,19 +79,19 @@ TEST_F(Bounce, StepsPaintThenTurnStrictlyPastTheOuterEdges) {
       {100, -1, 7, -5, 7, 5, "above the top"},
   };
   for (const Case& c : cases) {
-    g.victory.BounceX = c.x;
-    g.victory.BounceY = c.y;
-    g.victory.BounceDX = c.dx;
-    g.victory.BounceDY = c.dy;
+    g.victory.x = c.x;
+    g.victory.y = c.y;
+    g.victory.dx = c.dx;
+    g.victory.dy = c.dy;
     f.table.painted.clear();
     StepBouncingCard(g);
     ASSERT_EQ(f.table.painted.size(), 1u);
     EXPECT_EQ(f.table.painted[0].x, c.x) << c.what;  // painted where it was, before the move
     EXPECT_EQ(f.table.painted[0].y, c.y) << c.what;
-    EXPECT_EQ(g.victory.BounceDX, c.expectDx) << c.what;
-    EXPECT_EQ(g.victory.BounceDY, c.expectDy) << c.what;
-    EXPECT_EQ(g.victory.BounceX, c.x + c.expectDx) << c.what;
-    EXPECT_EQ(g.victory.BounceY, c.y + c.expectDy) << c.what;
+    EXPECT_EQ(g.victory.dx, c.expectDx) << c.what;
+    EXPECT_EQ(g.victory.dy, c.expectDy) << c.what;
+    EXPECT_EQ(g.victory.x, c.x + c.expectDx) << c.what;
+    EXPECT_EQ(g.victory.y, c.y + c.expectDy) << c.what;
   }
 }
 

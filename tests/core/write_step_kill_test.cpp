@@ -87,7 +87,7 @@ int RunChild(const TempFolder& t, const std::string& scenario, int killAt, Steps
 std::string ListText(const HighscoreList& list) {
   std::ostringstream s;
   for (int i = 0; i < 10; ++i)
-    s << list[i].Name << ' ' << list[i].Moves << ' ' << list[i].Time << '\n';
+    s << list[i].name << ' ' << list[i].moves << ' ' << list[i].time << '\n';
   return s.str();
 }
 
@@ -102,7 +102,7 @@ struct Seen {
 Seen Look(const TempFolder& t) {
   Fixture f;
   OpenFiles(f.game, t.file("Morva.ini"));
-  Seen s{f.game.session.statistics(), ListText(f.game.Highscores), CanResume(f.game), std::nullopt};
+  Seen s{f.game.session.statistics(), ListText(f.game.highscores), CanResume(f.game), std::nullopt};
   if (ResumeGame(f.game)) s.game = SavedGameOf(f.game);
   return s;
 }

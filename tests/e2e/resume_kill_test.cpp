@@ -144,7 +144,7 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
   const auto start = Rebuild(*dealt);
   ASSERT_TRUE(start);
   model.game.session.restore({start->pos, start->history, dealt->dealNumber, 0, false});
-  model.game.BackDesign = dealt->back;
+  model.game.cardBack = dealt->back;
   const auto expected = [&] {
     SavedGame s = SavedGameOf(model.game);
     s.seconds = 0;

@@ -32,8 +32,8 @@ struct Resuming {
   test::GermanDates dates;
   Game game{Seams{nullptr, nullptr, &clock, nullptr, &dates}};
   Resuming() {
-    game.AppDir = ProgramFolder();
-    game.IniPath = game.AppDir + "Morva.ini";
+    game.appDir = ProgramFolder();
+    game.iniPath = game.appDir + "Morva.ini";
     game.switches.sound = false;
   }
 };

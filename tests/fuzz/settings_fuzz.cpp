@@ -59,7 +59,7 @@ bool Storable(const std::string& value) {
 // The same entry, written the same: a date made in this run is written in the current format
 // and read back as the text it was written as.
 bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b, const DateFormat& dates) {
-  return a.Name == b.Name && a.Moves == b.Moves && a.Time == b.Time && a.Date == b.Date &&
+  return a.name == b.name && a.moves == b.moves && a.time == b.time && a.date == b.date &&
          HighscoreText(a, dates) == HighscoreText(b, dates);
 }
 
@@ -69,8 +69,8 @@ struct Loaded {
   Game game{Seams{nullptr, nullptr, &clock, nullptr, &dates}};
 
   Loaded() {
-    game.AppDir = ProgramFolder();
-    game.IniPath = game.AppDir + "Morva.ini";
+    game.appDir = ProgramFolder();
+    game.iniPath = game.appDir + "Morva.ini";
     LoadSettings(game);
   }
 };
@@ -92,19 +92,19 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
   const Game& a = first.game;
   const Game& b = second.game;
   // A saved entry can grow past what the file holds exactly (its name is padded to 20).
-  bool allStorable = Storable(a.PlayerName);
-  if (Storable(a.PlayerName)) Require(a.PlayerName == b.PlayerName, "player name lost");
-  Require(a.BackgroundColor == b.BackgroundColor && a.EmptyColor == b.EmptyColor, "colour lost");
-  Require(a.BackDesign == b.BackDesign, "back lost");
+  bool allStorable = Storable(a.playerName);
+  if (Storable(a.playerName)) Require(a.playerName == b.playerName, "player name lost");
+  Require(a.tableColour == b.tableColour && a.emptyColour == b.emptyColour, "colour lost");
+  Require(a.cardBack == b.cardBack, "back lost");
   for (const Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
     Require(a.option(s) == b.option(s), "switch lost");
   }
   for (int i = 0; i < 10; ++i) {
-    if (!Storable(HighscoreText(a.Highscores[i], *a.seams.dates))) {
+    if (!Storable(HighscoreText(a.highscores[i], *a.seams.dates))) {
       allStorable = false;
       continue;
     }
-    Require(SameEntry(a.Highscores[i], b.Highscores[i], *a.seams.dates), "entry lost");
+    Require(SameEntry(a.highscores[i], b.highscores[i], *a.seams.dates), "entry lost");
   }
 
   Require(SaveSettings(b) == std::nullopt, "second save failed");

@@ -64,7 +64,7 @@ class DarkPaletteTest : public ::testing::Test {
 };
 
 TEST_F(DarkPaletteTest, TheHighScoreGridFollowsIt) {
-  f.game().Highscores[0].Name = "Anna";
+  f.game().highscores[0].name = "Anna";
   f.trigger("mnuhighscore");
   auto* w = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);

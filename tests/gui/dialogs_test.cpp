@@ -96,7 +96,7 @@ int Selected(const BackChooser& b) {
 class Preselection : public Dialogs, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(Preselection, FollowsTheBackDesign) {
-  g().BackDesign = GetParam().first;
+  g().cardBack = GetParam().first;
   auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(Selected(*b), GetParam().second);
@@ -114,12 +114,12 @@ TEST_F(Dialogs, ChooserDrawsTheElevenBacksWithATurnEach) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(f.sound.count("turn.wav") - turns, 11);
   for (int k = 0; k < 11; ++k) {
-    EXPECT_EQ(b->cells->pictures()[k].image, (CardImage{PictureKind::Back, k, g().EmptyColor}));
+    EXPECT_EQ(b->cells->pictures()[k].image, (CardImage{PictureKind::Back, k, g().emptyColour}));
     // Each option button stands just below its cell.
     const QRect cell = b->cells->cellRect(k);
     EXPECT_EQ(b->options[k]->geometry().topLeft(), cell.topLeft() + QPoint(24, 104)) << k;
   }
-  EXPECT_EQ(b->palette().color(QPalette::Window), FromColorRef(g().BackgroundColor));
+  EXPECT_EQ(b->palette().color(QPalette::Window), FromColorRef(g().tableColour));
   b->close();
 }
 
@@ -133,8 +133,8 @@ TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
   Click(b->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->backsWindow, nullptr);
-  EXPECT_EQ(g().BackDesign, 57);
-  const Picture back{57, kFaceDown, g().EmptyColor};
+  EXPECT_EQ(g().cardBack, 57);
+  const Picture back{57, kFaceDown, g().emptyColour};
   int closed = 0;
   for (int i = 0; i < kCellCount; ++i) {
     const Cell& now = g().board[i];
@@ -158,7 +158,7 @@ TEST_F(Dialogs, ChooserOkWithAnEmptyStockKeepsItsMarker) {
   ASSERT_NE(b, nullptr);
   Click(b->options[10]);
   Click(b->okButton);
-  EXPECT_EQ(g().BackDesign, 64);
+  EXPECT_EQ(g().cardBack, 64);
   EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
 }
 
@@ -168,8 +168,8 @@ enum class Leave { Cancel, CloseButton, OkWithNone };
 class ChooserLeaves : public Dialogs, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(ChooserLeaves, BackAndBoardUnchanged) {
-  if (GetParam() == Leave::OkWithNone) g().BackDesign = kLastBack;
-  const auto design = g().BackDesign;
+  if (GetParam() == Leave::OkWithNone) g().cardBack = kLastBack;
+  const auto design = g().cardBack;
   const auto before = cells();
   auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
@@ -187,7 +187,7 @@ TEST_P(ChooserLeaves, BackAndBoardUnchanged) {
   }
   DeleteClosed();
   EXPECT_EQ(f.window->backsWindow, nullptr);
-  EXPECT_EQ(g().BackDesign, design);
+  EXPECT_EQ(g().cardBack, design);
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].picture, before[i].picture) << i;
 }
 
@@ -195,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(, ChooserLeaves,
                          ::testing::Values(Leave::Cancel, Leave::CloseButton, Leave::OkWithNone));
 
 TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
-  g().BackDesign = 54;
+  g().cardBack = 54;
   auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   for (const int k : {3, 10, 0}) {
@@ -209,7 +209,7 @@ TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
   QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, b->cells->mapTo(b, between));
   EXPECT_EQ(Selected(*b), 0);
   b->findChild<QPushButton*>("cmdOK")->click();
-  EXPECT_EQ(g().BackDesign, 54);
+  EXPECT_EQ(g().cardBack, 54);
 }
 
 TEST_F(Dialogs, ChooserAskedForAgainComesToTheFrontAsLeft) {
@@ -275,7 +275,7 @@ TEST_P(PlayerName, OkStoresTheTextExactly) {
   Click(w->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->nameWindow, nullptr);
-  EXPECT_EQ(g().PlayerName, GetParam());
+  EXPECT_EQ(g().playerName, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayerName,
@@ -283,7 +283,7 @@ INSTANTIATE_TEST_SUITE_P(, PlayerName,
                                            "Jürgen"));
 
 TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
-  g().PlayerName = "Berta";
+  g().playerName = "Berta";
   auto* w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
   QTest::keyClicks(w->nameEdit, QStringLiteral("xyz"));
@@ -292,7 +292,7 @@ TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
   EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Bertaxyz"));
   w->close();
   DeleteClosed();
-  EXPECT_EQ(g().PlayerName, "Berta");
+  EXPECT_EQ(g().playerName, "Berta");
   // The next opening shows the stored name afresh.
   w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
@@ -308,7 +308,7 @@ TEST_F(Dialogs, PlayerNameOpensOverTheMainWindowInTheTableColour) {
   const QPoint owner = f.window->frameGeometry().center();
   EXPECT_LE((w->frameGeometry().center() - owner).manhattanLength(), 2);
   EXPECT_EQ(w->size(), QSize(312, 122));
-  EXPECT_EQ(w->palette().color(QPalette::Window), FromColorRef(g().BackgroundColor));
+  EXPECT_EQ(w->palette().color(QPalette::Window), FromColorRef(g().tableColour));
   w->close();
 }
 
@@ -415,7 +415,7 @@ TEST_F(About, ShowsVersionRegistryValuesAndThreeFaces) {
   const std::array<CardId, 3> faces = {1, 26, 51};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(s->pictures->pictures()[i].image,
-              (CardImage{PictureKind::Face, faces[i], g().EmptyColor}));
+              (CardImage{PictureKind::Face, faces[i], g().emptyColour}));
   }
   EXPECT_EQ(s->emailLabel->text(), QStringLiteral(" morva@example.org"));
   EXPECT_EQ(s->emailLabel->toolTip(), QStringLiteral("Click to E-mail"));

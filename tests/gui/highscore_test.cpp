@@ -39,14 +39,14 @@ class Winning : public ::testing::Test {
 
 TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   almostWon();
-  g().PlayerName = "Gewinnerin";
+  g().playerName = "Gewinnerin";
   f.clock.seconds += 1200;
   dropOnFirstFoundation();
   EXPECT_EQ(CellCard(g().session.position(), 104), Card(13, kClubs));
-  EXPECT_EQ(g().Highscores[0].Name, "Gewinnerin          ");
-  EXPECT_EQ(g().Highscores[0].Moves, g().session.position().moves);
-  EXPECT_EQ(g().Highscores[0].Time, "1200");
-  EXPECT_EQ(g().Highscores[1].Moves, 999);
+  EXPECT_EQ(g().highscores[0].name, "Gewinnerin          ");
+  EXPECT_EQ(g().highscores[0].moves, g().session.position().moves);
+  EXPECT_EQ(g().highscores[0].time, "1200");
+  EXPECT_EQ(g().highscores[1].moves, 999);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
   EXPECT_TRUE(f.window->nextCardTimer.isActive());
 
@@ -54,7 +54,7 @@ TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   f.trigger("mnusound");  // stop-first: the board comes back
   ASSERT_FALSE(f.window->bounceTimer.isActive());
   f.click(104);
-  EXPECT_EQ(g().Highscores[1].Moves, 999);
+  EXPECT_EQ(g().highscores[1].moves, 999);
   EXPECT_FALSE(f.window->bounceTimer.isActive());
 }
 
@@ -63,7 +63,7 @@ TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
   f.window->set(Switch::Collector, true);
   f.click(kStockCell);  // a plain click: the release runs the collector, then the win check
   EXPECT_EQ(CellCard(g().session.position(), 104), Card(13, kClubs));
-  EXPECT_EQ(g().Highscores[0].Moves, 1);
+  EXPECT_EQ(g().highscores[0].moves, 1);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
 }
 
@@ -73,8 +73,8 @@ TEST_F(Winning, TheVictoryStepsOnTimeAndStopsBackToTheBoard) {
   f.release(f.cellPoint(92), Qt::RightButton);
   EXPECT_EQ(f.window->bounceTimer.interval(), 10);
   EXPECT_EQ(f.window->nextCardTimer.interval(), 5000);
-  const int x = g().victory.BounceX;
-  QTRY_VERIFY_WITH_TIMEOUT(g().victory.BounceX != x, 2000);  // the first card is on its way
+  const int x = g().victory.x;
+  QTRY_VERIFY_WITH_TIMEOUT(g().victory.x != x, 2000);  // the first card is on its way
   f.trigger("mnuhighscore");
   EXPECT_FALSE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) {
@@ -84,12 +84,12 @@ TEST_F(Winning, TheVictoryStepsOnTimeAndStopsBackToTheBoard) {
 }
 
 TEST_F(Winning, ListWindowShowsTheTenPlaces) {
-  g().Highscores[2].Name = "Zwanzig Zeichen lang";
-  g().Highscores[2].Moves = 87;
-  g().Highscores[2].Time = "654";
-  g().Highscores[2].Date = Date{2025, 3, 9};
-  g().Highscores[3].Date = Date{};
-  g().Highscores[3].storedDate = "3/9/25 kaputt";
+  g().highscores[2].name = "Zwanzig Zeichen lang";
+  g().highscores[2].moves = 87;
+  g().highscores[2].time = "654";
+  g().highscores[2].date = Date{2025, 3, 9};
+  g().highscores[3].date = Date{};
+  g().highscores[3].storedDate = "3/9/25 kaputt";
   f.trigger("mnuhighscore");
   auto* w = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);
@@ -114,7 +114,7 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "OK");
 
   // Asked for again while open: only brought to the front, with its old content.
-  g().Highscores[0].Moves = 5;
+  g().highscores[0].moves = 5;
   f.trigger("mnuhighscore");
   EXPECT_EQ(f.window->highscoreWindow.data(), w);
   EXPECT_EQ(grid->item(1, 1)->text(), "999");
@@ -171,7 +171,7 @@ TEST(ForeignDates, ShowInTheCurrentFormatAndStayAsWritten) {
   w->close();
 
   // A new first place is written in the current format; the others keep their texts.
-  RecordHighscore(f.game().Highscores, "Neu", 50, 300, Date{2027, 1, 2});
+  RecordHighscore(f.game().highscores, "Neu", 50, 300, Date{2027, 1, 2});
   ASSERT_EQ(SaveSettings(f.game()), std::nullopt);
   QFile file(f.dir.filePath(QStringLiteral("Morva.ini")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));

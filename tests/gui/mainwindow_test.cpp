@@ -152,7 +152,7 @@ TEST(MainWindow, StartsOnAnEmptyTableWithEveryCellHiddenAtItsPlace) {
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   EXPECT_EQ(QDir(QString::fromLocal8Bit(cwd)).canonicalPath(), QDir(f.dir.path()).canonicalPath());
-  EXPECT_TRUE(f.game().AppDir.back() == '/');
+  EXPECT_TRUE(f.game().appDir.back() == '/');
 }
 
 TEST(MainWindow, F2DealsThroughItsShortcut) {
@@ -175,7 +175,7 @@ TEST(MainWindow, CloseBoxBendenAndCtrlQSave) {
     GuiFixture f;
     f.start();
     f.window->activateWindow();
-    f.game().PlayerName = "Neuer Name";
+    f.game().playerName = "Neuer Name";
     f.window->set(Switch::Collector, true);
     leave(f);
     EXPECT_FALSE(f.window->isVisible());

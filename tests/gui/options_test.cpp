@@ -68,13 +68,13 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
     if (CellOpen(g().session.position(), i)) {
       EXPECT_EQ(c.picture, before[i]) << i;
     } else {
-      EXPECT_EQ(c.picture, (Picture{card, kFaceUp, g().EmptyColor})) << i;
+      EXPECT_EQ(c.picture, (Picture{card, kFaceUp, g().emptyColour})) << i;
       ++shown;
     }
   }
   EXPECT_EQ(shown, 28 - 8);
   EXPECT_EQ(g().board[kStockCell].picture,
-            (Picture{CellCard(g().session.position(), kStockCell), kFaceUp, g().EmptyColor}));
+            (Picture{CellCard(g().session.position(), kStockCell), kFaceUp, g().emptyColour}));
   EXPECT_EQ(pickUps(), pickUps0);
   for (int i = kFirstFoundation; i < kCellCount; ++i) {
     if (i != kStockCell) {
@@ -117,15 +117,15 @@ TEST_F(Options, CollectorSwitchedOnCollectsAtOnceAndOffMovesNothing) {
 }
 
 TEST_F(Options, RandomBackWaitsForTheNextDeal) {
-  ASSERT_EQ(g().BackDesign, kFirstBack);
+  ASSERT_EQ(g().cardBack, kFirstBack);
   const auto before = pictures();
   f.trigger("mnurndback");
   EXPECT_TRUE(f.window->isOn(Switch::RandomBack));
-  EXPECT_EQ(g().BackDesign, kFirstBack);
+  EXPECT_EQ(g().cardBack, kFirstBack);
   EXPECT_EQ(pictures(), before);
   f.random.after = 0.9999f;
   f.trigger("mnuneuesspiel");  // r = 0.9999: back 54 + 11
-  EXPECT_EQ(g().BackDesign, kLastBack);
+  EXPECT_EQ(g().cardBack, kLastBack);
   EXPECT_EQ(g().board[0].picture.number, kLastBack);
 }
 
@@ -173,7 +173,7 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
   const bool table = std::string(c.command) == "mnuhintergrund";
   f.window->set(Switch::Sound, true);
   PutCard(g(), kFirstFoundation + 2, Card(1, kHearts));  // one foundation holds a card
-  const std::uint32_t old = table ? g().BackgroundColor : g().EmptyColor;
+  const std::uint32_t old = table ? g().tableColour : g().emptyColour;
   const QColor choice(0x12, 0x34, 0x56);
   const std::uint32_t chosenRef = 0x563412;
   const int turns = f.sound.count("turn.wav");
@@ -191,7 +191,7 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
     EXPECT_EQ(seen.blackCustom, 16) << "call " << call;
   }
 
-  const std::uint32_t now = table ? g().BackgroundColor : g().EmptyColor;
+  const std::uint32_t now = table ? g().tableColour : g().emptyColour;
   EXPECT_EQ(now, c.chosen ? chosenRef : old);
   if (table) {
     EXPECT_EQ(f.window->board()->palette().color(QPalette::Window),

@@ -66,11 +66,11 @@ class PlayerHelp : public ::testing::Test {
   }
   bool enabled(const char* name) { return f.window->action(name)->isEnabled(); }
   QString secondFile() {
-    QFile file(QString::fromStdString(SecondFilePath(g().IniPath)));
+    QFile file(QString::fromStdString(SecondFilePath(g().iniPath)));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   QString firstFile() {
-    QFile file(QString::fromStdString(g().IniPath));
+    QFile file(QString::fromStdString(g().iniPath));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   GuiFixture f;
@@ -408,7 +408,7 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
       QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
 
   // Read again at the next start.
-  EXPECT_FALSE(LoadTableOptions(SecondFilePath(g().IniPath)).announceHelp);
+  EXPECT_FALSE(LoadTableOptions(SecondFilePath(g().iniPath)).announceHelp);
 }
 
 }  // namespace

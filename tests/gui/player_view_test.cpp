@@ -82,8 +82,8 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
   EXPECT_FALSE(status().contains(QString::fromUtf8("nicht mehr lösbar")));
   f.window->flushSaves();
   EXPECT_TRUE(
-      file(SecondFilePath(g().IniPath)).contains(QStringLiteral("Loesbarkeit_anzeigen=True")));
-  EXPECT_FALSE(file(g().IniPath).contains(QStringLiteral("Loesbarkeit")));
+      file(SecondFilePath(g().iniPath)).contains(QStringLiteral("Loesbarkeit_anzeigen=True")));
+  EXPECT_FALSE(file(g().iniPath).contains(QStringLiteral("Loesbarkeit")));
 
   // A click on the stock in a game that is lost: the next answer says so.
   const Position p = LostClubs(true);
@@ -101,10 +101,10 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
 
   // A game won with it on enters the list and the records.
   AlmostWon(g(), 7);
-  g().PlayerName = "Gewinnerin";
+  g().playerName = "Gewinnerin";
   f.dragOnto(RowStart[7], kFirstFoundation);
   ASSERT_TRUE(g().session.isWon());
-  EXPECT_EQ(g().Highscores[0].Moves, g().session.position().moves);
+  EXPECT_EQ(g().highscores[0].moves, g().session.position().moves);
   EXPECT_EQ(g().session.statistics().wonHelped, 0);
   EXPECT_EQ(g().session.statistics().fewestMoves, g().session.position().moves);
   EXPECT_FALSE(f.window->winnableProbe().running()) << "nothing to search once won";

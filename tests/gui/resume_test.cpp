@@ -194,7 +194,7 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
   EXPECT_EQ(g().session.dealNumber(), kLastDealNumber);
   EXPECT_TRUE(SameLayout(g().session.position(), DealPosition(DealDeck(kLastDealNumber))));
   f.window->flushSaves();
-  const auto saved = ReadSavedGame(SecondFilePath(g().IniPath));
+  const auto saved = ReadSavedGame(SecondFilePath(g().iniPath));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, kLastDealNumber) << "the number is kept with the saved game";
 }
@@ -284,7 +284,7 @@ TEST_F(SaveFaults, ClosingSavesTheGameTimeUpToNow) {
   key(Qt::Key_F2);
   f.click(kStockCell);
   f.clock.seconds += 12;
-  const std::string second = SecondFilePath(g().IniPath);
+  const std::string second = SecondFilePath(g().iniPath);
   f.window->close();
   const auto saved = ReadSavedGame(second);
   ASSERT_TRUE(saved);

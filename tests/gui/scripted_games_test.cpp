@@ -155,7 +155,7 @@ DeckCards StraightWin() {
 
 TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrated) {
   deal(StraightWin());
-  g().PlayerName = "Sammlerin";
+  g().playerName = "Sammlerin";
   for (int k = 0; k < 76; ++k) {
     f.click(kStockCell);
     const int target = foundationFor(CellCard(g().session.position(), kWasteTopCell));
@@ -175,15 +175,15 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
   }
   ASSERT_EQ(g().session.position().moves, 103);
   ASSERT_FALSE(f.window->bounceTimer.isActive());
-  ASSERT_EQ(g().Highscores[0].Moves, 999);
+  ASSERT_EQ(g().highscores[0].moves, 999);
 
   f.trigger("mnusammler");
   for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-    EXPECT_EQ(Cards()[CellCard(g().session.position(), fd)].Rank, 13) << fd;
+    EXPECT_EQ(Cards()[CellCard(g().session.position(), fd)].rank, 13) << fd;
   }
-  EXPECT_EQ(g().Highscores[0].Name, "Sammlerin           ");
-  EXPECT_EQ(g().Highscores[0].Moves, 104);
-  EXPECT_EQ(g().Highscores[1].Moves, 999);
+  EXPECT_EQ(g().highscores[0].name, "Sammlerin           ");
+  EXPECT_EQ(g().highscores[0].moves, 104);
+  EXPECT_EQ(g().highscores[1].moves, 999);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
   EXPECT_TRUE(f.window->nextCardTimer.isActive());
 }
@@ -200,7 +200,7 @@ TEST_F(ScriptedGame, TheBackChoosersOkStopsARunningVictory) {
   ASSERT_TRUE(f.window->bounceTimer.isActive());
   backs->findChild<QRadioButton*>("Option1_3")->setChecked(true);
   QTest::mouseClick(backs->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-  EXPECT_EQ(g().BackDesign, kFirstBack + 3);
+  EXPECT_EQ(g().cardBack, kFirstBack + 3);
   EXPECT_FALSE(f.window->bounceTimer.isActive());
   EXPECT_FALSE(f.window->nextCardTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].visible, shown[i]) << i;

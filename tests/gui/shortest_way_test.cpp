@@ -149,13 +149,13 @@ TEST_F(ShortestWayLine, AWonNumberedDealSaysHowCloseItCameAndTheStatisticsKeepIt
 
   // In the second file; Morva.ini keeps its 18 keys.
   f.window->flushSaves();
-  QFile second(QString::fromStdString(SecondFilePath(g().IniPath)));
+  QFile second(QString::fromStdString(SecondFilePath(g().iniPath)));
   ASSERT_TRUE(second.open(QIODevice::ReadOnly));
   const QString kept = QString::fromUtf8(second.readAll());
   EXPECT_TRUE(kept.contains(QStringLiteral("Kuerzester_Weg_bekannt=2\n"))) << kept.toStdString();
   EXPECT_TRUE(kept.contains(QStringLiteral("Zuege_ueber_kuerzestem_Weg=%1\n").arg(moves - fewest)));
   EXPECT_TRUE(kept.contains(QStringLiteral("Im_kuerzesten_Weg=1\n")));
-  QFile first(QString::fromStdString(g().IniPath));
+  QFile first(QString::fromStdString(g().iniPath));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
   const QString settings = QString::fromUtf8(first.readAll());
   EXPECT_EQ(settings.count('='), 18) << settings.toStdString();

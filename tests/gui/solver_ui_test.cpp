@@ -98,7 +98,7 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
   EXPECT_FALSE(f.window->demonstrating());
   EXPECT_TRUE(g().session.isWon());
   EXPECT_TRUE(VictoryRunning(g())) << "the victory still runs";
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(g().Highscores[i].Moves, 999) << "no entry";
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(g().highscores[i].moves, 999) << "no entry";
   auto* box = f.window->findChild<QMessageBox*>("wonWithHelp");
   ASSERT_NE(box, nullptr) << "a box says why there is no entry";
   EXPECT_TRUE(box->text().contains(QStringLiteral("Highscore")));

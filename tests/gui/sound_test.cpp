@@ -110,10 +110,10 @@ TEST(QtSound, FindsFilesInItsFolderAndReusesTheirEffects) {
   const QString before = QDir::currentPath();
   ASSERT_TRUE(QDir::setCurrent(elsewhere.path()));
   QtSound sound(AssetDir());
-  sound.PlayWave("turn.wav");
+  sound.playWave("turn.wav");
   const QSoundEffect* first = sound.effectFor("turn.wav");
   ASSERT_NE(first, nullptr);
-  for (int i = 0; i < 20; ++i) sound.PlayWave("turn.wav");
+  for (int i = 0; i < 20; ++i) sound.playWave("turn.wav");
   EXPECT_EQ(sound.effectFor("turn.wav"), first);
   ASSERT_TRUE(QTest::qWaitFor([first] { return first->status() != QSoundEffect::Loading; },
                               test::kPatienceMs));
@@ -124,12 +124,12 @@ TEST(QtSound, FindsFilesInItsFolderAndReusesTheirEffects) {
 TEST(QtSound, AMissingFilePlaysNothing) {
   QTemporaryDir empty;
   QtSound sound(empty.path());
-  sound.PlayWave("turn.wav");
+  sound.playWave("turn.wav");
   const QSoundEffect* effect = sound.effectFor("turn.wav");
   ASSERT_NE(effect, nullptr);
   EXPECT_TRUE(QTest::qWaitFor([effect] { return effect->status() == QSoundEffect::Error; },
                               test::kPatienceMs));
-  sound.PlayWave("turn.wav");
+  sound.playWave("turn.wav");
   EXPECT_EQ(sound.effectFor("turn.wav"), effect);
 }
 
@@ -150,7 +150,7 @@ TEST(ModuleSound, PlaysThroughTheModuleBuiltBesideTheProgram) {
   ModuleSound sound(QStringLiteral(MORVA_SOUND_MODULE), AssetDir());
   sound.load();
   sound.load();
-  sound.PlayWave("turn.wav");
+  sound.playWave("turn.wav");
   ASSERT_NE(sound.output(), nullptr) << sound.error().toStdString();
   EXPECT_TRUE(sound.error().isEmpty());
   const auto* effects = dynamic_cast<const QtSound*>(sound.output());
@@ -169,7 +169,7 @@ TEST(ModuleSound, WithoutAModuleNothingSounds) {
   WriteFile(notAModule, "not a library");
   for (const QString& path : {folder.filePath(QStringLiteral("missing.so")), notAModule}) {
     ModuleSound sound(path, AssetDir());
-    sound.PlayWave("turn.wav");
+    sound.playWave("turn.wav");
     sound.playShuffle();
     EXPECT_EQ(sound.output(), nullptr) << path.toStdString();
     EXPECT_FALSE(sound.error().isEmpty()) << path.toStdString();

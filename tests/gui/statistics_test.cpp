@@ -68,11 +68,11 @@ TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   EXPECT_EQ(s.streak, 1);
   EXPECT_EQ(s.longestWins, 1);
   EXPECT_EQ(s.fewestMoves, 1);
-  EXPECT_EQ(g().Highscores[1].Moves, 999) << "the helped win makes no entry";
+  EXPECT_EQ(g().highscores[1].moves, 999) << "the helped win makes no entry";
 
   // The figures survive a restart: they are in the second file, not in Morva.ini.
   const Statistics kept = s;
-  const std::string ini = g().IniPath;
+  const std::string ini = g().iniPath;
   f.window->flushSaves();
   EXPECT_EQ(Slurp(ini).find("Gewonnen"), std::string::npos);
   EXPECT_EQ(LoadStatistics(SecondFilePath(ini)), kept);
@@ -107,7 +107,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
   EXPECT_EQ(g().session.statistics(), Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
   f.window->flushSaves();
-  EXPECT_EQ(LoadStatistics(SecondFilePath(g().IniPath)), Statistics{});
+  EXPECT_EQ(LoadStatistics(SecondFilePath(g().iniPath)), Statistics{});
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w, test::kPatienceMs));
   QTest::keyClick(w, Qt::Key_Escape);

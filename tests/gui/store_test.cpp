@@ -141,8 +141,8 @@ TEST(SettingsPlace, BesideTheProgramOrInTheUsersConfigurationFolder) {
     ASSERT_NE(s->window, nullptr) << s->boxes.join("; ").toStdString();
     const QString folder = where == "program" ? program.path() : config;
     const Game& g = s->window->game();
-    EXPECT_EQ(QString::fromStdString(g.IniPath), folder + "/Morva.ini");
-    EXPECT_EQ(QString::fromStdString(g.AppDir), program.path() + "/") << "sounds and help";
+    EXPECT_EQ(QString::fromStdString(g.iniPath), folder + "/Morva.ini");
+    EXPECT_EQ(QString::fromStdString(g.appDir), program.path() + "/") << "sounds and help";
     EXPECT_TRUE(QFile::exists(folder + "/Morva.ini"));
     EXPECT_EQ(ReadIni(g, kSection, "Spielername").value_or(""),
               c.holdsIni ? "Vorhanden" : "Spieler 1");
@@ -343,7 +343,7 @@ TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
 TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   GuiFixture f;
   f.start();
-  chmod(f.game().IniPath.c_str(), 0444);
+  chmod(f.game().iniPath.c_str(), 0444);
   QStringList seen;
   ModalAnswer answer([&](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
@@ -368,10 +368,10 @@ TEST(SaveAtExit, AFailedSaveAsksAndTheProgramEndsOnlyAfterAnAnswer) {
     SCOPED_TRACE(retry ? "Wiederholen" : "Verwerfen");
     GuiFixture f;
     f.start();
-    const std::string ini = f.game().IniPath;
+    const std::string ini = f.game().iniPath;
     chmod(ini.c_str(), 0444);
     const std::string before = Slurp(ini);
-    f.game().PlayerName = "Nicht verlieren";
+    f.game().playerName = "Nicht verlieren";
     QStringList seen;
     bool visibleWhileAsked = false;
     ModalAnswer answer([&](QWidget* w) {
@@ -432,7 +432,7 @@ TEST(SaveFolder, ASaveNeverGoesIntoAFolderWhoseLockItDoesNotHold) {
     seen << box->objectName() + QLatin1Char('|') + box->text();
     box->accept();
   });
-  f.game().PlayerName = "Erste Kopie";
+  f.game().playerName = "Erste Kopie";
   f.trigger("mnusound");
   f.trigger("mnuneuesspiel");
   EXPECT_FALSE(f.window->flushSaves().empty());
@@ -464,7 +464,7 @@ TEST(SaveFolder, AHugeSettingsFileIsNotReadAndItsFirstSaveKeepsItAside) {
   EXPECT_TRUE(told.contains("zu groß")) << told.toStdString();
   EXPECT_TRUE(told.contains("Morva.ini.zu-gross")) << told.toStdString();
   // Not read: the values are a first start's.
-  EXPECT_EQ(f.game().PlayerName, "Spieler 1");
+  EXPECT_EQ(f.game().playerName, "Spieler 1");
   EXPECT_TRUE(f.game().switches.on(Switch::Sound));
   EXPECT_EQ(Slurp(ini.toStdString()), huge.toStdString()) << "changed before its first save";
   f.trigger("mnusound");
@@ -500,7 +500,7 @@ TEST(SaveFolder, RefusedValuesAreKeptAsideWholeAndToldOnce) {
   f.dealInOrder();
   ASSERT_TRUE(f.window->flushSaves().empty());
   EXPECT_NE(Slurp(ini.toStdString()), settings.toStdString());
-  EXPECT_EQ(f.game().Highscores[2].Moves, 88);
+  EXPECT_EQ(f.game().highscores[2].moves, 88);
   // Told once: the next start finds the values the last one wrote.
   f.window->close();
   f.window.reset();

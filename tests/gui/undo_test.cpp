@@ -153,12 +153,12 @@ TEST_F(Undo, RefusedOnceAWonGameIsRecorded) {
   f.click(kStockCell);  // nothing to turn: no step
   dragOnto(91, 104);
   ASSERT_TRUE(g().session.isWon());
-  const int moves = g().Highscores[0].Moves;
+  const int moves = g().highscores[0].moves;
   f.trigger("mnusound");  // stops the victory
   EXPECT_FALSE(undo()->isEnabled());
   f.trigger("mnurueckgaengig");
   EXPECT_TRUE(IsWon(g().session.position()));
-  EXPECT_EQ(g().Highscores[0].Moves, moves) << "the entry stays";
+  EXPECT_EQ(g().highscores[0].moves, moves) << "the entry stays";
 }
 
 }  // namespace

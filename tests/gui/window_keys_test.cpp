@@ -50,15 +50,15 @@ void ChooseThirdBack(QWidget* w) {
 
 const KeyCase kCases[] = {
     {"Return stores the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Return, TypeName,
-     [](const Game& g) { EXPECT_EQ(g.PlayerName, "Neu"); }},
+     [](const Game& g) { EXPECT_EQ(g.playerName, "Neu"); }},
     {"Enter stores the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Enter, TypeName,
-     [](const Game& g) { EXPECT_EQ(g.PlayerName, "Neu"); }},
+     [](const Game& g) { EXPECT_EQ(g.playerName, "Neu"); }},
     {"Escape leaves the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Escape, TypeName,
-     [](const Game& g) { EXPECT_EQ(g.PlayerName, "Spieler 1"); }},
+     [](const Game& g) { EXPECT_EQ(g.playerName, "Spieler 1"); }},
     {"Return takes the back", "mnurückseite", &MainWindow::backsWindow, Qt::Key_Return,
-     ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.BackDesign, kFirstBack + 2); }},
+     ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.cardBack, kFirstBack + 2); }},
     {"Escape leaves the back", "mnurückseite", &MainWindow::backsWindow, Qt::Key_Escape,
-     ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.BackDesign, kFirstBack); }},
+     ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.cardBack, kFirstBack); }},
     {"Return closes the list",
      "mnuhighscore",
      &MainWindow::highscoreWindow,
@@ -101,7 +101,7 @@ TEST(WindowKeys, ReturnOnTheFocusedCancelButtonCancels) {
   w->findChild<QPushButton*>("cmdCancel")->setFocus();
   QTest::keyClick(w->windowHandle(), Qt::Key_Return);
   EXPECT_TRUE(!w || !w->isVisible());
-  EXPECT_EQ(f.game().BackDesign, kFirstBack);
+  EXPECT_EQ(f.game().cardBack, kFirstBack);
 }
 
 TEST(WindowKeys, ReturnLeavesTheHelpOpen) {

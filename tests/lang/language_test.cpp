@@ -231,7 +231,7 @@ TEST_F(Language, TheCardIndicesSpeakIt) {
 TEST_F(Language, AFirstStartNamesThePlayerInItsLanguage) {
   f.start();
   const Said player{"Spieler 1", "Player 1"};
-  EXPECT_EQ(QString::fromStdString(f.game().PlayerName), player.wanted());
+  EXPECT_EQ(QString::fromStdString(f.game().playerName), player.wanted());
   EXPECT_EQ(QString::fromStdString(ReadIni(f.game(), kSection, "Spielername").value_or("")),
             player.wanted());
   f.trigger("mnuhighscore");
@@ -245,8 +245,8 @@ TEST_F(Language, AFirstStartNamesThePlayerInItsLanguage) {
   WriteFile(stored.dir.filePath(QStringLiteral("Morva.ini")),
             "[Morva]\nSpielername=Spieler 1\nHs0=Spieler 1#999#999#18.12.2026\n");
   stored.start();
-  EXPECT_EQ(stored.game().PlayerName, "Spieler 1");
-  EXPECT_EQ(stored.game().Highscores[0].Name, "Spieler 1           ");
+  EXPECT_EQ(stored.game().playerName, "Spieler 1");
+  EXPECT_EQ(stored.game().highscores[0].name, "Spieler 1           ");
 }
 
 // Leaves this language's files for the run of another language.
@@ -278,16 +278,16 @@ TEST_F(Language, ReadsAnotherLanguagesFilesUnchanged) {
   }
   f.start();
   EXPECT_FALSE(f.window->isOn(Switch::Sound)) << "the other run turned the sound off";
-  const HighscoreEntry& first = f.game().Highscores[0];
-  EXPECT_EQ(first.Date.year, 2026);
-  EXPECT_EQ(first.Date.month, 12);
-  EXPECT_EQ(first.Date.day, 18) << first.storedDate;
+  const HighscoreEntry& first = f.game().highscores[0];
+  EXPECT_EQ(first.date.year, 2026);
+  EXPECT_EQ(first.date.month, 12);
+  EXPECT_EQ(first.date.day, 18) << first.storedDate;
   f.trigger("mnuhighscore");
   auto* scores = f.window->findChild<HighscoreWindow*>();
   ASSERT_NE(scores, nullptr);
   EXPECT_EQ(scores->grid()->item(0, 3)->text(), (Said{"Datum", "Date"}.wanted()));
   // Shown the reader's way; the file keeps the writer's.
-  EXPECT_EQ(scores->grid()->item(1, 3)->text().toStdString(), systemDates.format(first.Date));
+  EXPECT_EQ(scores->grid()->item(1, 3)->text().toStdString(), systemDates.format(first.date));
   EXPECT_EQ(scores->windowTitle(), (Said{"Highscore Liste", "High Score List"}.wanted()));
   scores->close();
   // A change and its undoing make the game save; the files come out as they went in.

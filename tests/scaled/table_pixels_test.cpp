@@ -48,7 +48,7 @@ class TablePixels : public ::testing::Test {
       const QImage image = shot();
       const QPoint corner = (QPointF(size.width() - 2, size.height() - 2) * dpr()).toPoint();
       return image.rect().contains(corner) &&
-             image.pixel(corner) == FromColorRef(g().BackgroundColor).rgb();
+             image.pixel(corner) == FromColorRef(g().tableColour).rgb();
     };
     QTRY_VERIFY(cornerShown());
     // Once the resize has ended the pictures are drawn at the new size.
@@ -144,7 +144,7 @@ class TablePixels : public ::testing::Test {
     const QRect onBoard =
         QRect(s.origin, QSize(s.deviceLength(kTableWidth), s.deviceLength(kTableHeight)))
             .translated(table.topLeft());
-    const QRgb colour = FromColorRef(g().BackgroundColor).rgb();
+    const QRgb colour = FromColorRef(g().tableColour).rgb();
     int other = 0, outside = 0;
     // One device pixel inside the table's edge: the window may round its last row or column.
     for (int y = table.top() + 1; y < table.bottom(); ++y) {

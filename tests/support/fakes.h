@@ -13,7 +13,7 @@ namespace morva::test {
 
 class RecordingSound : public Sound {
  public:
-  void PlayWave(const std::string& fileName) override { played.push_back(fileName); }
+  void playWave(const std::string& fileName) override { played.push_back(fileName); }
   void playShuffle() override { played.push_back("<shuffle>"); }
   int count(const std::string& name) const;
   std::vector<std::string> played;

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   morva::test::Fixture f;
-  f.game.IniPath = argv[1];
+  f.game.iniPath = argv[1];
   f.game.switches.set(morva::Switch::Sound, false);
   if (mode == "deal") {
     morva::NewGame(f.game, static_cast<std::uint32_t>(std::stoul(argv[3])));

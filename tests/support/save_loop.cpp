@@ -21,20 +21,20 @@ void Apply(morva::test::Fixture& f, int version) {
   morva::Game& g = f.game;
   const bool a = version == 0;
   // The two sets differ in length too, so a half-written file could not pass for either.
-  g.PlayerName = a ? "Anna Ährlich" : "Bernd #2 mit dem viel längeren Namen";
-  g.BackgroundColor = a ? 111u : 0xABCDEFu;
-  g.EmptyColor = a ? 222u : 0x123456u;
-  g.BackDesign = a ? 55 : 64;
+  g.playerName = a ? "Anna Ährlich" : "Bernd #2 mit dem viel längeren Namen";
+  g.tableColour = a ? 111u : 0xABCDEFu;
+  g.emptyColour = a ? 222u : 0x123456u;
+  g.cardBack = a ? 55 : 64;
   f.game.switches.set(Switch::Sound, a);
   f.game.switches.set(Switch::ShowCards, !a);
   f.game.switches.set(Switch::Collector, a);
   f.game.switches.set(Switch::RandomBack, !a);
   for (int i = 0; i < 10; ++i) {
-    auto& e = g.Highscores[i];
-    e.Name = morva::FixName((a ? "A" : "Bertha ") + std::to_string(i));
-    e.Moves = a ? 10 * i : 1000 + i;
-    e.Time = std::to_string(a ? i : 99999 - i);
-    e.Date = morva::Date{a ? 2025 : 1999, i + 1, a ? 1 : 28};
+    auto& e = g.highscores[i];
+    e.name = morva::FixName((a ? "A" : "Bertha ") + std::to_string(i));
+    e.moves = a ? 10 * i : 1000 + i;
+    e.time = std::to_string(a ? i : 99999 - i);
+    e.date = morva::Date{a ? 2025 : 1999, i + 1, a ? 1 : 28};
   }
 }
 
@@ -46,7 +46,7 @@ bool Save(morva::test::Fixture& f, int version) {
   }
   const bool a = version == 0;
   const auto error =
-      morva::UpdateSecondFile(morva::SecondFilePath(f.game.IniPath), [a](morva::ProfileFile& p) {
+      morva::UpdateSecondFile(morva::SecondFilePath(f.game.iniPath), [a](morva::ProfileFile& p) {
         for (int i = 0; i < 40; ++i) {
           p.set("Spielstand", "Wert" + std::to_string(i),
                 a ? std::to_string(i) : "langer Wert Nummer " + std::to_string(1000 + i));
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   morva::test::Fixture f;
-  f.game.IniPath = argv[1];
+  f.game.iniPath = argv[1];
   const std::string mode = argv[2];
   if (mode != "loop") return Save(f, mode == "1" ? 1 : 0) ? 0 : 1;
   for (int version = 0;; version ^= 1) {

@@ -48,7 +48,7 @@ inline Move FirstMove(const Position& p) {
 
 // A game wired to the files of the settings file at `ini`, as start-up loads them.
 inline void OpenFiles(Game& g, const std::string& ini) {
-  g.IniPath = ini;
+  g.iniPath = ini;
   LoadSettings(g);
   g.switches.set(Switch::Sound, false);
   g.switches.set(Switch::Collector, false);
