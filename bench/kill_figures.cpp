@@ -4,14 +4,18 @@
 //   kill_figures APP_FOLDER KILLS
 //
 // Each round starts APP_FOLDER/morva (its files beside it), deals (the first round) or resumes
-// the saved game (F3), then clicks the stock once or twice (XTest, alternately), each click
-// after the one before it showed on the screen. The moment an action showed is the first XDamage
-// report of the waste's place after the click. A random 0-50 ms after the last one the program
-// is killed (SIGKILL), and Morva-Spiel.ini's count of steps made ("Gemacht") tells how many of
-// the shown actions it holds. Printed: the actions lost per round, and the rounds by how many.
+// the saved game (F3), then, in turn, clicks the stock once, twice (XTest, each click after the
+// one before it showed) or deals anew (F2). An action showed when the pixels of its place (the
+// waste; for a deal the rows) differ from theirs before it, read back at each XDamage report of
+// the window: a report alone is no proof, as a repaint of an unchanged place makes one too. A
+// random 0-50 ms after the last action showed the program is killed (SIGKILL), and
+// Morva-Spiel.ini tells how many of the shown actions it holds: its count of steps made
+// ("Gemacht") for the clicks, its deal number for a deal. Printed: the actions lost per round,
+// the rounds by how many, and the time from the key or click to its picture.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xdamage.h>
 #include <X11/keysym.h>
@@ -26,10 +30,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -72,15 +78,22 @@ struct Run {
   std::map<Window, Damage> damages;
   int width = 0, height = 0;
   Clock::time_point lastDamage{};
-  Clock::time_point lastWaste{};  // the last damage of the waste's place
-  int wasteReports = 0;
+  int reports = 0;
 };
 
-// The waste's place in window pixels: the table (582 px high) fills the window below the menu.
-bool OverWaste(const Run& r, const XRectangle& a) {
-  const int top = r.height - 582;
-  const int x0 = 7080 / 15 - 10, x1 = x0 + 100, y0 = top + 6720 / 15 - 10, y1 = y0 + 120;
-  return a.x < x1 && a.x + a.width > x0 && a.y < y1 && a.y + a.height > y0;
+// A place of the window in pixels; the table (582 px high) fills the window below the menu.
+struct Place {
+  int x, y, width, height;
+};
+
+// The top card of the waste, inside its border.
+Place Waste(const Run& r) {
+  return {7080 / 15 + 4, r.height - 582 + 6720 / 15 + 4, 65, 89};
+}
+
+// The rows, above the stock and the waste.
+Place Rows(const Run& r) {
+  return {0, r.height - 582, r.width, 6720 / 15 - 10};
 }
 
 void Drain(X& x, Run& r) {
@@ -101,10 +114,7 @@ void Drain(X& x, Run& r) {
       const auto& d = reinterpret_cast<const XDamageNotifyEvent&>(e);
       if (d.drawable != r.window || r.window == 0) continue;
       r.lastDamage = Clock::now();
-      if (OverWaste(r, d.area)) {
-        r.lastWaste = r.lastDamage;
-        ++r.wasteReports;
-      }
+      ++r.reports;
     }
   }
 }
@@ -121,6 +131,29 @@ void Pump(X& x, Run& r, double ms) {
 void WaitQuiet(X& x, Run& r, double quiet, double limit) {
   const auto start = Clock::now();
   while (Ms(std::max(r.lastDamage, start)) < quiet && Ms(start) < limit) Pump(x, r, 5);
+}
+
+std::string Pixels(X& x, const Run& r, const Place& p) {
+  XImage* image = XGetImage(x.dpy, r.window, p.x, p.y, static_cast<unsigned>(p.width),
+                            static_cast<unsigned>(p.height), AllPlanes, ZPixmap);
+  if (!image) return {};
+  std::string bytes(image->data, static_cast<std::size_t>(image->bytes_per_line * image->height));
+  XDestroyImage(image);
+  return bytes;
+}
+
+// Waits until the place's pixels differ from `before`, reading them back after each damage
+// report; the moment they did, or nothing after 3 s.
+std::optional<Clock::time_point> Shows(X& x, Run& r, const Place& p, const std::string& before) {
+  const auto start = Clock::now();
+  int seen = r.reports;
+  while (Ms(start) < 3000) {
+    Pump(x, r, 0.2);
+    if (r.reports == seen) continue;
+    seen = r.reports;
+    if (Pixels(x, r, p) != before) return Clock::now();
+  }
+  return std::nullopt;
 }
 
 void Key(X& x, KeySym sym) {
@@ -140,16 +173,28 @@ void ClickStock(X& x, const Run& r) {
   XFlush(x.dpy);
 }
 
-// The steps made of the saved game, or -1 when the file holds none.
-int StepsMade(const std::string& second) {
+// A value of the saved game ("Gemacht", "Spielnummer"), or -1 when the file holds none.
+long long GameValue(const std::string& second, const std::string& key) {
   std::ifstream in(second);
   std::string line;
   bool game = false;
   while (std::getline(in, line)) {
     if (line.starts_with('[')) game = line.starts_with("[Spiel]");
-    if (game && line.starts_with("Gemacht=")) return std::atoi(line.c_str() + 8);
+    if (game && line.starts_with(key + "=")) return std::atoll(line.c_str() + key.size() + 1);
   }
   return -1;
+}
+
+double Median(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+double Percentile90(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[v.size() * 9 / 10];
 }
 
 }  // namespace
@@ -174,7 +219,8 @@ int main(int argc, char* argv[]) {
   std::mt19937 rng(20270104);
   std::uniform_real_distribution<double> after(0.0, 50.0);
   std::map<int, int> rounds;  // actions lost: rounds
-  int lostActions = 0, shownActions = 0;
+  int lostActions = 0, shownActions = 0, lostDeals = 0, deals = 0;
+  std::vector<double> clickToPicture, dealToPicture;
   bool dealt = false;
   for (int round = 0; round < kills;) {
     Run r;
@@ -196,34 +242,59 @@ int main(int argc, char* argv[]) {
     Key(x, dealt ? XK_F3 : XK_F2);
     WaitQuiet(x, r, 300, 5000);
     dealt = true;
-    const int before = StepsMade(second);
-    const int clicks = 1 + round % 2;
+    const long long before = GameValue(second, "Gemacht");
+    const long long number = GameValue(second, "Spielnummer");
+    const bool deal = round % 3 == 2;
+    const int actions = deal ? 1 : 1 + round % 3;
     int shown = 0;
-    for (; shown < clicks; ++shown) {
-      const int reports = r.wasteReports;
-      const auto clicked = Clock::now();
-      ClickStock(x, r);
-      while (r.wasteReports == reports && Ms(clicked) < 3000) Pump(x, r, 0.2);
-      if (r.wasteReports == reports) break;
+    Clock::time_point last{};
+    for (; shown < actions; ++shown) {
+      // The place settled after the action before, so that its pixels before this one are whole.
+      WaitQuiet(x, r, 30, 1000);
+      const Place place = deal ? Rows(r) : Waste(r);
+      const std::string pixels = Pixels(x, r, place);
+      const auto sent = Clock::now();
+      if (deal) {
+        Key(x, XK_F2);
+      } else {
+        ClickStock(x, r);
+      }
+      const auto showed = Shows(x, r, place, pixels);
+      if (!showed) break;
+      last = *showed;
+      (deal ? dealToPicture : clickToPicture)
+          .push_back(std::chrono::duration<double, std::milli>(last - sent).count());
     }
-    if (shown == clicks) Pump(x, r, after(rng) - Ms(r.lastWaste));
+    if (shown == actions) Pump(x, r, after(rng) - Ms(last));
     kill(r.pid, SIGKILL);
     waitpid(r.pid, nullptr, 0);
     for (const auto& [w, damage] : r.damages) XDamageDestroy(x.dpy, damage);
     XSync(x.dpy, True);
-    if (shown < clicks || before < 0) {
-      // The stock could not be turned (or no game was saved): a new deal next time.
+    if (shown < actions || before < 0) {
+      // The stock could not be turned, or the same card came up (or no game was saved): a new
+      // deal next time.
       dealt = false;
       continue;
     }
-    const int lost = before + clicks - StepsMade(second);
-    std::printf("round %3d: %d shown, %d lost\n", round, clicks, lost);
+    const int lost = deal ? GameValue(second, "Spielnummer") == number
+                          : static_cast<int>(before + actions - GameValue(second, "Gemacht"));
+    std::printf("round %3d: %d %s shown, %d lost\n", round, actions, deal ? "deal" : "click(s)",
+                lost);
     ++rounds[lost];
     lostActions += lost;
-    shownActions += clicks;
+    shownActions += actions;
+    if (deal) {
+      ++deals;
+      lostDeals += lost;
+    }
     ++round;
   }
-  std::printf("%d kills, %d actions shown, %d lost;", kills, shownActions, lostActions);
+  std::printf("%d kills, %d actions shown (%d deals), %d lost (%d deals);", kills, shownActions,
+              deals, lostActions, lostDeals);
   for (const auto& [lost, n] : rounds) std::printf(" %d round(s) with %d lost", n, lost);
-  std::printf("\n");
+  std::printf(
+      "\nto the picture: click median %.1f ms, 90th %.1f ms; deal median %.1f ms, 90th "
+      "%.1f ms\n",
+      Median(clickToPicture), Percentile90(clickToPicture), Median(dealToPicture),
+      Percentile90(dealToPicture));
 }

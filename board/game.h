@@ -47,9 +47,10 @@ struct Seams {
 // The settings are a part of the game's values, so they too have one owner.
 struct Game : Settings {
   explicit Game(Seams s) : seams(s) {
+    // The saver first: nothing is heard or painted that a kill could still take back.
+    session.addListener(saves);
     session.addListener(sounds);
     session.addListener(shows);
-    session.addListener(saves);
     session.addListener(tells);
   }
   // The session's listeners hold this game by reference.

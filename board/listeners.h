@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the board does with the session's outcomes, one listener per concern: the outcome is
-// heard, the cells show it, the saver keeps it, the table is told, in that order.
+// What the board does with the session's outcomes, one listener per concern: the saver keeps
+// the outcome, it is heard, the cells show it, the table is told, in that order.
 
 #include "session/session.h"
 
