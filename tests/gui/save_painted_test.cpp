@@ -44,7 +44,7 @@ class PaintAudit : public QObject {
     // Before a deal and after a win the file holds no game to compare.
     if (!IsWhole(p) || IsWon(p)) return;
     ++checked;
-    auto onFile = ReadSavedGame(SecondFilePath(g.IniPath));
+    auto onFile = ReadSavedGame(SecondFilePath(g.iniPath));
     SavedGame shown = SavedGameOf(g);
     shown.seconds = 0;
     if (onFile) onFile->seconds = 0;
