@@ -12,8 +12,10 @@
 // fresh hint; a position left without a hint is searched again with the line's budget to tell
 // whether it can still be won.
 //
-//   tipp_latency [--jobs J] [LAST]          deals 1..LAST (default 300)
-//   tipp_latency [--jobs J] FIRST LAST
+//   tipp_latency [--jobs J] [--off-line] [LAST]          deals 1..LAST (default 300)
+//   tipp_latency [--jobs J] [--off-line] FIRST LAST
+//
+// With --off-line only the positions off the line are searched.
 //
 // Prints the figures over all positions and over those reached by a card move, the lowest share
 // of a range of 100 deals, the positions left without a hint after 1 s, and the slowest.
@@ -156,7 +158,11 @@ void MeasureOffLine(std::uint32_t deal, std::vector<Sample>& out) {
 
 // One deal: the game a player wins here is the help's line from the start; false when there is
 // none within its budget.
-bool MeasureDeal(std::uint32_t deal, std::vector<Sample>& out) {
+bool MeasureDeal(std::uint32_t deal, bool offLineOnly, std::vector<Sample>& out) {
+  if (offLineOnly) {
+    MeasureOffLine(deal, out);
+    return true;
+  }
   Position p = DealPosition(DealDeck(deal));
   const SolveResult game = Solve(p, SolveGoal::FewestMoves, kHelpLineBudget);
   if (game.verdict != SolveVerdict::Winnable) return false;
@@ -184,6 +190,8 @@ int main(int argc, char** argv) {
     jobs = static_cast<unsigned>(std::strtoul(argv[a + 1], nullptr, 10));
     a += 2;
   }
+  const bool offLineOnly = a < argc && std::strcmp(argv[a], "--off-line") == 0;
+  if (offLineOnly) ++a;
   std::uint32_t first = 1;
   std::uint32_t last = 300;
   if (argc - a == 1) {
@@ -192,8 +200,7 @@ int main(int argc, char** argv) {
     first = static_cast<std::uint32_t>(std::strtoul(argv[a], nullptr, 10));
     last = static_cast<std::uint32_t>(std::strtoul(argv[a + 1], nullptr, 10));
   } else if (argc != a) {
-    std::fputs("usage: tipp_latency [--jobs J] [LAST] | tipp_latency [--jobs J] FIRST LAST\n",
-               stderr);
+    std::fputs("usage: tipp_latency [--jobs J] [--off-line] [LAST] | FIRST LAST\n", stderr);
     return 2;
   }
   if (first == 0 || last < first || jobs == 0) {
@@ -211,7 +218,7 @@ int main(int argc, char** argv) {
       threads.emplace_back([&] {
         for (std::uint32_t deal = next++; deal <= last; deal = next++) {
           std::vector<Sample> mine;
-          const bool solved = MeasureDeal(deal, mine);
+          const bool solved = MeasureDeal(deal, offLineOnly, mine);
           const std::lock_guard<std::mutex> hold(lock);
           // Progress on the error stream: one line a deal, in the order they end.
           double sum = 0.0;

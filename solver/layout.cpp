@@ -90,6 +90,10 @@ Layout::Layout(const Position& p) {
   }
 }
 
+Key Layout::keptKey(int row) const {
+  return RowKey(Key{rowSum_[row].a ^ 0x6B657074ull, rowSum_[row].b + 0x6B657074ull});
+}
+
 void Layout::push(int row, int face) {
   const Keys& keys = TheKeys();
   Sub(key_, RowKey(rowSum_[row]));

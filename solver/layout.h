@@ -64,6 +64,8 @@ class Layout {
   int home() const { return home_; }
   bool rowsEmpty() const { return rowCards_ == 0; }
   const Key& key() const { return key_; }
+  // What a row adds to a search's key when its top card is kept from its foundation.
+  Key keptKey(int row) const;
 
   bool fitsHome(int face) const {
     const int below = RankOf(face) - 1;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "solver/home_run.h"
+
 namespace morva::solver {
 
 namespace {
@@ -34,6 +36,7 @@ Search::Outcome Search::start(std::vector<Step>& path, std::uint64_t nodes) {
   cut_ = false;
   cover_ = kNoCover;
   mark_ = 0;
+  kept_ = 0;
   return run(path, enter(kNoCover, 0));
 }
 
@@ -49,6 +52,7 @@ Search::Outcome Search::resume(std::vector<Step>& path, std::uint64_t nodes) {
 void Search::abandon() {
   paused_ = false;
   undoTo(0);
+  kept_ = 0;
   path_.clear();
   macros_.clear();
   frames_.clear();
@@ -65,6 +69,7 @@ Search::Outcome Search::run(std::vector<Step>& path, Entered e) {
     }
     const Macro m = macros_[f.next++];
     mark_ = static_cast<std::uint32_t>(path_.size());
+    kept_ = f.kept;
     play(m);
     cover_ = m.from == kReserve && m.to != kHome ? m.to : kNoCover;
     e = enter(cover_, mark_);
@@ -91,13 +96,30 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   if ((end_ != 0 && meter_.nodes() >= end_) || !meter_.tick()) return Entered::Stopped;
   if (cover == kNoCover) autoMoves();
   const int cost = static_cast<int>(path_.size());
-  if (bounded_ && cost + LowerBound(layout_) > limit_) {
+  // The moves onto rows the layout needs at the least, beyond one move home for each card: a
+  // move onto a row touches two rows at most, so it serves two kept ones at most, and a card
+  // that must be covered needs one.
+  const int extra = bounded_ ? std::max({LowerBound(layout_) - (kCardCount - layout_.home()),
+                                         (std::popcount(kept_) + 1) / 2, cover == kNoCover ? 0 : 1})
+                             : 0;
+  if (bounded_ && cost + kCardCount - layout_.home() + extra > limit_) {
     cut_ = true;
     return Entered::Leaf;
   }
   if (cover == kNoCover) {
     if (layout_.home() == kCardCount) return Entered::Solved;
-    switch (table_.visit(layout_.key(), bounded_ ? cost : 0)) {
+    const std::size_t before = path_.size();
+    const HomeRun run = RunHome(layout_, path_);
+    if (run.won) {
+      for (std::size_t i = before; i < path_.size(); ++i) layout_.apply(path_[i]);
+      return Entered::Solved;
+    }
+    if (bounded_ && run.blocked > 0 &&
+        cost + kCardCount - layout_.home() + std::max(run.blocked, extra) > limit_) {
+      cut_ = true;
+      return Entered::Leaf;
+    }
+    switch (table_.visit(key(), bounded_ ? cost : 0)) {
       case VisitTable::Seen::Known:
         return Entered::Leaf;
       case VisitTable::Seen::Full:
@@ -107,13 +129,14 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
         break;
     }
   }
+  room_ = bounded_ ? limit_ - cost - (kCardCount - layout_.home()) : kCardCount;
   const auto begin = static_cast<std::uint32_t>(macros_.size());
   generate(cover);
   const auto end = static_cast<std::uint32_t>(macros_.size());
   if (begin == end) return Entered::Leaf;
   if (order_ == Order::Shuffled || order_ == Order::GuidedShuffled) reorder(begin, end);
   if (order_ == Order::Guided || order_ == Order::GuidedShuffled) guide(begin, end);
-  frames_.push_back(Frame{mark, begin, begin, end});
+  frames_.push_back(Frame{mark, begin, begin, end, kept_});
   if (!stackFits()) {
     meter_.halt(SolveStop::Memory);
     return Entered::Stopped;
@@ -141,16 +164,13 @@ void Search::autoMoves() {
     moved = false;
     for (int r = 0; r < kRowCount; ++r) {
       while (layout_.count(r) > 0 && safe(layout_.top(r))) {
-        path_.push_back(
-            Step{static_cast<std::uint8_t>(r), kHome, static_cast<std::int8_t>(layout_.top(r))});
-        layout_.apply(path_.back());
+        step(Step{static_cast<std::uint8_t>(r), kHome, static_cast<std::int8_t>(layout_.top(r))});
         moved = true;
       }
     }
     for (int face = 0; face < kFaces; ++face) {
       while (layout_.reserve(face) > 0 && safe(face)) {
-        path_.push_back(Step{kReserve, kHome, static_cast<std::int8_t>(face)});
-        layout_.apply(path_.back());
+        step(Step{kReserve, kHome, static_cast<std::int8_t>(face)});
         moved = true;
       }
     }
@@ -185,7 +205,9 @@ bool Search::coverable(int face, int row) const {
 }
 
 void Search::generate(std::uint8_t cover) {
+  // A move onto a row takes one of the moves left; a reserve card's takes its cover's too.
   const auto add = [this](int from, int to, int face) {
+    if (room_ < (from == kReserve ? 2 : 1)) return;
     macros_.push_back(Macro{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
                             static_cast<std::int8_t>(face), 0});
   };
@@ -202,12 +224,13 @@ void Search::generate(std::uint8_t cover) {
     }
     return;
   }
+  if (bounded_ && homeOrKeep()) return;
   int empty = -1;
   for (int r = kRowCount - 1; r >= 0; --r) {
     if (layout_.count(r) == 0) empty = r;
   }
   for (int s = 0; s < kRowCount; ++s) {
-    if (layout_.count(s) > 0) homeMacros(s);
+    if (layout_.count(s) > 0 && (kept_ >> s & 1u) == 0) homeMacros(s);
   }
   for (int s = 0; s < kRowCount; ++s) {
     if (layout_.count(s) == 0) continue;
@@ -242,15 +265,52 @@ void Search::generate(std::uint8_t cover) {
 }
 
 void Search::play(const Macro& m) {
+  if (m.to == kKeep) {
+    kept_ |= static_cast<std::uint8_t>(1u << m.from);
+    return;
+  }
   if (m.to == kHome) {
     const int suit = SuitOf(m.face);
     for (int q = m.chainFrom; q < RankOf(m.face); ++q) {
-      path_.push_back(Step{kReserve, kHome, static_cast<std::int8_t>(FaceOf(q, suit))});
-      layout_.apply(path_.back());
+      step(Step{kReserve, kHome, static_cast<std::int8_t>(FaceOf(q, suit))});
     }
   }
-  path_.push_back(Step{m.from, m.to, m.face});
-  layout_.apply(path_.back());
+  step(Step{m.from, m.to, m.face});
+}
+
+// A kept card is free again once its row changes.
+void Search::step(const Step& s) {
+  path_.push_back(s);
+  layout_.apply(s);
+  if (s.from != kReserve) kept_ &= static_cast<std::uint8_t>(~(1u << s.from));
+  if (s.to != kHome) kept_ &= static_cast<std::uint8_t>(~(1u << s.to));
+}
+
+// The first row card, not kept, that fits a foundation and cannot keep its copy from one: it
+// goes home now or is kept, and nothing else is tried at the node.
+bool Search::homeOrKeep() {
+  for (int r = 0; r < kRowCount; ++r) {
+    if (layout_.count(r) == 0 || (kept_ >> r & 1u) != 0) continue;
+    const int face = layout_.top(r);
+    // Its lower foundation takes it: the higher one takes it too or holds its copy already.
+    if (layout_.height(SuitOf(face), 1) != RankOf(face) - 1) continue;
+    const auto row = static_cast<std::uint8_t>(r);
+    macros_.push_back(
+        Macro{row, kHome, static_cast<std::int8_t>(face), static_cast<std::uint8_t>(RankOf(face))});
+    if (room_ > 0) macros_.push_back(Macro{row, kKeep, static_cast<std::int8_t>(face), 0});
+    return true;
+  }
+  return false;
+}
+
+Key Search::key() const {
+  Key k = layout_.key();
+  for (unsigned rows = kept_; rows != 0; rows &= rows - 1) {
+    const Key row = layout_.keptKey(std::countr_zero(rows));
+    k.a += row.a;
+    k.b += row.b;
+  }
+  return k;
 }
 
 void Search::undoTo(std::size_t mark) {
@@ -318,11 +378,13 @@ void Search::guide(std::uint32_t begin, std::uint32_t end) {
   while (begin < end && macros_[begin].to == kHome) ++begin;
   if (end - begin < 2) return;
   scores_.clear();
+  const std::uint8_t kept = kept_;
   for (std::uint32_t i = begin; i < end; ++i) {
     const std::size_t mark = path_.size();
     play(macros_[i]);
     scores_.push_back({buried(), i});
     undoTo(mark);
+    kept_ = kept;
   }
   // The indices tell ties apart, so a plain sort keeps the order a stable one would.
   std::sort(scores_.begin(), scores_.end());

@@ -7,9 +7,15 @@
 // - a reserve card goes home only just before the card of its suit one rank higher, so a row
 //   card's move home carries the reserve cards it needs beneath it as one macro move;
 // - a reserve card goes onto a row only to be covered at once, by a row card or by another
-//   reserve card that is covered in turn.
+//   reserve card that is covered in turn;
+// - a search bounded by moves decides for a row card that fits a foundation at once whether it
+//   goes there now or stays until a card is put on it or it moves to another row: going there
+//   later, with nothing done to it, could as well be done now. Each card kept so costs a move
+//   onto a row, which bounds the search.
 // So a search that runs out of macro moves has proven the position lost, and one bounded by
-// a number of moves has proven that no shorter solution exists.
+// a number of moves has proven that no shorter solution exists. At every layout the moves home
+// alone are played out aside (RunHome): when they win, the search ends there, and when they
+// stop, what holds them up bounds the moves onto rows still needed.
 
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +65,8 @@ class Search {
 
  private:
   static constexpr std::uint8_t kNoCover = 0xFF;
+  // A macro's target that keeps the top card of its row from its foundation for now.
+  static constexpr std::uint8_t kKeep = kHome + 1;
 
   // A row card home with the reserve cards of its suit from rank `chainFrom` up beneath it,
   // or a single card onto a row.
@@ -73,6 +81,7 @@ class Search {
     std::uint32_t begin = 0;
     std::uint32_t next = 0;
     std::uint32_t end = 0;
+    std::uint8_t kept = 0;  // the rows kept at the node
   };
   enum class Entered : std::uint8_t { Solved, Leaf, Pushed, Stopped };
 
@@ -80,6 +89,9 @@ class Search {
   Outcome run(std::vector<Step>& path, Entered e);
   Entered enter(std::uint8_t cover, std::uint32_t mark);
   void autoMoves();
+  void step(const Step& s);
+  bool homeOrKeep();
+  Key key() const;
   bool safe(int face) const;
   void generate(std::uint8_t cover);
   void homeMacros(int row);
@@ -101,6 +113,8 @@ class Search {
   bool cut_ = false;
   bool paused_ = false;
   std::uint8_t cover_ = kNoCover;  // the node a Capped run did not enter yet
+  int room_ = 0;                   // the moves onto rows the node may still make
+  std::uint8_t kept_ = 0;          // rows whose top card must not go home while it lies there
   std::uint32_t mark_ = 0;
   std::uint64_t end_ = 0;  // the node count at which this run stops, or 0
   std::vector<Step> path_;

@@ -223,7 +223,7 @@ std::string After(const Output& run, const std::string& prefix) {
 // The range split over processes gives the counts the solver gives deal by deal here.
 TEST(SolveTool, StatsOfARangeAddUpItsDeals) {
   constexpr std::uint32_t kLast = 16;
-  const SolveBudget budget{0, 60000};
+  const SolveBudget budget{0, 5000};
   std::array<long, 3> counts{};
   std::map<int, long> fewest;
   long unproven = 0;
@@ -237,10 +237,10 @@ TEST(SolveTool, StatsOfARangeAddUpItsDeals) {
   }
   ASSERT_GT(unproven, 0) << "the budget leaves some unproven";
   ASSERT_GT(fewest.size(), 1u);
-  const Output run = Solve("--stats 1 16 --jobs 3 --fewest --nodes 60000");
+  const Output run = Solve("--stats 1 16 --jobs 3 --fewest --nodes 5000");
   ASSERT_EQ(run.status, 0);
   EXPECT_EQ(run.lines.at(0),
-            "deals 1..16: 16, 3 processes, fewest moves, budget 60000 nodes and "
+            "deals 1..16: 16, 3 processes, fewest moves, budget 5000 nodes and "
             "no time limit per deal");
   EXPECT_EQ(run.lines.at(1), "winnable " + std::to_string(counts[0]) + ", lost " +
                                  std::to_string(counts[1]) + ", unknown " +

@@ -110,7 +110,7 @@ TEST_F(SolverUi, DemonstrationWinsWithoutAnEntryAndAClickStopsIt) {
 // which on this deal is shorter than the hint's own first line and than the first solution.
 TEST_F(SolverUi, HintsFollowTheHelpsShortLine) {
   ClearForDeal(g());
-  DealFromDeck(g(), DealDeck(7), 7);
+  DealFromDeck(g(), DealDeck(18), 18);
   const Position start = g().session.position();
   const SolveResult line = Solve(start, SolveGoal::FewestMoves, kHelpLineBudget);
   ASSERT_EQ(line.verdict, SolveVerdict::Winnable);

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "solver/home_run.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace morva::solver {
+
+namespace {
+
+class Run {
+ public:
+  explicit Run(const Layout& l) : l_(l), home_(l.home()) {
+    for (int r = 0; r < kRowCount; ++r) count_[r] = static_cast<std::uint8_t>(l.count(r));
+    for (int face = 0; face < kFaces; ++face) {
+      reserve_[face] = static_cast<std::uint8_t>(l.reserve(face));
+    }
+    for (int s = 0; s < kSuits; ++s) {
+      height_[s] = {static_cast<std::uint8_t>(l.height(s, 0)),
+                    static_cast<std::uint8_t>(l.height(s, 1))};
+    }
+  }
+
+  HomeRun play(std::vector<Step>& steps) {
+    while (step()) {
+    }
+    if (home_ != kCardCount) return HomeRun{false, blocked()};
+    if (lifted_) return HomeRun{};
+    steps.insert(steps.end(), played_.begin(), played_.begin() + home_ - l_.home());
+    return HomeRun{true, 0};
+  }
+
+ private:
+  int top(int r) const { return count_[r] ? l_.card(r, count_[r] - 1) : -1; }
+  bool fits(int face) const {
+    const auto& h = height_[SuitOf(face)];
+    return h[0] == RankOf(face) - 1 || h[1] == RankOf(face) - 1;
+  }
+  bool contested(int face) const {
+    const auto& h = height_[SuitOf(face)];
+    return h[0] == RankOf(face) - 1 && h[1] < RankOf(face) - 1;
+  }
+  bool raced(int face) const { return (contested_ >> face & 1u) != 0; }
+
+  void home(int from, int face) {
+    if (contested(face)) contested_ |= std::uint64_t{1} << face;
+    auto& h = height_[SuitOf(face)];
+    h[h[0] == RankOf(face) - 1 ? 0 : 1] = static_cast<std::uint8_t>(RankOf(face));
+    if (from == kReserve) {
+      --reserve_[face];
+    } else {
+      --count_[from];
+    }
+    played_[home_ - l_.home()] =
+        Step{static_cast<std::uint8_t>(from), kHome, static_cast<std::int8_t>(face)};
+    ++home_;
+  }
+
+  // Every move home there is, row cards first. When both copies of a card are out and only
+  // the higher foundation takes one, the first to go leaves the other waiting for the lower
+  // one: had the other gone instead, the two would have traded places. So a row card whose
+  // copy won such a race is lifted off its row into the reserve, where it waits as the
+  // winner would have: no choice of copies reaches further, but the run is then no solution.
+  bool step() {
+    bool moved = false;
+    for (int r = 0; r < kRowCount; ++r) {
+      for (int f = top(r); f >= 0; f = top(r)) {
+        if (fits(f)) {
+          home(r, f);
+        } else if (raced(f)) {
+          --count_[r];
+          ++reserve_[f];
+          lifted_ = true;
+        } else {
+          break;
+        }
+        moved = true;
+      }
+    }
+    for (int face = 0; face < kFaces; ++face) {
+      while (reserve_[face] > 0 && fits(face)) {
+        home(kReserve, face);
+        moved = true;
+      }
+    }
+    return moved;
+  }
+
+  // Before any foundation grows past the run, some card it takes next must come up from a row:
+  // every card above it that can neither go home there nor trade places with its copy must move
+  // onto another row first. The fewest such moves.
+  int blocked() const {
+    std::uint64_t next = 0;
+    for (int s = 0; s < kSuits; ++s) {
+      for (const int h : height_[s]) {
+        if (h < kTopRank) next |= std::uint64_t{1} << FaceOf(h + 1, s);
+      }
+    }
+    int fewest = kCardCount;
+    for (int r = 0; r < kRowCount; ++r) {
+      int stuck = 0;
+      for (int i = count_[r] - 1; i >= 0 && stuck < fewest; --i) {
+        const int face = l_.card(r, i);
+        if ((next >> face & 1u) != 0) fewest = stuck;
+        stuck += !fits(face) && !raced(face);
+      }
+    }
+    return fewest == kCardCount ? 0 : fewest;
+  }
+
+  const Layout& l_;
+  int home_;
+  bool lifted_ = false;
+  std::uint64_t contested_ = 0;  // faces one copy of which won a race home
+  std::array<std::uint8_t, kRowCount> count_{};
+  std::array<std::uint8_t, kFaces> reserve_{};
+  std::array<std::array<std::uint8_t, 2>, kSuits> height_{};
+  std::array<Step, kCardCount> played_{};
+};
+
+}  // namespace
+
+HomeRun RunHome(const Layout& l, std::vector<Step>& steps) {
+  return Run(l).play(steps);
+}
+
+}  // namespace morva::solver
