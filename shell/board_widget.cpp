@@ -130,8 +130,10 @@ void BoardWidget::setTableColour(std::uint32_t colour) {
 
 void BoardWidget::setFitTable(bool on) {
   fit_ = on;
-  // Scaled, the window may be made as small as half the board.
-  setMinimumSize(on ? (kNaturalSize + QSize(1, 1)) / 2 : kNaturalSize);
+  // Scaled, the window may be made as small as half the board, rounded up (QSize's own division
+  // rounds to nearest, a pixel more than half for an even side).
+  const QSize half((kNaturalSize.width() + 1) / 2, (kNaturalSize.height() + 1) / 2);
+  setMinimumSize(on ? half : kNaturalSize);
   rescale();
 }
 

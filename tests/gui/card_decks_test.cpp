@@ -135,20 +135,27 @@ TEST_F(CardDecks, AChosenDeckDrawsTheFacesOnTheTableAndIsKept) {
   const CardId card = CellCard(pos, top);
   ASSERT_NE(card, kNoCard);
   ASSERT_TRUE(CellOpen(pos, top));
-  QTRY_VERIFY([&] {
-    const QImage shown = f.window->board()->grab().toImage();
-    return shown.pixelColor(f.window->board()->cellArea(top).center()) == FaceColour(card);
-  }());
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        const QImage shown = f.window->board()->grab().toImage();
+        return shown.pixelColor(f.window->board()->cellArea(top).center()) == FaceColour(card);
+      },
+      test::kPatienceMs));
   const QPixmap* back = art().picture(CardImage{PictureKind::Back, 0, kGround}, 1);
   ASSERT_NE(back, nullptr);
   EXPECT_NE(back->toImage().pixelColor(36, 48), QColor(0, 0, 0x80));
-  QTRY_VERIFY(secondFile().contains(QStringLiteral("Kartenbild=good")));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return secondFile().contains(QStringLiteral("Kartenbild=good")); }, test::kPatienceMs));
   // Morva's own again, and the file says so.
   f.trigger("mnukartenbild_morva");
   EXPECT_TRUE(art().ownFaces());
   EXPECT_EQ(faceCentre(17), ownSeventeen);
-  QTRY_VERIFY(secondFile().contains(QStringLiteral("Kartenbild=\r\n")) ||
-              secondFile().contains(QStringLiteral("Kartenbild=\n")));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        return secondFile().contains(QStringLiteral("Kartenbild=\r\n")) ||
+               secondFile().contains(QStringLiteral("Kartenbild=\n"));
+      },
+      test::kPatienceMs));
 }
 
 TEST_F(CardDecks, TheKeptChoiceIsShownAtTheStart) {
@@ -173,12 +180,14 @@ TEST_F(CardDecks, ADeckThatCannotBeShownLeavesMorvasOwnWithOneMessage) {
     EXPECT_TRUE(art().ownFaces());
     EXPECT_TRUE(f.window->action("mnukartenbild_morva")->isChecked());
     EXPECT_FALSE(f.window->action(c.action)->isChecked());
-    QTRY_COMPARE(failures().size(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures().size() == 1; }, test::kPatienceMs));
     EXPECT_TRUE(failures().front()->text().contains(QString::fromUtf8(c.said)))
         << failures().front()->text().toStdString();
     failures().front()->close();
-    QTRY_VERIFY(failures().isEmpty());
-    QTRY_VERIFY(!secondFile().contains(QStringLiteral("Kartenbild=good")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return failures().isEmpty(); }, test::kPatienceMs));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return !secondFile().contains(QStringLiteral("Kartenbild=good")); },
+                        test::kPatienceMs));
   }
 }
 
@@ -187,7 +196,7 @@ TEST_F(CardDecks, AKeptDeckThatIsGoneLeavesMorvasOwnWithOneMessage) {
   f.start();
   EXPECT_TRUE(art().ownFaces());
   EXPECT_TRUE(f.window->action("mnukartenbild_morva")->isChecked());
-  QTRY_COMPARE(failures().size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return failures().size() == 1; }, test::kPatienceMs));
   EXPECT_TRUE(failures().front()->text().contains(QStringLiteral("gone")));
   failures().front()->close();
 }

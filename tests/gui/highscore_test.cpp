@@ -74,7 +74,8 @@ TEST_F(Winning, TheVictoryStepsOnTimeAndStopsBackToTheBoard) {
   EXPECT_EQ(f.window->bounceTimer.interval(), 10);
   EXPECT_EQ(f.window->nextCardTimer.interval(), 5000);
   const int x = g().victory.x;
-  QTRY_VERIFY_WITH_TIMEOUT(g().victory.x != x, 2000);  // the first card is on its way
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g().victory.x != x; },
+                              test::kPatienceMs));  // the first card is on its way
   f.trigger("mnuhighscore");
   EXPECT_FALSE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) {
@@ -120,7 +121,8 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   EXPECT_EQ(grid->item(1, 1)->text(), "999");
 
   QTest::mouseClick(w->findChild<QPushButton*>("Command1"), Qt::LeftButton);
-  QTRY_VERIFY(f.window->highscoreWindow.isNull());
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return f.window->highscoreWindow.isNull(); }, test::kPatienceMs));
   f.trigger("mnuhighscore");
   auto* again = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(again, nullptr);

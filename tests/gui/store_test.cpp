@@ -354,12 +354,12 @@ TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   // Two failures in one step are told once.
   f.trigger("mnusound");
   f.trigger("mnushwcrd");
-  QTRY_COMPARE(seen.size(), 1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 1; }, test::kPatienceMs));
   EXPECT_TRUE(seen[0].startsWith("SaveFailed|Die Einstellungsdatei")) << seen[0].toStdString();
   EXPECT_TRUE(seen[0].contains("schreibgeschützt")) << seen[0].toStdString();
   f.trigger("mnuneuesspiel");
   EXPECT_EQ(f.game().session.position().stockCount, 76) << "the deal went on";
-  QTRY_COMPARE(seen.size(), 2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, test::kPatienceMs));
   EXPECT_TRUE(f.window->isVisible());
 }
 
@@ -402,7 +402,8 @@ TEST(SaveAtExit, AFailedSaveAsksAndTheProgramEndsOnlyAfterAnAnswer) {
 QString Notice(MainWindow& w) {
   QString text;
   [&] {
-    QTRY_VERIFY_WITH_TIMEOUT(w.findChild<QMessageBox*>("SettingsNotice"), 20000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.findChild<QMessageBox*>("SettingsNotice"); },
+                                test::kPatienceMs));
     auto* box = w.findChild<QMessageBox*>("SettingsNotice");
     EXPECT_FALSE(box->isModal());
     text = box->text().simplified();
@@ -439,7 +440,7 @@ TEST(SaveFolder, ASaveNeverGoesIntoAFolderWhoseLockItDoesNotHold) {
   EXPECT_EQ(Slurp((folder + "/Morva.ini").toStdString()), "[Morva]\nSpielername=Zweite Kopie\n");
   EXPECT_EQ(Slurp((folder + "/Morva-Spiel.ini").toStdString()), "[Statistik]\nGespielt=5\n");
   EXPECT_EQ(Slurp(second.toStdString()), movedGame) << "the moved folder was written to";
-  QTRY_VERIFY(!seen.isEmpty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !seen.isEmpty(); }, test::kPatienceMs));
   EXPECT_TRUE(seen[0].startsWith("SaveFailed|")) << seen[0].toStdString();
   EXPECT_TRUE(seen[0].simplified().contains("verschoben oder gelöscht")) << seen[0].toStdString();
   // Back where it was, the folder is the locked one again and saves go on.

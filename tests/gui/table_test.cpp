@@ -93,7 +93,8 @@ class ScaledTable : public ::testing::Test {
   }
   void resizeBoard(QSize size) {
     f.window->resize(size + QSize(0, f.window->height() - f.window->board()->height()));
-    QTRY_COMPARE(f.window->board()->size(), size);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.window->board()->size() == size; }, test::kPatienceMs));
   }
   QPoint windowPoint(int xTwips, int yTwips) {
     const TableScale& s = f.window->board()->scale();
@@ -112,7 +113,7 @@ TEST_F(ScaledTable, TheBoardIsTheLargestThatFitsAndCentred) {
       {{1870, 1164}, 2.0, {0, 0}},
       {{1870 + 200, 1164}, 2.0, {100, 0}},
       {{935, 582 + 300}, 1.0, {0, 150}},
-      {{468, 291}, 468.0 / 935, {0, 0}},
+      {{468, 291}, 0.5, {0, 0}},
   };
   for (const Case& c : cases) {
     resizeBoard(c.size);
@@ -123,7 +124,8 @@ TEST_F(ScaledTable, TheBoardIsTheLargestThatFitsAndCentred) {
   }
   // Down to half the board and no smaller.
   f.window->resize(100, 100);
-  QTRY_COMPARE(f.window->board()->size(), QSize(468, 291));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->board()->size() == QSize(468, 291); },
+                              test::kPatienceMs));
 }
 
 TEST_F(ScaledTable, DragsAndDropTargetsFollowTheScale) {
@@ -218,7 +220,8 @@ TEST(StatusLine, NeverCoversACellAtAnyScale) {
   f.trigger("mnutischanpassen");
   for (QSize size : {QSize(468, 291), QSize(935, 582), QSize(1003, 777), QSize(1900, 1000)}) {
     f.window->resize(size + QSize(0, f.window->height() - f.window->board()->height()));
-    QTRY_COMPARE(f.window->board()->size(), size);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return f.window->board()->size() == size; }, test::kPatienceMs));
     const QRect line = f.window->board()->statusDeviceRect();
     // Every cell lies at its place, shown or not.
     for (int i = 0; i < kCellCount; ++i) {

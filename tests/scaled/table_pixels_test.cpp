@@ -40,7 +40,7 @@ class TablePixels : public ::testing::Test {
     // All of it on the screen, where the X server keeps its pixels.
     f.window->move(0, 0);
     f.window->resize(size);
-    QTRY_COMPARE(f.window->size(), size);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.window->size() == size; }, test::kPatienceMs));
     // An X server resizes the window a little later and then asks for the new part to be painted:
     // wait for the window's far corner to show.
     const auto cornerShown = [&] {
@@ -50,9 +50,9 @@ class TablePixels : public ::testing::Test {
       return image.rect().contains(corner) &&
              image.pixel(corner) == FromColorRef(g().tableColour).rgb();
     };
-    QTRY_VERIFY(cornerShown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cornerShown(); }, test::kPatienceMs));
     // Once the resize has ended the pictures are drawn at the new size.
-    QTRY_VERIFY(!board().resizing());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board().resizing(); }, test::kPatienceMs));
     settle();
   }
   // Every pending paint done and, on an X server, every flush of it arrived there.
