@@ -45,6 +45,8 @@
 #include <string>
 #include <vector>
 
+#include "bench/window_pid.h"
+
 namespace {
 
 double Now() {
@@ -90,18 +92,7 @@ struct Run {
 };
 
 long PidOf(const Server& x, Window w) {
-  Atom type = 0;
-  int format = 0;
-  unsigned long items = 0, after = 0;
-  unsigned char* data = nullptr;
-  long pid = -1;
-  if (XGetWindowProperty(x.dpy, w, x.netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &items,
-                         &after, &data) == Success &&
-      data) {
-    if (items == 1 && format == 32) pid = *reinterpret_cast<long*>(data);
-    XFree(data);
-  }
-  return pid;
+  return bench::WindowPid(x.dpy, x.netWmPid, w);
 }
 
 bool TablePainted(Server& x, Window w) {
