@@ -25,7 +25,7 @@ class Run {
   HomeRun play(std::vector<Step>& steps) {
     while (step()) {
     }
-    if (home_ != kCardCount) return HomeRun{false, blocked()};
+    if (home_ != kCardCount) return blocked();
     if (lifted_) return HomeRun{};
     steps.insert(steps.end(), played_.begin(), played_.begin() + home_ - l_.home());
     return HomeRun{true, 0};
@@ -89,8 +89,8 @@ class Run {
 
   // Before any foundation grows past the run, some card it takes next must come up from a row:
   // every card above it that can neither go home there nor trade places with its copy must move
-  // onto another row first. The fewest such moves.
-  int blocked() const {
+  // onto another row first. The fewest such moves, and the cards that stand alone in the way.
+  HomeRun blocked() const {
     std::uint64_t next = 0;
     for (int s = 0; s < kSuits; ++s) {
       for (const int h : height_[s]) {
@@ -98,15 +98,20 @@ class Run {
       }
     }
     int fewest = kCardCount;
+    std::uint64_t alone = 0;
     for (int r = 0; r < kRowCount; ++r) {
       int stuck = 0;
-      for (int i = count_[r] - 1; i >= 0 && stuck < fewest; --i) {
+      int first = 0;
+      for (int i = count_[r] - 1; i >= 0 && (stuck < fewest || stuck < 2); --i) {
         const int face = l_.card(r, i);
-        if ((next >> face & 1u) != 0) fewest = stuck;
-        stuck += !fits(face) && !raced(face);
+        if ((next >> face & 1u) != 0) {
+          fewest = std::min(fewest, stuck);
+          if (stuck == 1) alone |= std::uint64_t{1} << first;
+        }
+        if (!fits(face) && !raced(face) && stuck++ == 0) first = face;
       }
     }
-    return fewest == kCardCount ? 0 : fewest;
+    return HomeRun{false, fewest == kCardCount ? 0 : fewest, alone};
   }
 
   const Layout& l_;

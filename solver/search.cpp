@@ -10,6 +10,29 @@ namespace morva::solver {
 
 namespace {
 
+// The moves to spare of a search without a bound: a layout met once is known.
+constexpr int kUnbounded = 0xFFFF;
+
+// The most pairs among `faces` in which the first, a card that may move (`moves`), goes onto
+// the second; `used` marks those taken.
+int Pairs(const std::array<int, kRowCount + 1>& faces, int n, unsigned moves, unsigned used) {
+  int i = 0;
+  while (i < n && (used >> i & 1u) != 0) ++i;
+  if (i == n) return 0;
+  int most = Pairs(faces, n, moves, used | 1u << i);
+  for (int j = i + 1; j < n; ++j) {
+    if ((used >> j & 1u) != 0) continue;
+    const auto onto = [&](int x, int z) {
+      return (moves >> x & 1u) != 0 && RankOf(faces[z]) == RankOf(faces[x]) + 1 &&
+             IsRed(faces[z]) != IsRed(faces[x]);
+    };
+    if (onto(i, j) || onto(j, i)) {
+      most = std::max(most, 1 + Pairs(faces, n, moves, used | 1u << i | 1u << j));
+    }
+  }
+  return most;
+}
+
 // The suits of the other colour: clubs and spades are black, diamonds and hearts red.
 constexpr std::array<std::array<int, 2>, kSuits> kOtherColour{{{1, 2}, {0, 3}, {0, 3}, {1, 2}}};
 
@@ -96,12 +119,9 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   if ((end_ != 0 && meter_.nodes() >= end_) || !meter_.tick()) return Entered::Stopped;
   if (cover == kNoCover) autoMoves();
   const int cost = static_cast<int>(path_.size());
-  // The moves onto rows the layout needs at the least, beyond one move home for each card: a
-  // move onto a row touches two rows at most, so it serves two kept ones at most, and a card
-  // that must be covered needs one.
-  const int extra = bounded_ ? std::max({LowerBound(layout_) - (kCardCount - layout_.home()),
-                                         (std::popcount(kept_) + 1) / 2, cover == kNoCover ? 0 : 1})
-                             : 0;
+  // The moves onto rows the layout needs at the least, beyond one move home for each card.
+  const int extra =
+      bounded_ ? std::max(LowerBound(layout_) - (kCardCount - layout_.home()), owed(cover)) : 0;
   if (bounded_ && cost + kCardCount - layout_.home() + extra > limit_) {
     cut_ = true;
     return Entered::Leaf;
@@ -110,6 +130,7 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
     if (layout_.home() == kCardCount) return Entered::Solved;
     const std::size_t before = path_.size();
     const HomeRun run = RunHome(layout_, path_);
+    freeing_ = run.freeing;
     if (run.won) {
       for (std::size_t i = before; i < path_.size(); ++i) layout_.apply(path_[i]);
       return Entered::Solved;
@@ -119,7 +140,7 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
       cut_ = true;
       return Entered::Leaf;
     }
-    switch (table_.visit(key(), bounded_ ? cost : 0)) {
+    switch (table_.visit(key(), bounded_ ? limit_ - cost : kUnbounded)) {
       case VisitTable::Seen::Known:
         return Entered::Leaf;
       case VisitTable::Seen::Full:
@@ -205,9 +226,11 @@ bool Search::coverable(int face, int row) const {
 }
 
 void Search::generate(std::uint8_t cover) {
-  // A move onto a row takes one of the moves left; a reserve card's takes its cover's too.
-  const auto add = [this](int from, int to, int face) {
+  // A move onto a row takes one of the moves left; a reserve card's takes its cover's too. The
+  // last one must let the moves home alone go on past where they stop.
+  const auto add = [this, cover](int from, int to, int face) {
     if (room_ < (from == kReserve ? 2 : 1)) return;
+    if (room_ == 1 && cover == kNoCover && (freeing_ >> face & 1u) == 0) return;
     macros_.push_back(Macro{static_cast<std::uint8_t>(from), static_cast<std::uint8_t>(to),
                             static_cast<std::int8_t>(face), 0});
   };
@@ -301,6 +324,19 @@ bool Search::homeOrKeep() {
     return true;
   }
   return false;
+}
+
+// Each kept row needs a move onto it or of its card, and a reserve card laid on a row one onto
+// it; a kept card moved onto another kept one or onto that reserve card serves two.
+int Search::owed(std::uint8_t cover) const {
+  std::array<int, kRowCount + 1> faces{};
+  int n = 0;
+  for (unsigned rows = kept_; rows != 0; rows &= rows - 1) {
+    faces[n++] = layout_.top(std::countr_zero(rows));
+  }
+  const unsigned moves = (1u << n) - 1;
+  if (cover != kNoCover) faces[n++] = layout_.top(cover);
+  return n < 2 ? n : n - Pairs(faces, n, moves, 0);
 }
 
 Key Search::key() const {

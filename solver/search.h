@@ -91,6 +91,7 @@ class Search {
   void autoMoves();
   void step(const Step& s);
   bool homeOrKeep();
+  int owed(std::uint8_t cover) const;
   Key key() const;
   bool safe(int face) const;
   void generate(std::uint8_t cover);
@@ -114,6 +115,7 @@ class Search {
   bool paused_ = false;
   std::uint8_t cover_ = kNoCover;  // the node a Capped run did not enter yet
   int room_ = 0;                   // the moves onto rows the node may still make
+  std::uint64_t freeing_ = 0;      // the node's HomeRun::freeing
   std::uint8_t kept_ = 0;          // rows whose top card must not go home while it lies there
   std::uint32_t mark_ = 0;
   std::uint64_t end_ = 0;  // the node count at which this run stops, or 0

@@ -59,9 +59,12 @@ class Runner {
     search_.setOrder(order);
   }
 
-  // A new goal: the next run starts afresh.
+  // A new goal: the next run starts afresh, with the layouts of the last one when it tried all
+  // a lower limit allowed (their moves to spare are as many as the search needs to try).
   void aim(int limit) {
     search_.abandon();
+    keep_ = exhausted_ && limit_ >= 0 && limit > limit_;
+    exhausted_ = false;
     limit_ = limit;
     luby_ = 0;
     active_ = true;
@@ -75,7 +78,8 @@ class Runner {
     while (meter_.nodes() < end) {
       std::uint64_t give = end - meter_.nodes();
       if (!search_.paused()) {
-        table_.clear();
+        if (!keep_ || table_.crowded()) table_.clear();
+        keep_ = false;
         if (restarts_) {
           restartEnd_ = meter_.nodes() + Luby(++luby_) * unit_;
           search_.setOrder(order_, ++seed_ * 0x9E3779B97F4A7C15ull);
@@ -87,6 +91,7 @@ class Runner {
                                                  : search_.within(limit_, path, give);
       if (o != Search::Outcome::Capped) {
         active_ = false;
+        exhausted_ = o == Search::Outcome::Exhausted && !restarts_;
         return o;
       }
       if (restarts_ && meter_.nodes() >= restartEnd_) search_.abandon();
@@ -106,6 +111,8 @@ class Runner {
   std::uint64_t seed_;
   int limit_ = -1;
   bool active_ = false;
+  bool exhausted_ = false;  // the last run tried all its limit allowed
+  bool keep_ = false;       // the next run starts with the layouts of the last
   std::uint64_t luby_ = 0;
   std::uint64_t restartEnd_ = 0;
 };

@@ -9,7 +9,7 @@ namespace morva::solver {
 namespace {
 
 constexpr int kFirstBits = 12;
-constexpr std::uint64_t kCostMask = 0xFFFF;
+constexpr std::uint64_t kLeftMask = 0xFFFF;
 
 }  // namespace
 
@@ -33,22 +33,23 @@ bool VisitTable::grow() {
   return true;
 }
 
-VisitTable::Seen VisitTable::visit(const Key& k, int cost) {
+VisitTable::Seen VisitTable::visit(const Key& k, int left) {
   if (slots_.empty() && !grow()) return Seen::Full;
   const std::uint64_t a = k.a | 1;
-  const std::uint64_t high = k.b & ~kCostMask;
-  const std::uint64_t c = static_cast<std::uint64_t>(std::min<int>(cost, kCostMask));
+  const std::uint64_t high = k.b & ~kLeftMask;
+  const std::uint64_t c =
+      static_cast<std::uint64_t>(std::clamp(left, 0, static_cast<int>(kLeftMask)));
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = index(a);
   for (; slots_[i].a != 0; i = (i + 1) & mask) {
     Slot& s = slots_[i];
-    if (s.a != a || (s.b & ~kCostMask) != high) continue;
-    if ((s.b & kCostMask) <= c) return Seen::Known;
+    if (s.a != a || (s.b & ~kLeftMask) != high) continue;
+    if ((s.b & kLeftMask) >= c) return Seen::Known;
     s.b = high | c;
     return Seen::New;
   }
   // Three quarters full: grow while the budget allows, then fill up to seven eighths.
-  if ((used_ + 1) * 4 > slots_.size() * 3 && grow()) return visit(k, cost);
+  if ((used_ + 1) * 4 > slots_.size() * 3 && grow()) return visit(k, left);
   if ((used_ + 1) * 8 > slots_.size() * 7) return Seen::Full;
   slots_[i] = Slot{a, high | c};
   ++used_;

@@ -17,17 +17,20 @@ class VisitTable {
 
   explicit VisitTable(std::size_t maxBytes);
 
-  // Known when the layout was met before at a cost of at most `cost` moves; otherwise it is
-  // recorded (or its cost lowered) and New. Full when there is no room for it.
-  Seen visit(const Key& k, int cost);
+  // Known when the layout was met before with at least `left` moves to spare (a search bounded
+  // by moves has then tried all it can do); otherwise it is recorded (or its moves to spare
+  // raised) and New. Full when there is no room for it.
+  Seen visit(const Key& k, int left);
   void clear();
+  // A quarter of the budget or more held: better cleared than kept for another search.
+  bool crowded() const { return bytes() * 4 > maxBytes_; }
   std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
   std::size_t peakBytes() const { return peak_; }
 
  private:
   struct Slot {
     std::uint64_t a = 0;  // 0 marks an empty slot
-    std::uint64_t b = 0;  // the key's high 48 bits, then the cost in the low 16
+    std::uint64_t b = 0;  // the key's high 48 bits, then the moves to spare in the low 16
   };
 
   bool grow();

@@ -30,7 +30,7 @@ namespace {
 using namespace test;
 
 // A deal whose shortest way takes the proof a few hundred thousand nodes, a good part of a second.
-constexpr std::uint32_t kSlowProofDeal = 47;
+constexpr std::uint32_t kSlowProofDeal = 130;
 
 // The text of "&Lösbar?"'s box once the proof is done; the box is closed then.
 QString FinalVerdictText() {
