@@ -308,6 +308,17 @@ TEST(Solver, ShorteningNeverLengthensTheFirstLine) {
   }
 }
 
+// Deal 137's shortest way (106) took the proof 35 million nodes, most of them on the orders in
+// which cards go home between the two moves onto rows: it is proven within a million now.
+TEST(Solver, TheShortestWayOfAHardDealIsProvenWithinAMillionNodes) {
+  const Position p = DealPosition(DealDeck(137));
+  const SolveResult r = Solve(p, SolveGoal::FewestMoves, SolveBudget{0, 1000000});
+  ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+  EXPECT_TRUE(r.shortest);
+  EXPECT_EQ(r.cardMoves, 106);
+  EXPECT_TRUE(Replays(p, r));
+}
+
 int CardsHome(const Position& p) {
   int home = 0;
   for (const PackedCard top : p.foundations) home += top < 0 ? 0 : top / 4 + 1;
