@@ -49,38 +49,42 @@ std::shared_ptr<SolverTask::Search> SolverTask::launch(Work work, Finish finish,
 }
 
 void SolverTask::start(const Position& p, SolveGoal goal, SolveBudget budget, Done done) {
-  cancel();
-  position_ = p;
-  running_ = true;
-  current_ =
-      launch([p, goal, budget](std::stop_token stop,
-                               const Done&) { return Solve(p, goal, budget, std::move(stop)); },
-             [this, done = std::move(done)](const std::shared_ptr<Search>& search,
-                                            const SolveResult& result) {
-               if (current_ != search) return;
-               running_ = false;
-               current_.reset();
-               done(result);
-             });
+  launchCurrent(
+      p,
+      [p, goal, budget](std::stop_token stop, const Done&) {
+        return Solve(p, goal, budget, std::move(stop));
+      },
+      std::move(done));
 }
 
 void SolverTask::prove(const Position& p, Done first, Done done) {
+  launchCurrent(
+      p,
+      [p](std::stop_token stop, const Done& early) {
+        return ProveShortestWay(p, std::move(stop), early);
+      },
+      std::move(done),
+      [this, first = std::move(first)](const std::shared_ptr<Search>& search,
+                                       const SolveResult& result) {
+        if (current_ == search) first(result);
+      });
+}
+
+void SolverTask::launchCurrent(const Position& p, Work work, Done done, Finish early) {
   cancel();
   position_ = p;
   running_ = true;
-  current_ = launch([p](std::stop_token stop,
-                        const Done& early) { return ProveShortestWay(p, std::move(stop), early); },
-                    [this, done = std::move(done)](const std::shared_ptr<Search>& search,
-                                                   const SolveResult& result) {
-                      if (current_ != search) return;
-                      running_ = false;
-                      current_.reset();
-                      done(result);
-                    },
-                    [this, first = std::move(first)](const std::shared_ptr<Search>& search,
-                                                     const SolveResult& result) {
-                      if (current_ == search) first(result);
-                    });
+  current_ = launch(
+      std::move(work),
+      [this, done = std::move(done)](const std::shared_ptr<Search>& search,
+                                     const SolveResult& result) {
+        // A search replaced or cancelled meanwhile has no say.
+        if (current_ != search) return;
+        running_ = false;
+        current_.reset();
+        done(result);
+      },
+      std::move(early));
 }
 
 void SolverTask::cancel() {

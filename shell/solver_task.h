@@ -53,6 +53,8 @@ class SolverTask : public QObject {
   // `early` and `finish` on this object's thread unless the search was stopped first.
   using Work = std::function<SolveResult(std::stop_token, const Done& early)>;
   std::shared_ptr<Search> launch(Work work, Finish finish, Finish early = {});
+  // The search "Tipp", "Lösbar?" and the proof wait for: it replaces the one running.
+  void launchCurrent(const Position& p, Work work, Done done, Finish early = {});
   std::vector<Worker> workers_;
   std::shared_ptr<Search> current_;
   Position position_;
