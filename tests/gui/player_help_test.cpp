@@ -19,6 +19,7 @@
 
 #include "game/deal_number.h"
 #include "game/rules.h"
+#include "shell/verdict_box.h"
 #include "solver/help.h"
 #include "store/second_file.h"
 #include "support/focus_path.h"
@@ -150,21 +151,38 @@ TEST(VerdictProof, SaysWhatTheProofCovers) {
   }
 }
 
-// A proof of a while: the box says at once that the deal can be won and in at most how many
-// moves, and the same box says the proven number once the proof is done.
+// The box opens within a moment with what is known by then and follows the proof to its end:
+// driven here step by step, as a proof of a while would.
 TEST_F(PlayerHelp, TheVerdictBoxSaysWhatIsKnownAtOnceAndThenTheProof) {
+  VerdictBox verdict(f.window.get());
+  verdict.ask(0, Verdict{});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return verdict.box() != nullptr; }, test::kPatienceMs))
+      << "the box opens before the proof is done";
+  QPointer<QMessageBox> box = verdict.box();
+  EXPECT_EQ(box->text(), QString::fromUtf8("Wird geprüft, ob dieses Spiel noch zu gewinnen ist …"));
+  verdict.tell(Verdict{Verdict::Stage::AtMost, 110, 0});
+  EXPECT_EQ(box->text(), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch höchstens 110 "
+                                           "Zügen, insgesamt höchstens 110. Der kürzeste Weg "
+                                           "wird noch gesucht …"));
+  verdict.tell(Verdict{Verdict::Stage::AtMost, 120, 0});
+  EXPECT_TRUE(box->text().contains(QStringLiteral("höchstens 110"))) << "a longer way is no news";
+  verdict.tell(Verdict{Verdict::Stage::Proven, 106, 0});
+  ASSERT_TRUE(box) << "the box the answer came to stays open";
+  EXPECT_EQ(verdict.box(), box.data()) << "no second box";
+  EXPECT_EQ(box->text(), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch 106 Zügen, "
+                                           "insgesamt 106. Weniger geht nicht."));
+  box->accept();
+}
+
+// From the menu, whether the proof ends before the box opens or after it: one box, which ends
+// with the proven number.
+TEST_F(PlayerHelp, TheSolvableCommandEndsInOneBoxWithTheProof) {
   deal(kSlowProofDeal);
   f.trigger("mnuloesbar");
   QPointer<QMessageBox> box;
   ASSERT_TRUE(QTest::qWaitFor(
       [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
       test::kPatienceMs));
-  const QString first = box->text();
-  EXPECT_TRUE(
-      first.startsWith(QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch höchstens ")))
-      << first.toStdString();
-  EXPECT_TRUE(first.endsWith(QString::fromUtf8("Der kürzeste Weg wird noch gesucht …")))
-      << first.toStdString();
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, test::kPatienceMs));
   ASSERT_TRUE(box) << "the box the answer came to stays open";
