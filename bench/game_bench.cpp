@@ -17,7 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "board/play.h"
+#include "board/deal.h"
+#include "board/present.h"
 #include "board/resume.h"
 #include "game/deal_number.h"
 #include "game/rules.h"
@@ -37,7 +38,7 @@ struct Window {
     w->show();
     QApplication::processEvents();
   }
-  Game& g() { return w->game(); }
+  MainWindow& g() { return *w; }
   QTemporaryDir dir;
   std::unique_ptr<MainWindow> w;
 };
@@ -91,9 +92,9 @@ BENCHMARK(BM_NewGameCommandToPaintedBoard)->Unit(benchmark::kMillisecond);
 // lies over the last cards of rows 1 and 2.
 void BM_FindDropTargetFullBoard(benchmark::State& state) {
   Window win;
-  Game& g = win.g();
+  auto& g = win.g();
   win.w->set(Switch::Sound, false);
-  NewGame(g, 1);
+  NewGame(g.session(), g.settings(), g.random(), 1);
   Position full;
   for (int r = 0; r < kRowCount; ++r) {
     for (int k = 0; k < kRowCapacity; ++k) {
@@ -102,17 +103,17 @@ void BM_FindDropTargetFullBoard(benchmark::State& state) {
     full.rows[r].count = kRowCapacity;
   }
   for (int f = 0; f < kFoundationCount; ++f) full.foundations[f] = static_cast<PackedCard>(f % 4);
-  SessionState onTable = g.session.state();
+  SessionState onTable = g.session().state();
   onTable.pos = full;
-  g.session.restore(onTable);
+  g.session().restore(onTable);
   const int dragged = 12;
-  g.drag.mode = PointerMode::Holding;
-  g.drag.cell = dragged;
-  g.drag.at = Point{600, 2700};
-  Present(g);
+  g.view().pointer.mode = PointerMode::Holding;
+  g.view().pointer.cell = dragged;
+  g.view().pointer.at = Point{600, 2700};
+  Present(g.view(), g.session(), AppearanceOf(g.settings()));
   int found = 0;
   for (auto _ : state) {
-    found = FindDropTarget(g.board, g.session.position(), dragged);
+    found = FindDropTarget(g.view().cells, g.session().position(), dragged);
     benchmark::DoNotOptimize(found);
   }
   state.counters["target"] = found;
@@ -150,32 +151,32 @@ BENCHMARK(BM_Apply)->Unit(benchmark::kMicrosecond);
 // into Morva-Spiel.ini.
 void BM_SaveGameAfterAction(benchmark::State& state) {
   Window win;
-  Game& g = win.g();
+  auto& g = win.g();
   win.w->set(Switch::Sound, false);
-  NewGame(g, 4242);
+  NewGame(g.session(), g.settings(), g.random(), 4242);
   std::mt19937 rng(7);
-  while (g.session.history().steps.size() < static_cast<std::size_t>(state.range(0))) {
-    const MoveList legal = LegalMoves(g.session.position());
-    g.session.play(legal.items[rng() % legal.size()], false);
+  while (g.session().history().steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.session().position());
+    g.session().play(legal.items[rng() % legal.size()], false);
   }
-  for (auto _ : state) benchmark::DoNotOptimize(SaveGame(g));
+  for (auto _ : state) benchmark::DoNotOptimize(g.saver().progressJob()());
 }
 BENCHMARK(BM_SaveGameAfterAction)->Arg(10)->Arg(100)->Arg(400)->Unit(benchmark::kMillisecond);
 
 // The same save without the disk: the section built and written as text.
 void BM_SaveGameTextOnly(benchmark::State& state) {
   Window win;
-  Game& g = win.g();
+  auto& g = win.g();
   win.w->set(Switch::Sound, false);
-  NewGame(g, 4242);
+  NewGame(g.session(), g.settings(), g.random(), 4242);
   std::mt19937 rng(7);
-  while (g.session.history().steps.size() < static_cast<std::size_t>(state.range(0))) {
-    const MoveList legal = LegalMoves(g.session.position());
-    g.session.play(legal.items[rng() % legal.size()], false);
+  while (g.session().history().steps.size() < static_cast<std::size_t>(state.range(0))) {
+    const MoveList legal = LegalMoves(g.session().position());
+    g.session().play(legal.items[rng() % legal.size()], false);
   }
   for (auto _ : state) {
     ProfileFile f;
-    PutSavedGame(f, SavedGameOf(g));
+    PutSavedGame(f, SavedGameOf(g.session(), g.settings().cardBack));
     benchmark::DoNotOptimize(f.serialize());
   }
 }
@@ -186,11 +187,11 @@ BENCHMARK(BM_SaveGameTextOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
 // action are counted over the run; the writer is flushed outside the timing.
 void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
   Window win;
-  Game& g = win.g();
+  auto& g = win.g();
   win.w->set(Switch::Sound, false);
   const bool stock = state.range(0) == 0;
   std::uint64_t actions = 0;
-  NewGame(g, 4242);
+  NewGame(g.session(), g.settings(), g.random(), 4242);
   win.w->flushSaves();
   const std::uint64_t writesBefore = win.w->writer().writes();
   std::mt19937 rng(11);
@@ -198,21 +199,22 @@ void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     if (stock) {
-      StockClick(g);
+      g.actions().stockClick();
     } else {
       // A card move when one is legal, else the stock; then back, so the game never ends.
-      const MoveList legal = LegalMoves(g.session.position());
+      const MoveList legal = LegalMoves(g.session().position());
       Move m = Move::Turn();
       for (const Move& c : legal) {
         if (c.kind == MoveKind::Card) m = c;
       }
-      PlayMove(g, m) || (StockClick(g), true);
+      g.actions().playMove(m) || (g.actions().stockClick(), true);
     }
     each.push_back(MicrosecondsSince(start));
     ++actions;
     state.PauseTiming();
     win.w->flushSaves();
-    if (g.session.history().steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
+    if (g.session().history().steps.size() > 300)
+      NewGame(g.session(), g.settings(), g.random(), 4242), win.w->flushSaves();
     state.ResumeTiming();
   }
   state.counters["writes_per_action"] =
@@ -228,16 +230,17 @@ BENCHMARK(BM_ActionWithSavingOnTheUiThread)
 // From an action to its data on disk: the snapshot handed over until the writer has synced it.
 void BM_ActionToDisk(benchmark::State& state) {
   Window win;
-  Game& g = win.g();
+  auto& g = win.g();
   win.w->set(Switch::Sound, false);
-  NewGame(g, 4242);
+  NewGame(g.session(), g.settings(), g.random(), 4242);
   win.w->flushSaves();
   std::vector<double> each;
   for (auto _ : state) {
     // As long a history as the action benchmark's at most.
-    if (g.session.history().steps.size() > 300) NewGame(g, 4242), win.w->flushSaves();
+    if (g.session().history().steps.size() > 300)
+      NewGame(g.session(), g.settings(), g.random(), 4242), win.w->flushSaves();
     const auto start = std::chrono::steady_clock::now();
-    StockClick(g);
+    g.actions().stockClick();
     win.w->flushSaves();
     each.push_back(MicrosecondsSince(start));
   }

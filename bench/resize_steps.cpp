@@ -17,7 +17,7 @@
 #include <cstring>
 #include <vector>
 
-#include "board/play.h"
+#include "board/deal.h"
 #include "shell/startup.h"
 
 namespace {
@@ -95,7 +95,7 @@ int main(int argc, char* argv[]) {
   });
   // Deal once the window is up, then resize.
   QTimer::singleShot(300, [&] {
-    morva::NewGame(window->game());
+    morva::NewGame(window->session(), window->settings(), window->random());
     QTimer::singleShot(300, [&] { driver.start(); });
   });
   QCoreApplication::exec();

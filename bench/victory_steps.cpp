@@ -28,7 +28,7 @@
 #include <vector>
 
 #include "art/twips.h"
-#include "board/play.h"
+#include "board/deal.h"
 #include "shell/startup.h"
 
 namespace {
@@ -218,7 +218,7 @@ int Victory(int last, const char* deck) {
   }
   auto window = morva::StartUp(dir.path());
   if (!window) return 1;
-  morva::Game& g = window->game();
+  morva::MainWindow& g = *window;
   // The applause would load a sound during the first steps; the steps are what is measured.
   window->set(morva::Switch::Sound, false);
   PaintCounter counter;
@@ -250,8 +250,8 @@ int Victory(int last, const char* deck) {
   });
   // Deal once the window is up, then win at once.
   QTimer::singleShot(300, [&] {
-    morva::NewGame(g);
-    QTimer::singleShot(300, [&] { morva::StartVictory(g); });
+    morva::NewGame(g.session(), g.settings(), g.random());
+    QTimer::singleShot(300, [&] { g.victory().start(); });
   });
   return QCoreApplication::exec();
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/gap_meter.h"
+#include "board/deal.h"
 #include "game/deal_number.h"
 #include "game/rules.h"
 #include "shell/main_window.h"
@@ -36,20 +37,19 @@ struct Game1 {
 // Plays every game's moves, one action per 20 ms; the number of actions, and of those after
 // which the line had its verdict within the 20 ms.
 std::pair<int, int> Play(MainWindow& w, const std::vector<Game1>& games) {
-  Game& g = w.game();
+  MainWindow& g = w;
   int actions = 0, answers = 0;
   for (const Game1& game : games) {
-    ClearForDeal(g);
-    DealFromDeck(g, DealDeck(game.deal), game.deal);
+    DealFromDeck(g.session(), g.settings(), g.random(), DealDeck(game.deal), game.deal);
     for (const Move& m : game.moves) {
-      m.kind == MoveKind::Card ? (void)PlayMove(g, m) : StockClick(g);
+      m.kind == MoveKind::Card ? (void)g.actions().playMove(m) : g.actions().stockClick();
       ++actions;
       Wait(20);
       if (w.board()->statusNotes().winnable != QStringLiteral("?") &&
           !w.board()->statusNotes().winnable.isEmpty())
         ++answers;
     }
-    StopVictoryFirst(g);
+    g.victory().stopFirst();
   }
   return {actions, answers};
 }
@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   if (!window) return 1;
   window->show();
   window->set(Switch::Sound, false);
-  window->game().playerName = "Bench";
+  window->settings().playerName = "Bench";
   bench::GapMeter meter;
   for (const bool on : {false, true}) {
     if (window->action("mnuloesbarkeit")->isChecked() != on)

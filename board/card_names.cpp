@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <string>
+#include "board/card_names.h"
 
-#include "board/play.h"
 #include "cards/wording.h"
+#include "game/cells.h"
 
 namespace morva {
 
@@ -24,8 +24,7 @@ std::string CardName(CardId card) {
                 {Wording("CardNames", kSuits[card % 4]), Wording("CardNames", kRanks[card / 4])});
 }
 
-std::string CellName(const Game& g, int cell) {
-  const Position& p = g.session.position();
+std::string CellName(const Position& p, int cell) {
   const CardId id = CellCard(p, cell);
   const auto card = [&](const std::string& where) {
     if (id == kNoCard) return where;
@@ -43,7 +42,7 @@ std::string CellName(const Game& g, int cell) {
                          : card(Filled(Wording("CardNames", "Ablage %1"), {n}));
   }
   if (cell == kStockCell) {
-    const int n = g.session.position().stockCount;
+    const int n = p.stockCount;
     if (n == 0) return Wording("CardNames", "leerer Stapel");
     return Filled(n == 1 ? Wording("CardNames", "Stapel, %1 Karte")
                          : Wording("CardNames", "Stapel, %1 Karten"),

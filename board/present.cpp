@@ -1,24 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/play.h"
+#include "board/present.h"
 
 namespace morva {
 
-Appearance AppearanceOf(const Game& g) {
-  return Appearance{g.cardBack, g.option(Switch::ShowCards), g.emptyColour};
+Appearance AppearanceOf(const Settings& s) {
+  return Appearance{s.cardBack, s.switches.showCards, s.emptyColour};
 }
 
-Overlay OverlayOf(const Game& g) {
+Overlay OverlayOf(const View& v) {
   Overlay o;
-  if (g.drag.mode == PointerMode::Holding) {
-    o.held = g.drag.cell;
-    o.heldAt = g.drag.at;
+  if (v.pointer.mode == PointerMode::Holding) {
+    o.held = v.pointer.cell;
+    o.heldAt = v.pointer.at;
   }
-  o.victory = g.victory.running;
+  o.victory = v.victory.running;
   return o;
 }
 
-void Present(Game& g) {
-  Present(g.board, Shown(g.session.position(), AppearanceOf(g), OverlayOf(g)));
+void Present(View& v, const Session& s, const Appearance& a) {
+  Present(v.cells, Shown(s.position(), a, OverlayOf(v)));
 }
 
 }  // namespace morva

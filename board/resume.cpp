@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "board/play.h"
 #include "game/deal_number.h"
 #include "game/notation.h"
 #include "game/rules.h"
@@ -83,13 +82,12 @@ std::optional<Position> CheckedStart(const SavedGame& s) {
 
 }  // namespace
 
-SavedGame SavedGameOf(const Game& g) {
-  return SavedGameOf(SnapshotOf(g));
+SavedGame SavedGameOf(const Session& session, int back) {
+  return SavedGameOf(SnapshotOf(session, back));
 }
 
-GameSnapshot SnapshotOf(const Game& g) {
+GameSnapshot SnapshotOf(const Session& game, int back) {
   GameSnapshot s;
-  const Session& game = g.session;
   const auto& steps = game.history().steps;
   s.start = steps.empty() ? game.position() : steps.front().before;
   std::size_t total = 0;
@@ -101,7 +99,7 @@ GameSnapshot SnapshotOf(const Game& g) {
     s.steps.push_back({step.before.moves, static_cast<std::uint32_t>(step.moves.size())});
   }
   s.dealNumber = game.dealNumber();
-  s.back = g.cardBack;
+  s.back = back;
   s.done = game.history().done;
   s.moveCount = game.position().moves;
   s.seconds = game.seconds();
@@ -165,30 +163,22 @@ std::optional<Resumed> Rebuild(const SavedGame& s) {
   return r;
 }
 
-std::optional<std::string> SaveGame(const Game& g) {
-  if (g.iniPath.empty() || !IsWhole(g.session.position())) return std::nullopt;
-  // The very write the program makes after an action, made here and now.
-  return ProgressJob(g)();
-}
-
-bool CanResume(const Game& g) {
-  if (g.iniPath.empty()) return false;
+bool CanResume(const Settings& settings) {
+  if (settings.iniPath.empty()) return false;
   // Asked at every start: the cheap checks only. "&Fortsetzen" replays the moves.
-  const auto saved = ReadSavedGame(SecondFilePath(g.iniPath));
+  const auto saved = ReadSavedGame(SecondFilePath(settings.iniPath));
   return saved && CheckedStart(*saved);
 }
 
-bool ResumeGame(Game& g) {
-  if (g.iniPath.empty()) return false;
-  const auto saved = ReadSavedGame(SecondFilePath(g.iniPath));
+bool ResumeGame(Session& session, Settings& settings) {
+  if (settings.iniPath.empty()) return false;
+  const auto saved = ReadSavedGame(SecondFilePath(settings.iniPath));
   const auto resumed = saved ? Rebuild(*saved) : std::nullopt;
   if (!resumed) return false;
-  // As a deal clears the table, without the shuffle: these cards were shuffled long ago.
-  if (g.seams.table) g.seams.table->setBackground(g.tableColour);
-  ResetBoard(g);
-  g.cardBack = saved->back;
-  g.keyboard = Keys{};
-  g.session.restore(
+  settings.cardBack = saved->back;
+  // The listeners clear the table as for a deal, without the shuffle: these cards were shuffled
+  // long ago.
+  session.resume(
       {resumed->pos, resumed->history, saved->dealNumber, saved->seconds, saved->helped});
   return true;
 }

@@ -6,13 +6,15 @@
 #include <optional>
 #include <string>
 
-#include "board/game.h"
+#include "game/history.h"
+#include "session/session.h"
 #include "store/game_file.h"
+#include "store/settings.h"
 
 namespace morva {
 
-// The game on the table as it is saved.
-SavedGame SavedGameOf(const Game& g);
+// The game on the table as it is saved, under the card back it shows.
+SavedGame SavedGameOf(const Session& session, int back);
 
 // What a saved game is made of, cheap to take after every action: the start, every step's
 // moves in one run and the numbers. The move texts are made from it later, off the user-interface
@@ -33,7 +35,7 @@ struct GameSnapshot {
   std::int64_t seconds = 0;
   bool helped = false;
 };
-GameSnapshot SnapshotOf(const Game& g);
+GameSnapshot SnapshotOf(const Session& session, int back);
 SavedGame SavedGameOf(const GameSnapshot& s);
 
 // The position and history a saved game stands for, replayed move by move from its start;
@@ -46,16 +48,12 @@ struct Resumed {
 };
 std::optional<Resumed> Rebuild(const SavedGame& s);
 
-// The game on the table saved at once as an action saves it (with the statistics and options),
-// or, once it is won, the saved one cleared. Nothing happens before the first deal or without a
-// settings file. The error in German.
-std::optional<std::string> SaveGame(const Game& g);
-
 // Whether the second file holds a game that can be resumed, as far as can be told without
 // replaying it (the start is its deal, the numbers fit): cheap enough for every start-up.
 // ResumeGame replays it and still refuses one whose moves do not hold.
-bool CanResume(const Game& g);
-// Puts the saved game on the table, as it was; false (nothing changed) when there is none.
-bool ResumeGame(Game& g);
+bool CanResume(const Settings& settings);
+// Puts the saved game on the table, as it was, under its card back; false (nothing changed) when
+// there is none.
+bool ResumeGame(Session& session, Settings& settings);
 
 }  // namespace morva

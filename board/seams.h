@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the core asks of the shell. Each seam is small so a test can record it.
+// What the core asks of the shell. Each seam is small so a test can record it; the ones a part
+// may go without (sound, the table, the writer) are handed over as pointers and checked at every
+// use, the others (the generator, the clock, the dates) as references.
 
 #include <cstdint>
 #include <string>
 
-#include "session/clock.h"
-#include "store/date.h"
-#include "store/switches.h"
 #include "view/cells.h"
 
 namespace morva {

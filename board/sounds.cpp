@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "board/listeners.h"
-#include "board/play.h"
+#include "board/sounds.h"
+
+#include "game/cells.h"
 
 namespace morva {
 
@@ -20,31 +21,36 @@ constexpr int kDealTurns = 1 + 2 + 28 * 2;
 
 }  // namespace
 
-void PlayWave(Game& g, const char* fileName) {
-  if (g.option(Switch::Sound) && g.seams.sound) g.seams.sound->playWave(fileName);
+void Sounds::wave(const char* fileName) const {
+  if (switches_.sound && sound_) sound_->playWave(fileName);
 }
 
-void PlayTurns(Game& g, int count) {
-  for (int i = 0; i < count; ++i) PlayWave(g, "turn.wav");
+void Sounds::turns(int count) const {
+  for (int i = 0; i < count; ++i) wave("turn.wav");
 }
 
-void SoundsOutcome::outcome(const Session& /*s*/, const Outcome& o) {
+void Sounds::replacing(const Session& /*s*/, OutcomeKind kind) {
+  turns(kFoundationCount);
+  if (kind == OutcomeKind::Deal && switches_.sound && sound_) sound_->playShuffle();
+}
+
+void Sounds::outcome(const Session& /*s*/, const Outcome& o) {
   switch (o.kind) {
     case OutcomeKind::Restore:
       return;
     case OutcomeKind::Undo:
     case OutcomeKind::Redo:
-      PlayTurns(g_, 1);
+      turns(1);
       return;
     case OutcomeKind::Deal:
-      PlayTurns(g_, kDealTurns);
+      turns(kDealTurns);
       break;
     case OutcomeKind::Play:
       break;
   }
   for (const Move& m : o.moves) {
-    PlayTurns(g_, TurnsOf(m));
-    if (m.kind == MoveKind::Turn) PlayWave(g_, "deal.wav");
+    turns(TurnsOf(m));
+    if (m.kind == MoveKind::Turn) wave("deal.wav");
   }
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "board/victory.h"
+
 #include <cmath>
 
-#include "board/play.h"
+#include "board/present.h"
 
 namespace morva {
 
@@ -17,63 +19,72 @@ std::int32_t BounceStep(float a, float sign, float b) {
 
 }  // namespace
 
-bool VictoryRunning(const Game& g) {
-  return g.victory.running;
+void Celebration::present() {
+  Present(view_, session_, AppearanceOf(settings_));
 }
 
-void StartVictory(Game& g) {
-  // Without a table there is nothing to bounce on: the game is won all the same.
-  if (!g.seams.table) return;
-  g.victory.running = true;
-  Present(g);
-  g.seams.table->setNextCardTimer(true);
-  LaunchBouncingCard(g);
-  PlayWave(g, "applause.wav");
+void Celebration::start() {
+  if (!table_) return;
+  view_.victory.running = true;
+  present();
+  table_->setNextCardTimer(true);
+  launchCard();
+  sounds_.wave("applause.wav");
 }
 
-void LaunchBouncingCard(Game& g) {
-  if (!g.seams.table) return;
-  g.seams.table->setBounceTimer(true);
-  Random& random = *g.seams.random;
-  const float r1 = random.next();
-  const float r2 = random.next();
-  const float r3 = random.next();
-  g.victory.dx = BounceStep(r1, r2, r3);
-  const float r4 = random.next();
-  const float r5 = random.next();
-  const float r6 = random.next();
-  g.victory.dy = BounceStep(r4, r5, r6);
-  g.victory.card = Picture{DrawIndex(random, 50) + 1, kFaceUp, 0};
+void Celebration::launchCard() {
+  if (!table_) return;
+  table_->setBounceTimer(true);
+  Victory& v = view_.victory;
+  const float r1 = random_.next();
+  const float r2 = random_.next();
+  const float r3 = random_.next();
+  v.dx = BounceStep(r1, r2, r3);
+  const float r4 = random_.next();
+  const float r5 = random_.next();
+  const float r6 = random_.next();
+  v.dy = BounceStep(r4, r5, r6);
+  v.card = Picture{DrawIndex(random_, 50) + 1, kFaceUp, 0};
   const Point home = CellHome(0);
-  g.victory.x = home.x + g.victory.dx;
-  g.victory.y = home.y + g.victory.dy;
+  v.x = home.x + v.dx;
+  v.y = home.y + v.dy;
 }
 
-void StepBouncingCard(Game& g) {
-  if (!g.seams.table) return;
-  Table& table = *g.seams.table;
-  Victory& v = g.victory;
-  table.paintPicture(v.x, v.y, v.card);
-  if (v.x > table.outerWidth() || v.x < 0) v.dx = -v.dx;
-  if (v.y + kCellHeight > table.outerHeight() || v.y < 0) v.dy = -v.dy;
+void Celebration::stepCard() {
+  if (!table_) return;
+  Victory& v = view_.victory;
+  table_->paintPicture(v.x, v.y, v.card);
+  if (v.x > table_->outerWidth() || v.x < 0) v.dx = -v.dx;
+  if (v.y + kCellHeight > table_->outerHeight() || v.y < 0) v.dy = -v.dy;
   v.x += v.dx;
   v.y += v.dy;
-  if (table.isMinimised()) StopVictory(g);
+  if (table_->isMinimised()) stop();
 }
 
-void StopVictory(Game& g) {
-  g.victory.running = false;
+void Celebration::stop() {
+  view_.victory.running = false;
   // The table comes back as the game is now.
-  Present(g);
-  if (!g.seams.table) return;
-  Table& table = *g.seams.table;
-  table.setBounceTimer(false);
-  table.setNextCardTimer(false);
-  table.repaintNow();
+  present();
+  if (!table_) return;
+  table_->setBounceTimer(false);
+  table_->setNextCardTimer(false);
+  table_->repaintNow();
 }
 
-void StopVictoryFirst(Game& g) {
-  if (VictoryRunning(g)) StopVictory(g);
+void Celebration::stopFirst() {
+  if (running()) stop();
+}
+
+void Celebration::outcome(const Session& /*s*/, const Outcome& o) {
+  if (o.won) start();
+}
+
+void Celebration::replacing(const Session& /*s*/, OutcomeKind /*kind*/) {
+  if (table_) {
+    table_->setBounceTimer(false);
+    table_->setNextCardTimer(false);
+  }
+  view_.victory.running = false;
 }
 
 }  // namespace morva

@@ -44,6 +44,7 @@ std::int64_t Session::seconds() const {
 
 Outcome Session::deal(const std::array<CardId, kCardCount>& deck, std::uint32_t number,
                       bool collector) {
+  replacing(OutcomeKind::Deal);
   CountAbandoned(stats_);
   Outcome o;
   o.kind = OutcomeKind::Deal;
@@ -61,6 +62,15 @@ Outcome Session::deal(const std::array<CardId, kCardCount>& deck, std::uint32_t 
   }
   decideWin(o);
   return told(std::move(o));
+}
+
+Outcome Session::resume(const SessionState& s) {
+  replacing(OutcomeKind::Restore);
+  return restore(s);
+}
+
+void Session::replacing(OutcomeKind kind) {
+  for (SessionListener* l : listeners_) l->replacing(*this, kind);
 }
 
 Outcome Session::restore(const SessionState& s) {

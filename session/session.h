@@ -55,6 +55,8 @@ class SessionListener {
  public:
   virtual ~SessionListener() = default;
   virtual void outcome(const Session& session, const Outcome& o) = 0;
+  // A deal or a resumed game is about to replace the one on the table (a Deal or a Restore).
+  virtual void replacing(const Session& /*session*/, OutcomeKind /*kind*/) {}
 };
 
 class Session {
@@ -74,6 +76,8 @@ class Session {
   // A saved game put back: its position and history, game time and help taken. A position that
   // is won already is a win, as if it had just been played.
   Outcome restore(const SessionState& state);
+  // A saved game brought back in place of the one on the table, which the listeners clear first.
+  Outcome resume(const SessionState& state);
   // The statistics as the file keeps them, at start-up.
   void restoreStatistics(const Statistics& stats) { stats_ = stats; }
 
@@ -121,6 +125,7 @@ class Session {
   Outcome finish(Outcome o);
   void decideWin(Outcome& o);
   Outcome told(Outcome o);
+  void replacing(OutcomeKind kind);
   std::int64_t now() const;
 
   const Clock* clock_ = nullptr;

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <map>
 
+#include "board/card_names.h"
 #include "shell/board_widget.h"
 
 namespace morva {
@@ -30,7 +31,7 @@ class CellAccessible : public QAccessibleInterface {
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return {};
-    return QString::fromStdString(CellName(board_->game(), cell_));
+    return QString::fromStdString(CellName(board_->session().position(), cell_));
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -40,12 +41,12 @@ class CellAccessible : public QAccessibleInterface {
   QAccessible::Role role() const override { return QAccessible::ListItem; }
   QAccessible::State state() const override {
     QAccessible::State s;
-    const Game& g = board_->game();
+    const View& v = board_->view();
     s.focusable = true;
-    s.focused = g.keyboard.focus == cell_ && board_->hasFocus();
-    s.selectable = CanPickUp(g.session.position(), cell_);
-    s.selected = g.keyboard.picked == cell_;
-    s.invisible = !g.board[cell_].visible;
+    s.focused = v.keys.focus == cell_ && board_->hasFocus();
+    s.selectable = CanPickUp(board_->session().position(), cell_);
+    s.selected = v.keys.picked == cell_;
+    s.invisible = !v.cells[cell_].visible;
     return s;
   }
   int cell() const { return cell_; }
@@ -65,9 +66,9 @@ class BoardAccessible : public QAccessibleWidget {
   // The visible cells, in index order.
   std::vector<int> shown() const {
     std::vector<int> cells;
-    const Game& g = board()->game();
+    const View& v = board()->view();
     for (int i = 0; i < kCellCount; ++i) {
-      if (g.board[i].visible) cells.push_back(i);
+      if (v.cells[i].visible) cells.push_back(i);
     }
     return cells;
   }
@@ -91,7 +92,7 @@ class BoardAccessible : public QAccessibleWidget {
     return cell >= 0 ? cellInterface(cell) : nullptr;
   }
   QAccessibleInterface* focusChild() const override {
-    const int focus = board()->game().keyboard.focus;
+    const int focus = board()->view().keys.focus;
     return focus >= 0 ? cellInterface(focus) : nullptr;
   }
   QString text(QAccessible::Text t) const override {

@@ -22,8 +22,8 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   const int cell = cellAt(event->position());
   // The first click of the two has already been a press and release in place: nothing moved.
   if (event->button() == Qt::LeftButton && captured_ < 0 && cell >= 0 &&
-      CanPickUp(game_.session.position(), cell) && !VictoryRunning(game_)) {
-    DoubleClick(game_, cell);
+      CanPickUp(session_.position(), cell) && !victory_.running()) {
+    actions_.doubleClick(cell);
     return;
   }
   // Anywhere else (the stock) the second click is a click like the first.
@@ -33,7 +33,7 @@ void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 void BoardWidget::keyPressEvent(QKeyEvent* event) {
   finishGlides();
   // While the cards bounce there is no board to play on; a drag owns the cards it holds.
-  if (VictoryRunning(game_) || game_.drag.mode == PointerMode::Holding) {
+  if (victory_.running() || view_.pointer.mode == PointerMode::Holding) {
     QWidget::keyPressEvent(event);
     return;
   }
@@ -49,7 +49,7 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
       if (frameByMouse_) {
         frameByMouse_ = false;
         keyboardChanged();
-        NotifyAccessibleFocus(this, game_.keyboard.focus);
+        NotifyAccessibleFocus(this, view_.keys.focus);
         return;
       }
       break;
@@ -58,33 +58,33 @@ void BoardWidget::keyPressEvent(QKeyEvent* event) {
   }
   switch (event->key()) {
     case Qt::Key_Space:
-      StockClick(game_);
+      actions_.stockClick();
       break;
     case Qt::Key_Left:
-      FocusMove(game_, Direction::Left);
+      actions_.focusMove(Direction::Left);
       break;
     case Qt::Key_Right:
-      FocusMove(game_, Direction::Right);
+      actions_.focusMove(Direction::Right);
       break;
     case Qt::Key_Up:
-      FocusMove(game_, Direction::Up);
+      actions_.focusMove(Direction::Up);
       break;
     case Qt::Key_Down:
-      FocusMove(game_, Direction::Down);
+      actions_.focusMove(Direction::Down);
       break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      FocusEnter(game_);
+      actions_.focusEnter();
       break;
     case Qt::Key_Escape:
-      FocusCancel(game_);
+      actions_.focusCancel();
       break;
     default:
       QWidget::keyPressEvent(event);
       return;
   }
   keyboardChanged();
-  NotifyAccessibleFocus(this, game_.keyboard.focus);
+  NotifyAccessibleFocus(this, view_.keys.focus);
 }
 
 void BoardWidget::focusInEvent(QFocusEvent* event) {
@@ -107,7 +107,7 @@ void BoardWidget::cellArrived(int index, Point from) {
 }
 
 QRect BoardWidget::paintRect(int index) const {
-  const QRect home = deviceRect(game_.board[index]);
+  const QRect home = deviceRect(view_.cells[index]);
   for (const Glide& g : glides_) {
     if (g.cell != index) continue;
     const double t = std::clamp(
@@ -132,7 +132,7 @@ void BoardWidget::stepGlides() {
 
 void BoardWidget::finishGlides() {
   for (const Glide& g : glides_) {
-    update(scale_.logicalCover(g.shown.united(deviceRect(game_.board[g.cell]))));
+    update(scale_.logicalCover(g.shown.united(deviceRect(view_.cells[g.cell]))));
   }
   glides_.clear();
   glideTimer_.stop();

@@ -25,9 +25,9 @@ void BoardWidget::keyboardChanged() {
   for (const int c : {shownFocus_, shownPicked_}) {
     if (c >= 0) update(scale_.logicalCover(markRect(c)));
   }
-  Keys& k = game_.keyboard;
-  FollowPosition(k, game_.session.position());
-  const bool shown = hasFocus() && !frameByMouse_ && !VictoryRunning(game_);
+  Keys& k = view_.keys;
+  FollowPosition(k, session_.position());
+  const bool shown = hasFocus() && !frameByMouse_ && !victory_.running();
   shownFocus_ = shown ? k.focus : -1;
   shownPicked_ = shown ? k.picked : -1;
   for (const int c : {shownFocus_, shownPicked_}) {
@@ -38,7 +38,7 @@ void BoardWidget::keyboardChanged() {
 QRect BoardWidget::markRect(int cell) const {
   // The frame lies just outside the card, at the cell's home, with its dark edge around it.
   const Point home = CellHome(cell);
-  Cell at = game_.board[cell];
+  Cell at = view_.cells[cell];
   at.left = home.x;
   at.top = home.y;
   const int margin = scale_.deviceLength(4 * kTwipsPerPixel);

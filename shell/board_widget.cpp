@@ -33,13 +33,22 @@ const QPixmap* Drawn(CardArt& art, const Picture& picture, QSize device, qreal d
 
 }  // namespace
 
-BoardWidget::BoardWidget(Game& game, CardArt& art, QWidget* parent)
-    : QWidget(parent), game_(game), art_(art), painted_(kCellCount) {
+BoardWidget::BoardWidget(View& view, const Session& session, const Settings& settings,
+                         Actions& actions, const Celebration& victory, CardArt& art,
+                         QWidget* parent)
+    : QWidget(parent),
+      view_(view),
+      session_(session),
+      settings_(settings),
+      actions_(actions),
+      victory_(victory),
+      art_(art),
+      painted_(kCellCount) {
   setMinimumSize(kNaturalSize);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::StrongFocus);
   setAutoFillBackground(false);
-  game_.board.view = this;
+  view_.cells.view = this;
   InstallBoardAccessibility();
   hintTimer_.setSingleShot(true);
   hintTimer_.setInterval(1500);
@@ -65,7 +74,7 @@ QRect BoardWidget::deviceRect(const Cell& c) const {
 
 StatusPaint BoardWidget::statusLayout() const {
   return LayOutStatus(
-      game_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
+      session_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
       scale_.device(kStatusLeft, kStatusRoomTop, kStatusWidth, kTableHeight - kStatusRoomTop),
       scale_.deviceLength(kStatusFontHeight),
       static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr, notes_);
@@ -90,7 +99,7 @@ void BoardWidget::rescale() {
     }
   }
   for (int i = 0; i < kCellCount; ++i) {
-    painted_[i] = game_.board[i].visible ? deviceRect(game_.board[i]) : QRect();
+    painted_[i] = view_.cells[i].visible ? deviceRect(view_.cells[i]) : QRect();
   }
   update();
 }
@@ -104,7 +113,7 @@ void BoardWidget::endResize() {
 }
 
 void BoardWidget::cellChanged(int index) {
-  const Cell& c = game_.board[index];
+  const Cell& c = view_.cells[index];
   const QRect now = c.visible ? deviceRect(c) : QRect();
   update(scale_.logicalCover(painted_[index].united(now)));
   painted_[index] = now;
@@ -143,17 +152,17 @@ void BoardWidget::setStatusLine(bool on) {
 }
 
 bool BoardWidget::statusLineShown() const {
-  return statusOn_ && game_.board[kStockCell].visible;
+  return statusOn_ && view_.cells[kStockCell].visible;
 }
 
 BoardWidget::StatusValues BoardWidget::statusValues() const {
   if (!statusLineShown()) return {};
   return {true,
-          game_.session.position().moves,
-          StockCardsLeft(game_),
-          GameSeconds(game_),
-          game_.session.dealNumber(),
-          game_.session.helped(),
+          session_.position().moves,
+          StockCardsLeft(session_),
+          GameSeconds(session_),
+          session_.dealNumber(),
+          session_.helped(),
           notes_};
 }
 
@@ -168,14 +177,14 @@ void BoardWidget::setStatusNotes(const StatusNotes& notes) {
 }
 
 QString BoardWidget::statusText() const {
-  return StatusText(game_, notes_);
+  return StatusText(session_, notes_);
 }
 
 void BoardWidget::refreshStatus() {
   const StatusValues now = statusValues();
   // The clock ticks only while a game's time runs on a line that shows: nothing wakes the
   // program on the empty table, after a win or with the line off.
-  const bool ticking = now.shown && !IsWon(game_.session.position());
+  const bool ticking = now.shown && !IsWon(session_.position());
   if (ticking != statusClock_.isActive()) ticking ? statusClock_.start() : statusClock_.stop();
   if (now == status_) return;
   status_ = now;
@@ -227,9 +236,9 @@ QPoint BoardWidget::devicePoint(QPointF pos) const {
 
 int BoardWidget::cellAt(QPointF pos) const {
   const QPoint device = devicePoint(pos);
-  const auto& order = game_.board.stacking;
+  const auto& order = view_.cells.stacking;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    const Cell& c = game_.board[*it];
+    const Cell& c = view_.cells[*it];
     if (c.visible && deviceRect(c).contains(device)) return *it;
   }
   return -1;
@@ -252,10 +261,10 @@ void BoardWidget::paintStatus(QPainter& p, const StatusPaint& line) const {
 
 void BoardWidget::warmUp() {
   if (crispSize_.isEmpty()) return;
-  const std::uint32_t colour = game_.emptyColour;
+  const std::uint32_t colour = settings_.emptyColour;
   for (int face = 0; face < 52; ++face)
     Drawn(art_, {face, kFaceUp, colour}, crispSize_, scale_.dpr);
-  Drawn(art_, {game_.cardBack, kFaceDown, colour}, crispSize_, scale_.dpr);
+  Drawn(art_, {settings_.cardBack, kFaceDown, colour}, crispSize_, scale_.dpr);
   Drawn(art_, {kEmptyCellMarker, kFaceDown, colour}, crispSize_, scale_.dpr);
   Drawn(art_, {kEmptyPileMarker, kFaceDown, colour}, crispSize_, scale_.dpr);
   // The line's font is matched and its glyphs are rendered on first use, which took most of
@@ -298,8 +307,8 @@ void BoardWidget::paintEvent(QPaintEvent* event) {
     const StatusPaint line = statusLayout();
     if (line.rect.intersects(dirty)) paintStatus(p, line);
   }
-  for (int i : game_.board.stacking) {
-    const Cell& c = game_.board[i];
+  for (int i : view_.cells.stacking) {
+    const Cell& c = view_.cells[i];
     if (!c.visible) continue;
     const QRect r = paintRect(i);
     if (!r.intersects(dirty)) continue;
@@ -324,11 +333,11 @@ void BoardWidget::resizeEvent(QResizeEvent* event) {
 }
 
 int BoardWidget::twipsX(const QPointF& pos, int cell) const {
-  return scale_.twipsX(pos.x()) - game_.board[cell].left;
+  return scale_.twipsX(pos.x()) - view_.cells[cell].left;
 }
 
 int BoardWidget::twipsY(const QPointF& pos, int cell) const {
-  return scale_.twipsY(pos.y()) - game_.board[cell].top;
+  return scale_.twipsY(pos.y()) - view_.cells[cell].top;
 }
 
 namespace {
@@ -345,7 +354,7 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
   // The mouse plays: the keyboard's frame steps aside until a key asks for it again.
   if (!frameByMouse_) {
     frameByMouse_ = true;
-    FocusCancel(game_);
+    actions_.focusCancel();
     keyboardChanged();
   }
   const QPointF pos = event->position();
@@ -357,14 +366,14 @@ void BoardWidget::mousePressEvent(QMouseEvent* event) {
   const Button button = event->button() == Qt::LeftButton    ? Button::Left
                         : event->button() == Qt::RightButton ? Button::Right
                                                              : Button::Middle;
-  Press(game_, captured_, button, twipsX(pos, captured_), twipsY(pos, captured_));
+  actions_.press(captured_, button, twipsX(pos, captured_), twipsY(pos, captured_));
 }
 
 void BoardWidget::mouseMoveEvent(QMouseEvent* event) {
   if (captured_ < 0) return;
   const QPointF pos = event->position();
-  MouseMove(game_, captured_, HeldButtons(event->buttons()), twipsX(pos, captured_),
-            twipsY(pos, captured_));
+  actions_.mouseMove(captured_, HeldButtons(event->buttons()), twipsX(pos, captured_),
+                     twipsY(pos, captured_));
 }
 
 void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
@@ -374,20 +383,20 @@ void BoardWidget::mouseReleaseEvent(QMouseEvent* event) {
   const bool allUp =
       (event->buttons() & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton)) == 0;
   if (allUp) captured_ = -1;
-  Release(game_, cell, twipsX(pos, cell), twipsY(pos, cell));
+  actions_.release();
   // The click follows the release: a left press and release over the same cell.
   const bool click = event->button() == Qt::LeftButton && pressedCell_ == cell;
   if (event->button() == Qt::LeftButton) pressedCell_ = -1;
-  if (click && cell == kStockCell && game_.board[cell].visible &&
-      deviceRect(game_.board[cell]).contains(devicePoint(pos))) {
-    StockClick(game_);
+  if (click && cell == kStockCell && view_.cells[cell].visible &&
+      deviceRect(view_.cells[cell]).contains(devicePoint(pos))) {
+    actions_.stockClick();
   }
 }
 
 void BoardWidget::cancelCapture() {
   captured_ = -1;
   pressedCell_ = -1;
-  CancelDrag(game_);
+  actions_.cancelDrag();
 }
 
 void BoardWidget::focusOutEvent(QFocusEvent* event) {

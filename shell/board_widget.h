@@ -15,7 +15,9 @@ class QPainter;
 
 #include "art/card_art.h"
 #include "art/twips.h"
-#include "board/play.h"
+#include "board/actions.h"
+#include "board/victory.h"
+#include "board/view.h"
 #include "shell/status_line.h"
 
 namespace morva {
@@ -24,7 +26,8 @@ class BoardWidget : public QWidget, public CellView {
   Q_OBJECT
 
  public:
-  BoardWidget(Game& game, CardArt& art, QWidget* parent);
+  BoardWidget(View& view, const Session& session, const Settings& settings, Actions& actions,
+              const Celebration& victory, CardArt& art, QWidget* parent);
 
   void cellChanged(int index) override;
   void cellArrived(int index, Point from) override;
@@ -71,16 +74,17 @@ class BoardWidget : public QWidget, public CellView {
   QString statusText() const;
   // Repaints the status line when what it says has changed.
   void refreshStatus();
-  const Game& game() const { return game_; }
+  const View& view() const { return view_; }
+  const Session& session() const { return session_; }
   // Where a cell is shown now, in the widget's coordinates.
-  QRect cellArea(int index) const { return scale_.logicalArea(deviceRect(game_.board[index])); }
+  QRect cellArea(int index) const { return scale_.logicalArea(deviceRect(view_.cells[index])); }
   // The window's outer size in twips of the board: the victory's edges scale with the board.
   QSize outerTwips(QSize outerPixels) const;
   // Where the status line may be painted, all its room, in device pixels.
   QRect statusDeviceRect() const;
   // The status line as it is painted now: its font, lines and place.
   StatusPaint statusLayout() const;
-  QRect cellDeviceRect(int cell) const { return deviceRect(game_.board[cell]); }
+  QRect cellDeviceRect(int cell) const { return deviceRect(view_.cells[cell]); }
   QSize sizeHint() const override;
   // A resize is going on: the pictures of the last size stand in, stretched, until it ends.
   bool resizing() const { return settle_.isActive(); }
@@ -127,7 +131,11 @@ class BoardWidget : public QWidget, public CellView {
   int twipsX(const QPointF& pos, int cell) const;
   int twipsY(const QPointF& pos, int cell) const;
 
-  Game& game_;
+  View& view_;
+  const Session& session_;
+  const Settings& settings_;
+  Actions& actions_;
+  const Celebration& victory_;
   CardArt& art_;
   TableScale scale_;
   QSize cardSize_;   // device pixels

@@ -56,7 +56,7 @@ void MainWindow::useDeck(const std::string& id) {
       deck = SvgDeck::Load(it->file, &error);
     }
   }
-  game_->tableOptions.cardDeck = deck ? id : std::string();
+  options_.cardDeck = deck ? id : std::string();
   art_.setDeck(deck);
   const QString shown = deck ? DeckActionName(QString::fromStdString(id)) : kOwnFaces;
   if (QAction* a = findChild<QAction*>(shown)) a->setChecked(true);

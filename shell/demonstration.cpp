@@ -5,7 +5,6 @@
 #include <QKeyEvent>
 
 #include "assistant/hint_line.h"
-#include "board/play.h"
 #include "game/rules.h"
 #include "shell/solver_task.h"
 #include "solver/help.h"
@@ -30,9 +29,14 @@ bool ModifierOnly(const QEvent* event) {
 
 }  // namespace
 
-Demonstration::Demonstration(Game& game, SolverTask& solver, HelpLine& line,
+Demonstration::Demonstration(Session& session, Actions& actions, SolverTask& solver, HelpLine& line,
                              std::function<void(const QString&)> tell, QObject* parent)
-    : QObject(parent), game_(game), solver_(solver), line_(line), tell_(std::move(tell)) {
+    : QObject(parent),
+      session_(session),
+      actions_(actions),
+      solver_(solver),
+      line_(line),
+      tell_(std::move(tell)) {
   timer_.setInterval(stepMs_);
   connect(&timer_, &QTimer::timeout, this, [this] { step(); });
 }
@@ -71,7 +75,7 @@ void Demonstration::plan() {
   state_ = State::Planning;
   plan_.clear();
   next_ = 0;
-  const Position from = game_.session.position();
+  const Position from = session_.position();
   // The help's line, shortened as far as it goes, is played from where the game is on it.
   if (line_.settled() && line_.next(from)) {
     plan_ = line_.line().movesLeft(from);
@@ -98,27 +102,27 @@ void Demonstration::plan() {
 
 void Demonstration::step() {
   if (state_ != State::Playing || solver_.running()) return;
-  if (next_ >= plan_.size() || !IsLegal(game_.session.position(), plan_[next_])) {
+  if (next_ >= plan_.size() || !IsLegal(session_.position(), plan_[next_])) {
     plan();
     return;
   }
   const Move m = plan_[next_++];
-  const Position expected = Apply(game_.session.position(), m);
+  const Position expected = Apply(session_.position(), m);
   // Clicks on the stock go by quickly, so that a whole demonstration takes under a minute.
   const bool nextIsClick = next_ < plan_.size() && plan_[next_].kind != MoveKind::Card;
   timer_.setInterval(nextIsClick ? DemonstrationClickMs(stepMs_) : stepMs_);
   // The same moves a player makes: a click on the stock, or a card put down.
   if (m.kind == MoveKind::Card) {
-    PlayMove(game_, m);
+    actions_.playMove(m);
   } else {
-    StockClick(game_);
+    actions_.stockClick();
   }
-  if (game_.session.isWon()) {
+  if (session_.isWon()) {
     stop();
     return;
   }
   // The collector took cards the plan still counts on: plan again from here.
-  if (!SameLayout(game_.session.position(), expected)) plan();
+  if (!SameLayout(session_.position(), expected)) plan();
 }
 
 bool Demonstration::eventFilter(QObject* watched, QEvent* event) {

@@ -9,11 +9,12 @@
 #include <functional>
 #include <vector>
 
+#include "board/actions.h"
 #include "game/move.h"
+#include "session/session.h"
 
 namespace morva {
 
-struct Game;
 class HelpLine;
 class SolverTask;
 
@@ -22,7 +23,7 @@ class Demonstration : public QObject {
 
  public:
   // `tell` says why it ended early (no solution, lost).
-  Demonstration(Game& game, SolverTask& solver, HelpLine& line,
+  Demonstration(Session& session, Actions& actions, SolverTask& solver, HelpLine& line,
                 std::function<void(const QString&)> tell, QObject* parent);
   ~Demonstration() override;
 
@@ -44,7 +45,8 @@ class Demonstration : public QObject {
   // Keys and clicks reach the game again.
   void stopFiltering();
 
-  Game& game_;
+  Session& session_;
+  Actions& actions_;
   SolverTask& solver_;
   HelpLine& line_;
   std::function<void(const QString&)> tell_;

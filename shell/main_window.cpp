@@ -13,6 +13,8 @@
 #include <map>
 #include <string>
 
+#include "board/deal.h"
+#include "board/present.h"
 #include "board/resume.h"
 #include "dialogs/data_dir.h"
 #include "dialogs/deal_number.h"
@@ -29,23 +31,41 @@
 
 namespace morva {
 
-MainWindow::MainWindow(const Platform& platform) {
+namespace {
+
+// The seam the platform gave, or the real one, made here and kept in `own`.
+template <class Real, class Seam, class Own>
+Seam& Given(Seam* given, std::unique_ptr<Own>& own) {
+  if (given) return *given;
+  own = std::make_unique<Real>();
+  return *own;
+}
+
+std::unique_ptr<ModuleSound> OwnSound(const Platform& platform) {
+  if (platform.sound) return nullptr;
+  const QString programDir = QCoreApplication::applicationDirPath();
+  return std::make_unique<ModuleSound>(ModuleFile(programDir, QLatin1String(kSoundModuleFile)),
+                                       DataFolder(programDir));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(const Platform& platform)
+    : ownSound_(OwnSound(platform)),
+      sound_(platform.sound ? platform.sound : ownSound_.get()),
+      random_(Given<QtRandom>(platform.random, ownRandom_)),
+      clock_(Given<QtClock>(platform.clock, ownClock_)),
+      dates_(Given<QtDateFormat>(platform.dates, ownDates_)) {
   setObjectName(QStringLiteral("Morvamain"));
   setWindowTitle(QStringLiteral("Morva"));
-
-  Seams seams;
-  if (!platform.sound) {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    ownSound_ = std::make_unique<ModuleSound>(
-        ModuleFile(programDir, QLatin1String(kSoundModuleFile)), DataFolder(programDir));
+  // In this order: the saver keeps the outcome (nothing is heard or painted that a kill could still
+  // take back), it is heard, the cells show it, the victory starts, the window is told; a held card
+  // and the keys' frame go with the game they were on.
+  for (SessionListener* l : std::initializer_list<SessionListener*>{
+           &saver_, &sounds_, &shows_, &victory_, &tells_, &actions_}) {
+    session_.addListener(*l);
   }
-  seams.sound = platform.sound ? platform.sound : ownSound_.get();
-  seams.random =
-      platform.random ? platform.random : (ownRandom_ = std::make_unique<QtRandom>()).get();
-  seams.clock = platform.clock ? platform.clock : (ownClock_ = std::make_unique<QtClock>()).get();
-  seams.dates =
-      platform.dates ? platform.dates : (ownDates_ = std::make_unique<QtDateFormat>()).get();
-  seams.table = this;
+
   desktop_ =
       platform.desktop ? platform.desktop : (ownDesktop_ = std::make_unique<QtDesktop>()).get();
   registry_ = platform.registry ? platform.registry
@@ -64,13 +84,12 @@ MainWindow::MainWindow(const Platform& platform) {
             },
             Qt::QueuedConnection);
       });
-  seams.writer = writer_.get();
-  game_ = std::make_unique<Game>(seams);
+  saver_.setWriter(writer_.get());
   solver_ = new SolverTask(this);
   probe_ = new SolverTask(this);
   verdictBox_ = new VerdictBox(this);
   demo_ = new Demonstration(
-      *game_, *solver_, helpLine_,
+      session_, actions_, *solver_, helpLine_,
       [this](const QString& text) {
         QMessageBox box(QMessageBox::Information, QStringLiteral("Morva"), text, QMessageBox::Ok,
                         this);
@@ -78,25 +97,25 @@ MainWindow::MainWindow(const Platform& platform) {
       },
       this);
 
-  board_ = new BoardWidget(*game_, art_, this);
+  board_ = new BoardWidget(view_, session_, settings_, actions_, victory_, art_, this);
   connect(board_, &BoardWidget::firstFrameShown, this, [this] {
     if (ownSound_) ownSound_->load();
   });
   setCentralWidget(board_);
-  winReport_ = new WinReport(*game_, *board_, this);
+  winReport_ = new WinReport(session_, settings_, saver_, *board_, this);
   buildMenu();
   gameChanged();
 
   bounceTimer.setInterval(10);
   nextCardTimer.setInterval(5000);
-  connect(&bounceTimer, &QTimer::timeout, this, [this] { StepBouncingCard(*game_); });
-  connect(&nextCardTimer, &QTimer::timeout, this, [this] { LaunchBouncingCard(*game_); });
+  connect(&bounceTimer, &QTimer::timeout, this, [this] { victory_.stepCard(); });
+  connect(&nextCardTimer, &QTimer::timeout, this, [this] { victory_.launchCard(); });
   board_->setFocus();
 }
 
 MainWindow::~MainWindow() {
   writer_->flush();
-  game_->board.view = nullptr;
+  view_.cells.view = nullptr;
   // The base class closes the window after our members are gone; the board's last events then
   // must not reach a game that no longer exists.
   stopDemonstration();
@@ -137,7 +156,7 @@ void MainWindow::buildMenu() {
         if (const auto which = row.value) {
           switches_[*which] = a;
           connect(a, &QAction::toggled, this,
-                  [this, s = *which](bool on) { game_->switches.set(s, on); });
+                  [this, s = *which](bool on) { settings_.switches.set(s, on); });
         }
         connect(a, &QAction::triggered, this, [this, run = row.run] { (this->*run)(); });
         break;
@@ -169,11 +188,11 @@ void MainWindow::updateMenu() {
 }
 
 bool MainWindow::canUndo() const {
-  return CanUndo(*game_);
+  return session_.canUndo();
 }
 
 bool MainWindow::canRedo() const {
-  return CanRedo(*game_);
+  return session_.canRedo();
 }
 
 bool MainWindow::canResume() const {
@@ -182,15 +201,15 @@ bool MainWindow::canResume() const {
 
 bool MainWindow::canHelp() const {
   // Help has nothing to say before the first deal or once the game is won.
-  return game_->session.hasGame() && !game_->session.isWon();
+  return session_.hasGame() && !session_.isWon();
 }
 
 bool MainWindow::canRestart() const {
-  return game_->session.hasGame() && game_->session.dealNumber() != 0;
+  return session_.hasGame() && session_.dealNumber() != 0;
 }
 
 QString MainWindow::appDir() const {
-  return QString::fromStdString(game_->appDir);
+  return QString::fromStdString(settings_.appDir);
 }
 
 QAction* MainWindow::action(const char* objectName) const {
@@ -239,48 +258,48 @@ void MainWindow::saveFailed(const std::string& description) {
 }
 
 bool MainWindow::isOn(Switch s) const {
-  return game_->switches.on(s);
+  return settings_.switches.on(s);
 }
 void MainWindow::set(Switch s, bool on) {
-  game_->switches.set(s, on);
+  settings_.switches.set(s, on);
   switches_.at(s)->setChecked(on);
 }
 void MainWindow::showSwitches() {
-  for (const auto& [s, action] : switches_) action->setChecked(game_->switches.on(s));
+  for (const auto& [s, action] : switches_) action->setChecked(settings_.switches.on(s));
 }
 
 void MainWindow::onNewGame() {
   stopDemonstration();
-  NewGame(*game_);
+  NewGame(session_, settings_, random_);
 }
 
 void MainWindow::onRestart() {
   stopDemonstration();
-  StopVictoryFirst(*game_);
+  victory_.stopFirst();
   // The deal again from its number: a new game of that number, the one before abandoned.
-  if (canRestart()) NewGame(*game_, game_->session.dealNumber());
+  if (canRestart()) NewGame(session_, settings_, random_, session_.dealNumber());
 }
 
 void MainWindow::onUndo() {
-  UndoStep(*game_);
+  actions_.undo();
 }
 
 void MainWindow::onRedo() {
-  RedoStep(*game_);
+  actions_.redo();
 }
 
 void MainWindow::onResume() {
   // The file may have changed since the item was offered; then there is nothing to resume.
-  if (!ResumeGame(*game_)) {
+  if (!ResumeGame(session_, settings_)) {
     resumeOffered_ = false;
     updateMenu();
   }
 }
 
 void MainWindow::onDealNumber() {
-  StopVictoryFirst(*game_);
-  if (const auto number = AskDealNumber(this, game_->session.dealNumber()))
-    NewGame(*game_, *number);
+  victory_.stopFirst();
+  if (const auto number = AskDealNumber(this, session_.dealNumber()))
+    NewGame(session_, settings_, random_, *number);
 }
 
 void MainWindow::gameChanged() {
@@ -293,17 +312,17 @@ void MainWindow::gameChanged() {
   board_->setStatusNotes(notes);
   // A hint or verdict for a position the game has left answers nothing any more.
   if (!demonstrating() && solver_->running() &&
-      !SameLayout(solver_->position(), game_->session.position())) {
+      !SameLayout(solver_->position(), session_.position())) {
     solver_->cancel();
     setBusy(false);
   }
-  if (game_->session.hasGame()) resumeOffered_ = false;
+  if (session_.hasGame()) resumeOffered_ = false;
   updateMenu();
   probeWinnable();
 }
 
 void MainWindow::lookForSavedGame() {
-  resumeOffered_ = !game_->session.hasGame() && CanResume(*game_);
+  resumeOffered_ = !session_.hasGame() && CanResume(settings_);
   updateMenu();
 }
 
@@ -313,25 +332,25 @@ void MainWindow::onExit() {
 
 // The menu has already flipped the check mark of a switch when its command runs.
 void MainWindow::onRandomBack() {
-  StopVictoryFirst(*game_);
-  SaveNow(*game_);
+  victory_.stopFirst();
+  saver_.saveSettings();
 }
 
 void MainWindow::onSound() {
-  StopVictoryFirst(*game_);
-  SaveNow(*game_);
+  victory_.stopFirst();
+  saver_.saveSettings();
 }
 
 void MainWindow::onShowCards() {
-  StopVictoryFirst(*game_);
-  Present(*game_);
-  SaveNow(*game_);
+  victory_.stopFirst();
+  Present(view_, session_, AppearanceOf(settings_));
+  saver_.saveSettings();
 }
 
 void MainWindow::onCollector() {
-  StopVictoryFirst(*game_);
-  if (isOn(Switch::Collector)) CollectNow(*game_);
-  SaveNow(*game_);
+  victory_.stopFirst();
+  if (isOn(Switch::Collector)) actions_.collect();
+  saver_.saveSettings();
 }
 
 void MainWindow::onFitTable() {
@@ -358,15 +377,15 @@ void MainWindow::applyTableOptions() {
 
 void MainWindow::saveTableOptions() {
   // What the player chose; a fit forced by a small screen at the start is not a choice.
-  game_->tableOptions.fitTable = fitTable_->isChecked();
-  game_->tableOptions.statusLine = statusLine_->isChecked();
-  game_->tableOptions.animations = animations_->isChecked();
-  SaveProgress(*game_);
+  options_.fitTable = fitTable_->isChecked();
+  options_.statusLine = statusLine_->isChecked();
+  options_.animations = animations_->isChecked();
+  saver_.saveProgress();
 }
 
 void MainWindow::loadTableOptions() {
-  const TableOptions o = LoadTableOptions(SecondFilePath(game_->iniPath));
-  game_->tableOptions = o;
+  const TableOptions o = LoadTableOptions(SecondFilePath(settings_.iniPath));
+  options_ = o;
   fitTable_->setChecked(o.fitTable);
   statusLine_->setChecked(o.statusLine);
   animations_->setChecked(o.animations);
@@ -418,8 +437,8 @@ void MainWindow::ShutDown() {
   // player has let them go. They are replaced while the window can still ask; the window goes
   // before the wait for the disk.
   const auto saveAll = [this](bool synced) {
-    SaveNow(*game_);
-    if (game_->session.hasGame()) SaveProgress(*game_);
+    saver_.saveSettings();
+    if (session_.hasGame()) saver_.saveProgress();
     return synced ? writer_->flush() : writer_->errors();
   };
   const auto retry = [this, &saveAll](std::vector<std::string>& errors, bool synced) {
@@ -475,7 +494,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::changeEvent(QEvent* event) {
   // A minimised window takes no drag; the card goes home.
-  if (event->type() == QEvent::WindowStateChange && isMinimised()) CancelDrag(*game_);
+  if (event->type() == QEvent::WindowStateChange && isMinimised()) actions_.cancelDrag();
   // The window manager may leave full screen by itself: the check mark and the table follow.
   if (event->type() == QEvent::WindowStateChange && board_ && fitTable_) {
     if (QAction* a = action("mnuvollbild")) a->setChecked(fullScreen());

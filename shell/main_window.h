@@ -16,7 +16,12 @@
 #include "art/card_art.h"
 #include "art/svg_deck.h"
 #include "assistant/hint_line.h"
-#include "board/play.h"
+#include "board/actions.h"
+#include "board/saver.h"
+#include "board/sounds.h"
+#include "board/table_listeners.h"
+#include "board/victory.h"
+#include "board/view.h"
 #include "shell/board_widget.h"
 #include "shell/demonstration.h"
 #include "shell/solver_task.h"
@@ -54,7 +59,18 @@ class MainWindow : public QMainWindow, public Table {
   explicit MainWindow(const Platform& platform);
   ~MainWindow() override;
 
-  Game& game() { return *game_; }
+  // The game's values, each with its one owner here, and the parts that act on them.
+  Session& session() { return session_; }
+  Settings& settings() { return settings_; }
+  TableOptions& tableOptions() { return options_; }
+  View& view() { return view_; }
+  Actions& actions() { return actions_; }
+  Celebration& victory() { return victory_; }
+  Saver& saver() { return saver_; }
+  const Sounds& sounds() const { return sounds_; }
+  Random& random() { return random_; }
+  const Clock& clock() const { return clock_; }
+  const DateFormat& dates() const { return dates_; }
   BoardWidget* board() { return board_; }
   // The card pictures the table and the dialogs draw.
   CardArt& cardArt() { return art_; }
@@ -188,6 +204,21 @@ class MainWindow : public QMainWindow, public Table {
   std::unique_ptr<Random> ownRandom_;
   std::unique_ptr<Clock> ownClock_;
   std::unique_ptr<DateFormat> ownDates_;
+  // The platform's seams: those it did not give are the window's own.
+  Sound* sound_;
+  Random& random_;
+  const Clock& clock_;
+  const DateFormat& dates_;
+  Settings settings_;
+  TableOptions options_;
+  Session session_{&clock_};
+  View view_;
+  Sounds sounds_{settings_.switches, sound_};
+  Celebration victory_{view_, session_, settings_, sounds_, random_, this};
+  Actions actions_{view_, session_, settings_, victory_};
+  ShowsOutcome shows_{view_, settings_, this};
+  Saver saver_{settings_, options_, session_, dates_, clock_, this, nullptr};
+  TellsTable tells_{settings_, this};
   std::unique_ptr<Desktop> ownDesktop_;
   std::unique_ptr<Registry> ownRegistry_;
   Desktop* desktop_ = nullptr;
@@ -196,7 +227,6 @@ class MainWindow : public QMainWindow, public Table {
   std::set<std::string> toldFailures_;  // files whose failed save was told; cleared by a success
   bool onSignal_ = false;
   bool lostOnExit_ = false;  // a save failed at the end after a signal
-  std::unique_ptr<Game> game_;
   CardArt art_;
   std::vector<DeckInfo> decks_;
   BoardWidget* board_ = nullptr;

@@ -7,8 +7,9 @@
 #include <QString>
 #include <random>
 
-#include "board/seams.h"
 #include "cards/random.h"
+#include "session/clock.h"
+#include "store/date.h"
 
 namespace morva {
 

@@ -11,6 +11,7 @@
 
 #include "assistant/hint_line.h"
 #include "assistant/verdict.h"
+#include "board/card_names.h"
 #include "game/notation.h"
 #include "game/rules.h"
 #include "shell/main_window.h"
@@ -36,7 +37,7 @@ QString Lost() {
 // The first help of a game says what it costs: the game no longer enters the list. False: the
 // player chose to play on without it.
 bool MainWindow::helpAccepted() {
-  if (game_->session.helped() || !game_->tableOptions.announceHelp) return true;
+  if (session_.helped() || !options_.announceHelp) return true;
   QMessageBox box(
       QMessageBox::Information, QStringLiteral("Morva"),
       QCoreApplication::translate("SolverCommands",
@@ -52,20 +53,20 @@ bool MainWindow::helpAccepted() {
   box.setCheckBox(again);
   const bool accepted = box.exec() == QMessageBox::Ok;
   if (again->isChecked()) {
-    game_->tableOptions.announceHelp = false;
-    SaveProgress(*game_);
+    options_.announceHelp = false;
+    saver_.saveProgress();
   }
   return accepted;
 }
 
 void MainWindow::onHint() {
-  StopVictoryFirst(*game_);
+  victory_.stopFirst();
   stopDemonstration();
-  if (!game_->session.hasGame() || IsWon(game_->session.position())) return;
+  if (!session_.hasGame() || IsWon(session_.position())) return;
   if (!helpAccepted()) return;
   // The game still follows a line found before: its next move is the hint, at once, and the line
   // goes on being shortened while the player looks at it.
-  if (const auto next = helpLine_.next(game_->session.position())) {
+  if (const auto next = helpLine_.next(session_.position())) {
     SolveResult r;
     r.verdict = SolveVerdict::Winnable;
     r.moves = {*next};
@@ -74,7 +75,7 @@ void MainWindow::onHint() {
     return;
   }
   setBusy(true);
-  const Position from = game_->session.position();
+  const Position from = session_.position();
   solver_->start(from, SolveGoal::FewestMoves, kHintBudget, [this, from](const SolveResult& r) {
     setBusy(false);
     helpLine_.offer(from, r, from, r.shortest);
@@ -89,14 +90,14 @@ void MainWindow::onHint() {
 // line but off the new one, it is searched again from there; a shortening that started on the
 // known line is left to finish.
 void MainWindow::shortenKnownLine() {
-  const Position from = game_->session.position();
+  const Position from = session_.position();
   if (!helpLine_.on(from)) return;
   if (solver_->shortening() && CardMovesLeft(helpLine_.line(), solver_->shorteningFrom()) >= 0) {
     return;
   }
   solver_->shorten(from, kHelpLineBudget, [this, from](const SolveResult& r) {
     if (r.verdict != SolveVerdict::Winnable) return;
-    const Position now = game_->session.position();
+    const Position now = session_.position();
     const bool wasOn = helpLine_.on(now);
     if (helpLine_.offer(from, r, now, true)) {
       if (!board_->hint().empty()) {
@@ -138,23 +139,24 @@ void MainWindow::showHintOf(const SolveResult& r) {
   if (m.kind != MoveKind::Card) {
     cells = {kStockCell};
   } else {
-    const int target = m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
-                                                          : RowFocusCell(*game_, m.to.index);
-    cells = {SourceCell(game_->session.position(), m), target};
+    const int target = m.to.kind == PlaceKind::Foundation
+                           ? kFirstFoundation + m.to.index
+                           : RowTopCell(session_.position(), m.to.index);
+    cells = {SourceCell(session_.position(), m), target};
   }
   // A game played with help does not compete in the list.
-  game_->session.markHelped();
+  session_.markHelped();
   board_->showHint(cells);
   StatusNotes notes = board_->statusNotes();
-  notes.hint = QString::fromStdString(MoveInWords(game_->session.position(), m));
+  notes.hint = QString::fromStdString(MoveInWords(session_.position(), m));
   board_->setStatusNotes(notes);
 }
 
 void MainWindow::onSolvable() {
-  StopVictoryFirst(*game_);
+  victory_.stopFirst();
   stopDemonstration();
-  if (!game_->session.hasGame()) return;
-  const Position from = game_->session.position();
+  if (!session_.hasGame()) return;
+  const Position from = session_.position();
   // The help's line, when the game is on it, already shows how many moves are enough.
   Verdict known;
   if (const int left = CardMovesLeft(helpLine_.line(), from); left >= 0) {
@@ -166,7 +168,7 @@ void MainWindow::onSolvable() {
       from, [this](const SolveResult& first) { verdictBox_->tell(FirstVerdict(first)); },
       [this, from](const SolveResult& r) {
         setBusy(false);
-        helpLine_.offer(from, r, game_->session.position(), true);
+        helpLine_.offer(from, r, session_.position(), true);
         verdictBox_->tell(FinalVerdict(r));
       });
 }
@@ -176,14 +178,14 @@ QString VerdictText(const SolveResult& r, std::int32_t movesMade) {
 }
 
 void MainWindow::onDemonstrate() {
-  StopVictoryFirst(*game_);
+  victory_.stopFirst();
   stopDemonstration();
   setBusy(false);
-  if (!game_->session.hasGame() || game_->session.isWon()) return;
+  if (!session_.hasGame() || session_.isWon()) return;
   if (!helpAccepted()) return;
-  CancelDrag(*game_);
+  actions_.cancelDrag();
   board_->clearHint();
-  game_->session.markHelped();
+  session_.markHelped();
   board_->refreshStatus();
   demo_->start();
 }

@@ -121,9 +121,9 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   // where a second copy may now hold the lock.
   w->writer().setGuard([held = lock.get()] { return held->lost(); });
   lock.release()->setParent(w.get());
-  Game& g = w->game();
-  g.appDir = dir.toStdString();
-  g.iniPath = iniPath;
+  Settings& settings = w->settings();
+  settings.appDir = dir.toStdString();
+  settings.iniPath = iniPath;
   try {
     if (!QDir::setCurrent(dir)) {
       throw std::runtime_error(
@@ -134,7 +134,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
     // The card pictures are drawn here, not loaded from a library that could be missing.
     // A first start makes the file at once, so that a folder it cannot be written to is told
     // now; its flush to the disk (file and folder) is the writer's, off the first frame's way.
-    if (WriteDefaultIni(g, *g.seams.dates, g.seams.clock->today(), Flush::Later)) {
+    if (WriteDefaultIni(settings, w->dates(), w->clock().today(), Flush::Later)) {
       w->writer().sync(iniPath);
     }
   } catch (const std::exception& e) {
@@ -145,15 +145,10 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   // The generator seeded itself from the clock when the window made it.
   w->resize(w->sizeHint());
   CenterForm(w.get());
-  LoadSettings(g);
-  // Read again for what was refused, before any save can change the files.
+  // Read once, with what was refused, before any save can change the files.
   Refusals refusedSettings, refusedStatistics;
-  {
-    Settings scratch;
-    scratch.iniPath = iniPath;
-    LoadSettings(scratch, *g.seams.dates, g.seams.clock->today(), &refusedSettings);
-    LoadStatistics(SecondFilePath(iniPath), &refusedStatistics);
-  }
+  LoadSettings(settings, w->dates(), w->clock().today(), &refusedSettings);
+  w->session().restoreStatistics(LoadStatistics(SecondFilePath(iniPath), &refusedStatistics));
   const QStringList notices =
       Notices(iniPath, kMaxSettingsBytes, refusedSettings) +
       Notices(SecondFilePath(iniPath), kMaxSecondFileBytes, refusedStatistics);
@@ -163,7 +158,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
     });
   }
   w->showSwitches();
-  w->setBackground(g.tableColour);
+  w->setBackground(settings.tableColour);
   how = StartUpEnd::Ready;
   w->lookForSavedGame();
   return w;

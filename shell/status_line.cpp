@@ -29,9 +29,9 @@ QString Duration(std::int64_t seconds) {
 }
 
 // The deal's number has its own part of the line, once the game was dealt from a number.
-QString DealPart(const Game& g) {
-  return g.session.dealNumber() != 0
-             ? QCoreApplication::translate("StatusLine", "Spiel Nr. %1").arg(g.session.dealNumber())
+QString DealPart(const Session& s) {
+  return s.dealNumber() != 0
+             ? QCoreApplication::translate("StatusLine", "Spiel Nr. %1").arg(s.dealNumber())
              : QString();
 }
 
@@ -48,27 +48,26 @@ unsigned Bit(Rank r) {
 }
 
 // The game's values, the stock and the verdict, in the order they are shown.
-std::vector<Part> GameParts(const Game& g, const StatusNotes& notes) {
+std::vector<Part> GameParts(const Session& s, const StatusNotes& notes) {
   std::vector<Part> parts = {
-      {QCoreApplication::translate("StatusLine", "Züge: %1").arg(g.session.position().moves),
+      {QCoreApplication::translate("StatusLine", "Züge: %1").arg(s.position().moves), Rank::Value},
+      {QCoreApplication::translate("StatusLine", "Zeit: %1").arg(Duration(GameSeconds(s))),
        Rank::Value},
-      {QCoreApplication::translate("StatusLine", "Zeit: %1").arg(Duration(GameSeconds(g))),
-       Rank::Value},
-      {QCoreApplication::translate("StatusLine", "Stapel: %1").arg(StockCardsLeft(g)),
+      {QCoreApplication::translate("StatusLine", "Stapel: %1").arg(StockCardsLeft(s)),
        Rank::Stock}};
-  if (g.session.helped()) {
+  if (s.helped()) {
     parts.push_back({QCoreApplication::translate("StatusLine", "mit Hilfe"), Rank::Value});
   }
   if (!notes.winnable.isEmpty()) parts.push_back({notes.winnable, Rank::Verdict});
-  if (const QString deal = DealPart(g); !deal.isEmpty()) parts.push_back({deal, Rank::Value});
+  if (const QString deal = DealPart(s); !deal.isEmpty()) parts.push_back({deal, Rank::Value});
   return parts;
 }
 
 // As painted: the win first, the hint's words last.
-std::vector<Part> PaintedParts(const Game& g, const StatusNotes& notes) {
+std::vector<Part> PaintedParts(const Session& s, const StatusNotes& notes) {
   std::vector<Part> parts;
   if (!notes.won.isEmpty()) parts.push_back({notes.won, Rank::Value});
-  for (Part& p : GameParts(g, notes)) parts.push_back(std::move(p));
+  for (Part& p : GameParts(s, notes)) parts.push_back(std::move(p));
   if (!notes.hint.isEmpty()) parts.push_back({notes.hint, Rank::Hint});
   return parts;
 }
@@ -125,20 +124,20 @@ QStringList Fitted(const std::vector<Part>& parts, const QFontMetrics& metrics, 
 
 }  // namespace
 
-int StockCardsLeft(const Game& g) {
-  return g.session.position().stockCount;
+int StockCardsLeft(const Session& s) {
+  return s.position().stockCount;
 }
 
-std::int64_t GameSeconds(const Game& g) {
-  return g.session.seconds();
+std::int64_t GameSeconds(const Session& s) {
+  return s.seconds();
 }
 
-QStringList StatusParts(const Game& g, const StatusNotes& notes) {
+QStringList StatusParts(const Session& s, const StatusNotes& notes) {
   // Told, the win and the hint's words come first: they are what is new.
   QStringList parts;
   if (!notes.won.isEmpty()) parts << notes.won;
   if (!notes.hint.isEmpty()) parts << notes.hint;
-  for (const Part& p : GameParts(g, notes)) parts << p.text;
+  for (const Part& p : GameParts(s, notes)) parts << p.text;
   return parts;
 }
 
@@ -160,11 +159,11 @@ QString WinSentence(int moves, std::int64_t seconds, const std::optional<Shortes
       .arg(std::min(way->moves, moves));
 }
 
-QString StatusText(const Game& g, const StatusNotes& notes) {
-  return StatusParts(g, notes).join(kGap);
+QString StatusText(const Session& s, const StatusNotes& notes) {
+  return StatusParts(s, notes).join(kGap);
 }
 
-StatusPaint LayOutStatus(const Game& g, const QRect& place, const QRect& room, int scaledPixels,
+StatusPaint LayOutStatus(const Session& s, const QRect& place, const QRect& room, int scaledPixels,
                          int naturalPixels, double dpr, const StatusNotes& notes) {
   StatusPaint out;
   // Asked once: the system's font goes through fontconfig each time, which took two thirds of
@@ -178,7 +177,7 @@ StatusPaint LayOutStatus(const Game& g, const QRect& place, const QRect& room, i
   out.area = room.united(place);
   const int spacing = std::max(1, metrics.lineSpacing());
   const int most = 1 + std::max(0, (out.area.height() - metrics.height()) / spacing);
-  const QStringList lines = Fitted(PaintedParts(g, notes), metrics, place.width(), most);
+  const QStringList lines = Fitted(PaintedParts(s, notes), metrics, place.width(), most);
   out.text = lines.join(QLatin1Char('\n'));
   // One line lies in its place, centred, a taller font growing it downwards; more go below it
   // into the table's foot and, when that is full, up towards the rows.

@@ -9,16 +9,16 @@
 
 #include <optional>
 
-#include "board/game.h"
+#include "session/session.h"
 #include "shell/shortest_way.h"
 
 namespace morva {
 
 // Cards still in the stock.
-int StockCardsLeft(const Game& g);
+int StockCardsLeft(const Session& s);
 
 // Seconds since the deal, on the game clock.
-std::int64_t GameSeconds(const Game& g);
+std::int64_t GameSeconds(const Session& s);
 
 // What the line says beside the game's values: the win in words once the game is won, the
 // hint's move in words, both shown first while they are new, and the background search's
@@ -37,8 +37,8 @@ QString WinSentence(int moves, std::int64_t seconds, const std::optional<Shortes
 
 // "Züge: 12   Zeit: 3:05   Stapel: 40   Spiel Nr. 123456"; without a deal number, no last part.
 // A game played with help says "mit Hilfe" before the number.
-QString StatusText(const Game& g, const StatusNotes& notes = {});
-QStringList StatusParts(const Game& g, const StatusNotes& notes = {});
+QString StatusText(const Session& s, const StatusNotes& notes = {});
+QStringList StatusParts(const Session& s, const StatusNotes& notes = {});
 
 // The status line as painted into its place on the table, in device pixels.
 struct StatusPaint {
@@ -54,7 +54,7 @@ struct StatusPaint {
 // within `room`. The moves, the time, "mit Hilfe" and the deal's number are kept whole before
 // the stock and the verdict; the hint's words come last and give way first, shortened into
 // what room is left.
-StatusPaint LayOutStatus(const Game& g, const QRect& place, const QRect& room, int scaledPixels,
+StatusPaint LayOutStatus(const Session& s, const QRect& place, const QRect& room, int scaledPixels,
                          int naturalPixels, double dpr, const StatusNotes& notes = {});
 
 }  // namespace morva

@@ -20,15 +20,15 @@ constexpr SolveBudget kWinnableBudget{0, 300000, std::size_t{64} << 20, 0};
 }  // namespace
 
 void MainWindow::onShowWinnable() {
-  game_->tableOptions.showWinnable = action("mnuloesbarkeit")->isChecked();
-  SaveProgress(*game_);
+  options_.showWinnable = action("mnuloesbarkeit")->isChecked();
+  saver_.saveProgress();
   probeWinnable();
 }
 
 void MainWindow::probeWinnable() {
   StatusNotes notes = board_->statusNotes();
-  const Session& s = game_->session;
-  if (!game_->tableOptions.showWinnable || !s.hasGame() || s.isWon()) {
+  const Session& s = session_;
+  if (!options_.showWinnable || !s.hasGame() || s.isWon()) {
     probe_->cancel();
     notes.winnable.clear();
     board_->setStatusNotes(notes);
@@ -40,7 +40,7 @@ void MainWindow::probeWinnable() {
   board_->setStatusNotes(notes);
   // Starting it replaces the search for the position before; the event loop goes on at once.
   probe_->start(from, SolveGoal::AnySolution, kWinnableBudget, [this, from](const SolveResult& r) {
-    if (!SameLayout(game_->session.position(), from)) return;
+    if (!SameLayout(session_.position(), from)) return;
     StatusNotes now = board_->statusNotes();
     now.winnable = r.verdict == SolveVerdict::Winnable
                        ? QCoreApplication::translate("StatusLine", "lösbar")

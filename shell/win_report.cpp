@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/win_report.h"
 
-#include "board/play.h"
 #include "game/deal_number.h"
 #include "shell/board_widget.h"
 #include "shell/status_line.h"
@@ -29,9 +28,15 @@ std::optional<int> EnteredPlace(const HighscoreList& list, int moves) {
 
 }  // namespace
 
-WinReport::WinReport(Game& game, BoardWidget& board, QObject* parent)
-    : QObject(parent), game_(game), board_(board), task_(this) {
-  game_.session.addListener(*this);
+WinReport::WinReport(Session& session, const Settings& settings, Saver& saver, BoardWidget& board,
+                     QObject* parent)
+    : QObject(parent),
+      session_(session),
+      settings_(settings),
+      saver_(saver),
+      board_(board),
+      task_(this) {
+  session_.addListener(*this);
 }
 
 void WinReport::outcome(const Session& s, const Outcome& o) {
@@ -44,7 +49,7 @@ void WinReport::outcome(const Session& s, const Outcome& o) {
   }
   if (o.won) {
     win_ = Win{s.position().moves, s.seconds()};
-    if (!s.helped()) marked_ = EnteredPlace(game_.highscores, win_->moves);
+    if (!s.helped()) marked_ = EnteredPlace(settings_.highscores, win_->moves);
   }
   countAndSay();
 }
@@ -63,8 +68,8 @@ void WinReport::found(const std::optional<ShortestWay>& way) {
 void WinReport::countAndSay() {
   if (win_ && !win_->counted && way_ && way_->proven) {
     win_->counted = true;
-    game_.session.countShortestWay(way_->moves);
-    SaveProgress(game_);
+    session_.countShortestWay(way_->moves);
+    saver_.saveProgress();
   }
   StatusNotes notes = board_.statusNotes();
   notes.won = win_ ? WinSentence(win_->moves, win_->seconds, way_) : QString();

@@ -8,20 +8,22 @@
 #include <QObject>
 #include <optional>
 
+#include "board/saver.h"
 #include "session/session.h"
 #include "shell/shortest_way.h"
+#include "store/settings.h"
 
 namespace morva {
 
 class BoardWidget;
-struct Game;
 
 class WinReport : public QObject, public SessionListener {
   Q_OBJECT
 
  public:
   // Listens to the game's session from now on; the session must not outlive this object's use.
-  WinReport(Game& game, BoardWidget& board, QObject* parent);
+  WinReport(Session& session, const Settings& settings, Saver& saver, BoardWidget& board,
+            QObject* parent);
 
   void outcome(const Session& session, const Outcome& o) override;
   // The list's place the win on the table entered, if it entered one.
@@ -37,7 +39,9 @@ class WinReport : public QObject, public SessionListener {
   void found(const std::optional<ShortestWay>& way);
   void countAndSay();
 
-  Game& game_;
+  Session& session_;
+  const Settings& settings_;
+  Saver& saver_;
   BoardWidget& board_;
   ShortestWayTask task_;
   std::optional<Position> start_;  // the start of the game on the table

@@ -6,7 +6,7 @@
 #include <QFileInfo>
 #include <array>
 
-#include "board/play.h"
+#include "board/present.h"
 #include "cards/random.h"
 #include "dialogs/backs.h"
 #include "dialogs/desktop.h"
@@ -36,14 +36,14 @@ void ShowOverOwner(QWidget* w) {
 }  // namespace
 
 void MainWindow::onCardBack() {
-  StopVictoryFirst(game());
+  victory_.stopFirst();
   if (RaiseIfOpen(backsWindow)) return;
   auto* chooser =
-      new BackChooser(art_, game().cardBack, game().tableColour, game().emptyColour, this);
+      new BackChooser(art_, settings_.cardBack, settings_.tableColour, settings_.emptyColour, this);
   connect(chooser, &BackChooser::chosen, this, &MainWindow::applyBack);
   // The eleven backs are laid out as the table lays cards, with a turn each.
-  if (game().option(Switch::Sound)) {
-    for (int k = 0; k < 11; ++k) PlayWave(game(), "turn.wav");
+  if (settings_.switches.sound) {
+    sounds_.turns(11);
   }
   backsWindow = chooser;
   ShowOverOwner(backsWindow);
@@ -64,69 +64,69 @@ void MainWindow::onHelp() {
 }
 
 void MainWindow::onHighscore() {
-  StopVictoryFirst(game());
+  victory_.stopFirst();
   if (RaiseIfOpen(highscoreWindow)) return;
-  auto* scores =
-      new HighscoreWindow(game().highscores, *game().seams.dates, game().tableColour, this);
+  auto* scores = new HighscoreWindow(settings_.highscores, dates_, settings_.tableColour, this);
   if (const auto place = winReport_->markedPlace()) scores->markPlace(*place);
   highscoreWindow = scores;
   ShowOverOwner(highscoreWindow);
 }
 
 void MainWindow::onPlayerName() {
-  StopVictoryFirst(game());
+  victory_.stopFirst();
   if (RaiseIfOpen(nameWindow)) return;
-  auto* name = new NameDialog(QString::fromStdString(game().playerName), game().tableColour, this);
+  auto* name =
+      new NameDialog(QString::fromStdString(settings_.playerName), settings_.tableColour, this);
   connect(name, &NameDialog::chosen, this, [this](const QString& text) {
-    game().playerName = text.toStdString();
-    SaveNow(game());
+    settings_.playerName = text.toStdString();
+    saver_.saveSettings();
   });
   nameWindow = name;
   ShowOverOwner(nameWindow);
 }
 
 void MainWindow::onTableColour() {
-  StopVictoryFirst(game());
-  const auto colour = PickColor(this, game().tableColour);
+  victory_.stopFirst();
+  const auto colour = PickColor(this, settings_.tableColour);
   if (!colour) return;
-  game().tableColour = *colour;
-  setBackground(game().tableColour);
-  SaveNow(game());
+  settings_.tableColour = *colour;
+  setBackground(settings_.tableColour);
+  saver_.saveSettings();
 }
 
 void MainWindow::onEmptyColour() {
-  StopVictoryFirst(game());
-  const auto colour = PickColor(this, game().emptyColour);
+  victory_.stopFirst();
+  const auto colour = PickColor(this, settings_.emptyColour);
   if (!colour) return;
-  game().emptyColour = *colour;
-  Present(game());
+  settings_.emptyColour = *colour;
+  Present(view_, session_, AppearanceOf(settings_));
   // Each empty foundation is laid anew in the colour, with a turn.
   int empty = 0;
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
-    if (CellCard(game().session.position(), i) == kNoCard) ++empty;
+    if (CellCard(session_.position(), i) == kNoCard) ++empty;
   }
-  PlayTurns(game(), empty);
-  SaveNow(game());
+  sounds_.turns(empty);
+  saver_.saveSettings();
 }
 
 void MainWindow::onAbout() {
   if (RaiseIfOpen(splashWindow)) return;
   // Three faces of a random rank and suit, the ace of clubs aside.
   std::array<int, 3> faces{};
-  for (int& face : faces) face = DrawIndex(*game().seams.random, 51) + 1;
-  splashWindow = new AboutBox(art_, faces, game().emptyColour, desktop(), registry(), this);
+  for (int& face : faces) face = DrawIndex(random_, 51) + 1;
+  splashWindow = new AboutBox(art_, faces, settings_.emptyColour, desktop(), registry(), this);
   PlaceOverOwner(splashWindow);
   splashWindow->show();
 }
 
 void MainWindow::onStatistics() {
-  StopVictoryFirst(game());
+  victory_.stopFirst();
   if (RaiseIfOpen(statisticsWindow)) return;
-  auto* statistics = new StatisticsWindow(game().session.statistics(), this);
+  auto* statistics = new StatisticsWindow(session_.statistics(), this);
   connect(statistics, &StatisticsWindow::resetRequested, this, [this, statistics] {
-    game().session.resetStatistics();
-    SaveProgress(game());
-    statistics->fill(game().session.statistics());
+    session_.resetStatistics();
+    saver_.saveProgress();
+    statistics->fill(session_.statistics());
   });
   statisticsWindow = statistics;
   ShowOverOwner(statisticsWindow);
@@ -134,20 +134,19 @@ void MainWindow::onStatistics() {
 
 void MainWindow::applyBack(int back) {
   // The redraw below would show the cells under a running victory's trail.
-  StopVictoryFirst(game());
+  victory_.stopFirst();
   if (back == 0) return;
-  Game& g = game();
-  g.cardBack = back;
-  Present(g);
+  settings_.cardBack = back;
+  Present(view_, session_, AppearanceOf(settings_));
   // Every row card and the stock are laid anew, each with a turn.
-  const Position& p = g.session.position();
+  const Position& p = session_.position();
   int laid = p.stockCount > 0 ? 1 : 0;
   for (int j = 0; j < 104; ++j) {
     if (CellCard(p, j) != kNoCard) ++laid;
   }
-  PlayTurns(g, laid);
+  sounds_.turns(laid);
   repaint();
-  SaveNow(g);
+  saver_.saveSettings();
 }
 
 }  // namespace morva

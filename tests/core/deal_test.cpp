@@ -27,20 +27,19 @@ constexpr Dealt kDealOrder[28] = {
 
 TEST(Deal, CardsGoToTheirCellsInOrder) {
   Fixture f;
-  f.game.switches.set(Switch::Sound, false);
+  f.settings().switches.set(Switch::Sound, false);
   // A generator replayed from the same seed gives the deal number, and so the deck.
   SeededRandom first(99);
   const std::uint32_t number = DrawDealNumber(first);
   const DeckCards expected = DealDeck(number);
   SeededRandom again(99);
-  f.game.seams.random = &again;
-  NewGame(f.game);
-  EXPECT_EQ(f.game.session.dealNumber(), number);
+  NewGame(f.session(), f.settings(), again);
+  EXPECT_EQ(f.session().dealNumber(), number);
 
   std::vector<int> rowCells;
   for (const Dealt& d : kDealOrder) {
-    const Cell& c = f.game.board[d.cell];
-    const Position& p = f.game.session.position();
+    const Cell& c = f.view().cells[d.cell];
+    const Position& p = f.session().position();
     EXPECT_EQ(CellCard(p, d.cell), expected[d.deckIndex]) << "cell " << d.cell;
     EXPECT_EQ(CellOpen(p, d.cell), d.up) << "cell " << d.cell;
     EXPECT_EQ(CanPickUp(p, d.cell), d.up) << "cell " << d.cell;
@@ -51,64 +50,64 @@ TEST(Deal, CardsGoToTheirCellsInOrder) {
   }
   for (int i = 0; i < 104; ++i) {
     if (std::find(rowCells.begin(), rowCells.end(), i) != rowCells.end()) continue;
-    EXPECT_FALSE(f.game.board[i].visible) << i;
-    EXPECT_EQ(CellCard(f.game.session.position(), i), kNoCard) << i;
+    EXPECT_FALSE(f.view().cells[i].visible) << i;
+    EXPECT_EQ(CellCard(f.session().position(), i), kNoCard) << i;
   }
-  EXPECT_EQ(f.game.session.position().stockCount, 76);
-  EXPECT_EQ(f.game.session.position().wasteCount, 0);
-  EXPECT_EQ(CellCard(f.game.session.position(), kStockCell), expected[75]);
-  EXPECT_EQ(f.game.board[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
-  EXPECT_FALSE(CanPickUp(f.game.session.position(), kStockCell));
+  EXPECT_EQ(f.session().position().stockCount, 76);
+  EXPECT_EQ(f.session().position().wasteCount, 0);
+  EXPECT_EQ(CellCard(f.session().position(), kStockCell), expected[75]);
+  EXPECT_EQ(f.view().cells[kStockCell].picture, (Picture{kFirstBack, kFaceDown, kDefaultColour}));
+  EXPECT_FALSE(CanPickUp(f.session().position(), kStockCell));
   for (int cell = kFirstFoundation; cell <= kLastFoundation; ++cell) {
-    EXPECT_EQ(f.game.board[cell].picture.number, kEmptyCellMarker);
-    EXPECT_EQ(CellCard(f.game.session.position(), cell), kNoCard);
-    EXPECT_TRUE(f.game.board[cell].visible);
+    EXPECT_EQ(f.view().cells[cell].picture.number, kEmptyCellMarker);
+    EXPECT_EQ(CellCard(f.session().position(), cell), kNoCard);
+    EXPECT_TRUE(f.view().cells[cell].visible);
   }
   for (int cell : {kWasteTopCell, kWasteBelowCell}) {
-    EXPECT_EQ(f.game.board[cell].picture.number, kEmptyPileMarker);
-    EXPECT_FALSE(CanPickUp(f.game.session.position(), cell));
+    EXPECT_EQ(f.view().cells[cell].picture.number, kEmptyPileMarker);
+    EXPECT_FALSE(CanPickUp(f.session().position(), cell));
   }
-  EXPECT_EQ(f.game.session.position().moves, 0);
-  EXPECT_EQ(CheckCardsAccountedFor(f.game), "");
+  EXPECT_EQ(f.session().position().moves, 0);
+  EXPECT_EQ(CheckCardsAccountedFor(f.view(), f.session(), f.settings()), "");
 }
 
 TEST(Deal, ShowCardsPaintsFacesButKeepsThemClosed) {
   Fixture f;
-  f.game.switches.set(Switch::ShowCards, true);
-  DealInOrder(f);
+  f.settings().switches.set(Switch::ShowCards, true);
+  DealInOrder(f.session(), f.settings(), f.random);
   int open = 0;
   for (const Dealt& d : kDealOrder) {
-    const Cell& c = f.game.board[d.cell];
-    const Position& p = f.game.session.position();
+    const Cell& c = f.view().cells[d.cell];
+    const Position& p = f.session().position();
     EXPECT_EQ(c.picture, (Picture{CellCard(p, d.cell), kFaceUp, kDefaultColour})) << d.cell;
     EXPECT_EQ(CellOpen(p, d.cell), d.up);
     open += CanPickUp(p, d.cell) ? 1 : 0;
   }
   EXPECT_EQ(open, 8);
-  EXPECT_EQ(f.game.board[kStockCell].picture,
-            (Picture{f.game.session.position().stock[75], kFaceUp, kDefaultColour}));
-  EXPECT_FALSE(CellOpen(f.game.session.position(), kStockCell));
+  EXPECT_EQ(f.view().cells[kStockCell].picture,
+            (Picture{f.session().position().stock[75], kFaceUp, kDefaultColour}));
+  EXPECT_FALSE(CellOpen(f.session().position(), kStockCell));
 }
 
 TEST(Deal, RandomBackIsPickedBeforeTheFirstCardIsPainted) {
   Fixture f;
-  f.game.switches.set(Switch::RandomBack, true);
+  f.settings().switches.set(Switch::RandomBack, true);
   // Two draws make the deal number; the third picks the back: 54 + floor(12 * 0.99) = 65.
   for (const float r : {0.5f, 0.5f, 0.99f}) f.random.push(r);
   f.random.after = 0.0f;
-  NewGame(f.game);
-  EXPECT_EQ(f.game.cardBack, 65);
-  EXPECT_EQ(f.game.board[0].picture.number, 65);
-  EXPECT_EQ(f.game.board[kStockCell].picture.number, 65);
+  NewGame(f.session(), f.settings(), f.random);
+  EXPECT_EQ(f.settings().cardBack, 65);
+  EXPECT_EQ(f.view().cells[0].picture.number, 65);
+  EXPECT_EQ(f.view().cells[kStockCell].picture.number, 65);
 
   // The next deal draws 0.0 from then on: back 54.
-  NewGame(f.game);
-  EXPECT_EQ(f.game.cardBack, 54);
+  NewGame(f.session(), f.settings(), f.random);
+  EXPECT_EQ(f.settings().cardBack, 54);
 }
 
 TEST(Deal, SoundsAndSaving) {
   Fixture f;
-  DealInOrder(f);
+  DealInOrder(f.session(), f.settings(), f.random);
   // The shuffle first, then one turn for every painting: 8 foundations, stock, 2 waste cells,
   // and each of the 28 cards with the stock redrawn after it.
   ASSERT_FALSE(f.sound.played.empty());
@@ -119,17 +118,17 @@ TEST(Deal, SoundsAndSaving) {
 
 TEST(Deal, CollectorTakesAcesAfterTheDealAndCountsThem) {
   Fixture f;
-  f.game.switches.set(Switch::Collector, true);
+  f.settings().switches.set(Switch::Collector, true);
   // Deck in order, but put two aces where row 0 and row 7 get their open cards.
-  DealInOrder(f);
-  EXPECT_EQ(f.game.session.position().moves, 0);  // no ace on top of a row in this deal
+  DealInOrder(f.session(), f.settings(), f.random);
+  EXPECT_EQ(f.session().position().moves, 0);  // no ace on top of a row in this deal
 
-  PutCard(f.game, 1, Card(1, kHearts));
-  PutCard(f.game, 92, Card(1, kSpades));
-  CollectNow(f.game);
-  EXPECT_EQ(f.game.session.position().moves, 2);
-  EXPECT_EQ(CellCard(f.game.session.position(), 104), Card(1, kHearts));
-  EXPECT_EQ(CellCard(f.game.session.position(), 105), Card(1, kSpades));
+  PutCard(f.session(), 1, Card(1, kHearts));
+  PutCard(f.session(), 92, Card(1, kSpades));
+  f.actions().collect();
+  EXPECT_EQ(f.session().position().moves, 2);
+  EXPECT_EQ(CellCard(f.session().position(), 104), Card(1, kHearts));
+  EXPECT_EQ(CellCard(f.session().position(), 105), Card(1, kSpades));
 }
 
 }  // namespace

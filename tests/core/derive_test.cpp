@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "board/present.h"
 #include "support/deals.h"
 #include "view/derive.h"
 
@@ -67,8 +68,8 @@ TEST(Derive, EmptyPlacesShowTheirMarkersInTheColourOfEmptyPlaces) {
 
 TEST(Derive, EachCardLiesOnTheOneBeforeItAndTheWasteTopOnTheCardBeneath) {
   Fixture f;
-  DealInOrder(f);
-  const CellArray cells = Derive(f.game.session.position(), AppearanceOf(f.game));
+  DealInOrder(f.session(), f.settings(), f.random);
+  const CellArray cells = Derive(f.session().position(), AppearanceOf(f.settings()));
   const auto depth = [&](int cell) {
     return std::find(cells.stacking.begin(), cells.stacking.end(), cell) - cells.stacking.begin();
   };
@@ -86,15 +87,15 @@ TEST(Derive, EachCardLiesOnTheOneBeforeItAndTheWasteTopOnTheCardBeneath) {
 // table. Neither changes the position.
 TEST(Derive, TheOverlayMovesAHeldCardAndTheVictoryHidesTheTable) {
   Fixture f;
-  DealInOrder(f);
-  const Position p = f.game.session.position();
-  const Appearance a = AppearanceOf(f.game);
+  DealInOrder(f.session(), f.settings(), f.random);
+  const Position p = f.session().position();
+  const Appearance a = AppearanceOf(f.settings());
   EXPECT_EQ(Shown(p, a, Overlay{}).cells, Derive(p, a).cells);
   const CellArray held = Shown(p, a, Overlay{1, Point{100, 200}, false});
   EXPECT_EQ(held.stacking.back(), 1);
   EXPECT_EQ((Point{held[1].left, held[1].top}), (Point{100, 200}));
   for (const Cell& c : Shown(p, a, Overlay{-1, {}, true}).cells) EXPECT_FALSE(c.visible);
-  EXPECT_EQ(f.game.session.position(), p);
+  EXPECT_EQ(f.session().position(), p);
 }
 
 }  // namespace

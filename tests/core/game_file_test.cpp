@@ -35,10 +35,10 @@ std::string WithoutLine(const std::string& text, const std::string& start) {
 
 struct Saving : ::testing::Test {
   Saving() {
-    f.game.iniPath = temp.file("Morva.ini");
-    f.game.switches.set(Switch::Sound, false);
+    f.settings().iniPath = temp.file("Morva.ini");
+    f.settings().switches.set(Switch::Sound, false);
   }
-  std::string second() const { return SecondFilePath(f.game.iniPath); }
+  std::string second() const { return SecondFilePath(f.settings().iniPath); }
   void write(const std::string& text) const { std::ofstream(second(), std::ios::binary) << text; }
 
   TempFolder temp;
@@ -62,12 +62,12 @@ void ExpectSameHistory(const History& a, const History& b) {
 TEST_F(Saving, EachStepsMovesAreWrittenAtTheStepsOwnPosition) {
   std::mt19937 rng(4711);
   for (std::uint32_t deal = 1; deal <= 8; ++deal) {
-    f.game.switches.set(Switch::Collector, deal % 2 == 1);
-    NewGame(f.game, deal * 7919u);
-    for (int action = 0; action < 80 && !IsWon(f.game.session.position()); ++action) {
-      RandomAction(f.game, rng);
-      const SavedGame saved = SavedGameOf(f.game);
-      const auto& steps = f.game.session.history().steps;
+    f.settings().switches.set(Switch::Collector, deal % 2 == 1);
+    NewGame(f.session(), f.settings(), f.random, deal * 7919u);
+    for (int action = 0; action < 80 && !IsWon(f.session().position()); ++action) {
+      RandomAction(f.actions(), f.session(), f.settings(), rng);
+      const SavedGame saved = SavedGameOf(f.session(), f.settings().cardBack);
+      const auto& steps = f.session().history().steps;
       ASSERT_EQ(saved.steps.size(), steps.size());
       for (std::size_t i = 0; i < steps.size(); ++i) {
         SavedStep own{steps[i].before.moves, {}};
@@ -79,8 +79,8 @@ TEST_F(Saving, EachStepsMovesAreWrittenAtTheStepsOwnPosition) {
         ASSERT_EQ(saved.steps[i], own)
             << "deal " << deal << ", action " << action << ", step " << i;
       }
-      EXPECT_EQ(saved.done, f.game.session.history().done);
-      EXPECT_EQ(saved.moves, f.game.session.position().moves);
+      EXPECT_EQ(saved.done, f.session().history().done);
+      EXPECT_EQ(saved.moves, f.session().position().moves);
     }
   }
 }
@@ -90,40 +90,40 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
   int rebuilt = 0, resumed = 0;
   for (std::uint32_t deal = 1; deal <= 16; ++deal) {
     SCOPED_TRACE("deal " + std::to_string(deal));
-    f.game.switches.set(Switch::Collector, deal % 2 == 0);
-    NewGame(f.game, deal * 104729u);
+    f.settings().switches.set(Switch::Collector, deal % 2 == 0);
+    NewGame(f.session(), f.settings(), f.random, deal * 104729u);
     for (int action = 0; action < 60; ++action) {
-      RandomAction(f.game, rng);
+      RandomAction(f.actions(), f.session(), f.settings(), rng);
       f.clock.seconds += 3;
-      if (IsWon(f.game.session.position())) break;
+      if (IsWon(f.session().position())) break;
       if (rng() % 3 != 0) continue;
       // Through the text of the section after many actions...
       ProfileFile text;
-      PutSavedGame(text, SavedGameOf(f.game));
+      PutSavedGame(text, SavedGameOf(f.session(), f.settings().cardBack));
       const auto saved = GetSavedGame(ProfileFile::parse(text.serialize()));
-      ASSERT_EQ(saved, SavedGameOf(f.game));
+      ASSERT_EQ(saved, SavedGameOf(f.session(), f.settings().cardBack));
       const auto game = Rebuild(*saved);
       ASSERT_TRUE(game);
-      ASSERT_EQ(game->pos, f.game.session.position());
-      ExpectSameHistory(game->history, f.game.session.history());
+      ASSERT_EQ(game->pos, f.session().position());
+      ExpectSameHistory(game->history, f.session().history());
       ++rebuilt;
       if (rng() % 10 != 0) continue;
 
       // ...and now and then through the file onto another table.
-      ASSERT_EQ(SaveGame(f.game), std::nullopt);
+      ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
       Fixture back;
-      back.game.iniPath = f.game.iniPath;
-      back.game.switches.set(Switch::Sound, false);
+      back.settings().iniPath = f.settings().iniPath;
+      back.settings().switches.set(Switch::Sound, false);
       back.clock.seconds = 50000;
-      ASSERT_TRUE(CanResume(back.game));
-      ASSERT_TRUE(ResumeGame(back.game));
-      EXPECT_EQ(back.game.session.position(), f.game.session.position());
-      ExpectSameHistory(back.game.session.history(), f.game.session.history());
-      EXPECT_EQ(back.game.session.dealNumber(), f.game.session.dealNumber());
-      EXPECT_EQ(back.game.cardBack, f.game.cardBack);
-      EXPECT_EQ(CellsDisagree(back.game), "");
+      ASSERT_TRUE(CanResume(back.settings()));
+      ASSERT_TRUE(ResumeGame(back.session(), back.settings()));
+      EXPECT_EQ(back.session().position(), f.session().position());
+      ExpectSameHistory(back.session().history(), f.session().history());
+      EXPECT_EQ(back.session().dealNumber(), f.session().dealNumber());
+      EXPECT_EQ(back.settings().cardBack, f.settings().cardBack);
+      EXPECT_EQ(CellsDisagree(back.view(), back.session(), back.settings()), "");
       // The game time goes on from where it was.
-      EXPECT_EQ(back.game.session.seconds(), f.game.session.seconds());
+      EXPECT_EQ(back.session().seconds(), f.session().seconds());
       ++resumed;
     }
   }
@@ -134,11 +134,11 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
 TEST_F(Saving, MorvaIniKeepsItsKeysAndOtherSectionsStay) {
   write("[Tisch]\nBreite=3\n");
   // A new game writes the settings; the actions after it never touch them.
-  NewGame(f.game, 7);
-  const std::string ini = Slurp(f.game.iniPath);
-  StockClick(f.game);
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
-  EXPECT_EQ(Slurp(f.game.iniPath), ini);
+  NewGame(f.session(), f.settings(), f.random, 7);
+  const std::string ini = Slurp(f.settings().iniPath);
+  f.actions().stockClick();
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
+  EXPECT_EQ(Slurp(f.settings().iniPath), ini);
   const ProfileFile file = ReadSecondFile(second());
   EXPECT_EQ(file.get("Tisch", "Breite"), "3");
   EXPECT_EQ(file.get(kGameSection, "Spielnummer"), "7");
@@ -146,53 +146,53 @@ TEST_F(Saving, MorvaIniKeepsItsKeysAndOtherSectionsStay) {
 }
 
 TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
-  NewGame(f.game, 99);
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
-  NewGame(f.game, 1234);
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  NewGame(f.session(), f.settings(), f.random, 99);
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
+  NewGame(f.session(), f.settings(), f.random, 1234);
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
   const auto saved = ReadSavedGame(second());
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, 1234u);
   EXPECT_TRUE(saved->steps.empty());
-  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.game.session.position()));
+  EXPECT_TRUE(SameLayout(Rebuild(*saved)->pos, f.session().position()));
 
-  AlmostWon(f.game, 2);
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  AlmostWon(f.session(), 2);
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
   ASSERT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), "1");
-  PlayAction(f.game, Move::Card(RowPlace(2), FoundationPlace(0)));
-  ASSERT_TRUE(IsWon(f.game.session.position()));
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
-  EXPECT_FALSE(CanResume(f.game));
+  PlayAction(f.session(), f.settings(), Move::Card(RowPlace(2), FoundationPlace(0)));
+  ASSERT_TRUE(IsWon(f.session().position()));
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
+  EXPECT_FALSE(CanResume(f.settings()));
   EXPECT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), std::nullopt);
 }
 
 TEST_F(Saving, HelpOnceTakenStaysWithTheGame) {
-  NewGame(f.game, 77);
-  StockClick(f.game);
-  f.game.session.markHelped();  // as Tipp leaves it
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  NewGame(f.session(), f.settings(), f.random, 77);
+  f.actions().stockClick();
+  f.session().markHelped();  // as Tipp leaves it
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
   Fixture back;
-  back.game.iniPath = f.game.iniPath;
-  ASSERT_TRUE(ResumeGame(back.game));
-  EXPECT_TRUE(back.game.session.helped()) << "a resumed game with help still makes no entry";
+  back.settings().iniPath = f.settings().iniPath;
+  ASSERT_TRUE(ResumeGame(back.session(), back.settings()));
+  EXPECT_TRUE(back.session().helped()) << "a resumed game with help still makes no entry";
   // Files from before the key read as games without help.
   write(WithoutLine(Slurp(second()), "Hilfe="));
-  ASSERT_TRUE(ResumeGame(back.game));
-  EXPECT_FALSE(back.game.session.helped());
+  ASSERT_TRUE(ResumeGame(back.session(), back.settings()));
+  EXPECT_FALSE(back.session().helped());
 }
 
 TEST_F(Saving, NothingIsWrittenBeforeTheFirstDeal) {
-  ASSERT_EQ(SaveGame(f.game), std::nullopt);
+  ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
   EXPECT_FALSE(std::filesystem::exists(second()));
 }
 
 // A saved game of a few card moves and stock turns, one of them undone, as text.
 std::string ValidFile(Saving& s) {
-  NewGame(s.f.game, 4242);
+  NewGame(s.f.session(), s.f.settings(), s.f.random, 4242);
   std::mt19937 rng(7);
-  for (int i = 0; i < 40; ++i) RandomAction(s.f.game, rng);
-  UndoStep(s.f.game);
-  EXPECT_EQ(SaveGame(s.f.game), std::nullopt);
+  for (int i = 0; i < 40; ++i) RandomAction(s.f.actions(), s.f.session(), s.f.settings(), rng);
+  s.f.actions().undo();
+  EXPECT_EQ(SaveGame(s.f.saver(), s.f.session(), s.f.settings().iniPath), std::nullopt);
   return Slurp(s.second());
 }
 
@@ -213,7 +213,7 @@ std::string ValueOf(const std::string& path, const std::string& key) {
 
 TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
   const std::string valid = ValidFile(*this);
-  ASSERT_TRUE(CanResume(f.game));
+  ASSERT_TRUE(CanResume(f.settings()));
   const std::string stock = ValueOf(second(), "Talon");
   const std::string steps = ValueOf(second(), "Schritte");
   const std::string rest = stock.substr(stock.find(',') + 1);
@@ -296,26 +296,26 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
   for (std::size_t cut = 0; cut < lastLine; cut += 1 + cut / 7) {
     cases.push_back({"truncated", valid.substr(0, cut)});
   }
-  const Position table = f.game.session.position();
+  const Position table = f.session().position();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.what) + " (" + std::to_string(c.text.size()) + " bytes)");
     write(c.text);
     const auto saved = ReadSavedGame(second());
     EXPECT_FALSE(saved && Rebuild(*saved));
-    EXPECT_EQ(CanResume(f.game), c.replayOnly);
-    const bool resumed = ResumeGame(f.game);
+    EXPECT_EQ(CanResume(f.settings()), c.replayOnly);
+    const bool resumed = ResumeGame(f.session(), f.settings());
     EXPECT_FALSE(resumed);
-    EXPECT_EQ(f.game.session.position(), table);
+    EXPECT_EQ(f.session().position(), table);
     // Had it been taken, the game would go on from it: a move, time passing and a save.
     if (resumed) {
       f.clock.seconds += 10;
-      StockClick(f.game);
-      SaveGame(f.game);
-      ASSERT_EQ(SaveGame(f.game), std::nullopt);
+      f.actions().stockClick();
+      SaveGame(f.saver(), f.session(), f.settings().iniPath);
+      ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
     }
   }
   write(valid);
-  EXPECT_TRUE(CanResume(f.game));
+  EXPECT_TRUE(CanResume(f.settings()));
 }
 
 }  // namespace

@@ -27,13 +27,13 @@ TEST(GameKill, EveryKillLeavesTheLastActionOrTheOneBefore) {
 
   // The same game played here: the saved game after each of its actions.
   Fixture model;
-  model.game.switches.set(Switch::Sound, false);
-  NewGame(model.game, kDeal);
-  std::vector<SavedGame> chain{SavedGameOf(model.game)};
+  model.settings().switches.set(Switch::Sound, false);
+  NewGame(model.session(), model.settings(), model.random, kDeal);
+  std::vector<SavedGame> chain{SavedGameOf(model.session(), model.settings().cardBack)};
   const auto grow = [&](std::size_t to) {
     while (chain.size() <= to) {
-      NextAction(model.game);
-      chain.push_back(SavedGameOf(model.game));
+      NextAction(model.actions(), model.session(), model.settings(), model.random);
+      chain.push_back(SavedGameOf(model.session(), model.settings().cardBack));
     }
   };
   std::size_t at = 0;
@@ -66,10 +66,10 @@ TEST(GameKill, EveryKillLeavesTheLastActionOrTheOneBefore) {
     later += at == last + 1;
 
     Fixture back;
-    back.game.iniPath = ini;
-    ASSERT_TRUE(ResumeGame(back.game));
-    EXPECT_EQ(SavedGameOf(back.game), chain[at]);
-    EXPECT_EQ(CellsDisagree(back.game), "");
+    back.settings().iniPath = ini;
+    ASSERT_TRUE(ResumeGame(back.session(), back.settings()));
+    EXPECT_EQ(SavedGameOf(back.session(), back.settings().cardBack), chain[at]);
+    EXPECT_EQ(CellsDisagree(back.view(), back.session(), back.settings()), "");
   }
   RecordProperty("actions", static_cast<int>(at));
   RecordProperty("killed_after_a_save_before_its_signal", later);

@@ -8,7 +8,6 @@
 #include <sstream>
 #include <vector>
 
-#include "board/play.h"
 #include "store/profile.h"
 #include "store/settings.h"
 #include "support/fakes.h"
@@ -57,22 +56,23 @@ TEST(RecordHighscore, RanksTheWonGame) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     test::Fixture f;
-    Game& g = f.game;
+    test::Fixture& g = f;
     for (int i = 0; i < 10; ++i) {
-      g.highscores[i] = {FixName("Alt " + std::to_string(i)), c.moves[i], "t" + std::to_string(i),
-                         Date{2020, 1, i + 1}, i % 2 ? "" : "früher"};
+      g.settings().highscores[i] = {FixName("Alt " + std::to_string(i)), c.moves[i],
+                                    "t" + std::to_string(i), Date{2020, 1, i + 1},
+                                    i % 2 ? "" : "früher"};
     }
-    g.playerName = "Gewinnerin";
-    test::EditPosition(g, [&](Position& p) { p.moves = c.moveCount; });
+    g.settings().playerName = "Gewinnerin";
+    test::EditPosition(g.session(), [&](Position& p) { p.moves = c.moveCount; });
     f.clock.seconds = 400;  // the game began here
-    g.session.restore({g.session.position(), {}, 0, 0, false});
+    g.session().restore({g.session().position(), {}, 0, 0, false});
     f.clock.seconds = 1000;
-    RecordHighscore(g);
+    g.saver().recordHighscore();
 
-    EXPECT_EQ(g.highscores[10].moves, c.moveCount);
-    EXPECT_EQ(g.highscores[10].time, "600");
+    EXPECT_EQ(g.settings().highscores[10].moves, c.moveCount);
+    EXPECT_EQ(g.settings().highscores[10].time, "600");
     for (int i = 0; i < 10; ++i) {
-      const HighscoreEntry& e = g.highscores[i];
+      const HighscoreEntry& e = g.settings().highscores[i];
       if (c.after[i] == kNew) {
         EXPECT_EQ(e.name, "Gewinnerin          ") << i;
         EXPECT_EQ(e.moves, c.moveCount) << i;
@@ -103,14 +103,14 @@ TEST(RecordHighscore, ElapsedTimeComesFromTheMonotonicClock) {
   };
   for (const auto& c : cases) {
     test::Fixture f;
-    for (int i = 0; i < 10; ++i) f.game.highscores[i] = DefaultEntry(f.clock.date);
-    test::EditPosition(f.game, [&](Position& p) { p.moves = 120; });
+    for (int i = 0; i < 10; ++i) f.settings().highscores[i] = DefaultEntry(f.clock.date);
+    test::EditPosition(f.session(), [&](Position& p) { p.moves = 120; });
     f.clock.seconds = c.start;  // the game began here
-    f.game.session.restore({f.game.session.position(), {}, 0, 0, false});
+    f.session().restore({f.session().position(), {}, 0, 0, false});
     f.clock.seconds = c.now;
-    RecordHighscore(f.game);
-    EXPECT_EQ(f.game.highscores[0].time, c.time) << c.name;
-    EXPECT_EQ(f.game.highscores[10].time, c.time) << c.name;
+    f.saver().recordHighscore();
+    EXPECT_EQ(f.settings().highscores[0].time, c.time) << c.name;
+    EXPECT_EQ(f.settings().highscores[10].time, c.time) << c.name;
   }
 }
 
@@ -132,22 +132,22 @@ TEST(FixName, PadsAndCutsByCharacter) {
 
 TEST(RecordHighscore, LongNameIsCutTo20AndSavedSo) {
   test::Fixture f;
-  Game& g = f.game;
+  test::Fixture& g = f;
   std::string templ = (std::filesystem::temp_directory_path() / "morva-highscores-XXXXXX").string();
   const std::string dir = mkdtemp(templ.data());
-  g.iniPath = dir + "/Morva.ini";
-  WriteDefaultIni(g);
-  LoadSettings(g);
-  g.playerName = "Maximilian Müller-Lüdenscheidt";
-  test::EditPosition(g, [&](Position& p) { p.moves = 321; });
+  g.settings().iniPath = dir + "/Morva.ini";
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
+  test::LoadFiles(g);
+  g.settings().playerName = "Maximilian Müller-Lüdenscheidt";
+  test::EditPosition(g.session(), [&](Position& p) { p.moves = 321; });
   f.clock.seconds = 0;
-  g.session.restore({g.session.position(), {}, 0, 0, false});
+  g.session().restore({g.session().position(), {}, 0, 0, false});
   f.clock.seconds = 95;
-  RecordHighscore(g);
-  EXPECT_EQ(g.highscores[0].name, "Maximilian Müller-Lü");
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  g.saver().recordHighscore();
+  EXPECT_EQ(g.settings().highscores[0].name, "Maximilian Müller-Lü");
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
 
-  std::ifstream in(g.iniPath, std::ios::binary);
+  std::ifstream in(g.settings().iniPath, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   EXPECT_NE(text.str().find("\nHs0=Maximilian Müller-Lü#321#95#18.12.2026\n"), std::string::npos);

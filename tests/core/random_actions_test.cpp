@@ -8,7 +8,8 @@
 #include <random>
 #include <string>
 
-#include "board/play.h"
+#include "board/deal.h"
+#include "board/present.h"
 #include "board/resume.h"
 #include "game/deal_number.h"
 #include "support/deals.h"
@@ -21,8 +22,8 @@ using namespace test;
 constexpr int kActions = 100000;
 
 // The game on the table through its saved form: the text a file keeps, read back and replayed.
-std::optional<SessionState> SavedAndRestored(const Game& g) {
-  const SavedGame saved = SavedGameOf(g);
+std::optional<SessionState> SavedAndRestored(const Fixture& g) {
+  const SavedGame saved = SavedGameOf(g.session(), g.settings().cardBack);
   const auto r = Rebuild(saved);
   if (!r) return std::nullopt;
   return SessionState{r->pos, r->history, saved.dealNumber, saved.seconds, saved.helped};
@@ -31,70 +32,72 @@ std::optional<SessionState> SavedAndRestored(const Game& g) {
 class RandomActions : public ::testing::Test {
  protected:
   void SetUp() override {
-    g.switches.set(Switch::Sound, false);
+    g.settings().switches.set(Switch::Sound, false);
     deal();
   }
   void deal() {
-    g.switches.set(Switch::Collector, rng() % 3 == 0);
-    NewGame(g, 1 + static_cast<std::uint32_t>(rng() % 100000));
+    g.settings().switches.set(Switch::Collector, rng() % 3 == 0);
+    NewGame(g.session(), g.settings(), g.random, 1 + static_cast<std::uint32_t>(rng() % 100000));
   }
   int any(int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); }
   // A card that may be picked up dragged onto a place it may or may not go to.
   void drag() {
-    const Position& p = g.session.position();
+    const Position& p = g.session().position();
     std::vector<int> from;
     for (int i = 0; i < kCellCount; ++i) {
       if (CanPickUp(p, i)) from.push_back(i);
     }
     if (from.empty()) return;
     const int cell = from[any(static_cast<int>(from.size()))];
-    std::vector<int> onto = FocusCells(g);
+    std::vector<int> onto = FocusCells(g.session().position());
     const int target = onto[any(static_cast<int>(onto.size()))];
     const Point a = CellHome(cell), b = CellHome(target);
-    Press(g, cell, Button::Left, 540, 720);
-    MouseMove(g, cell, Buttons{true, false, false}, 540 + (b.x - a.x) / 2, 720 + (b.y - a.y) / 2);
-    ASSERT_EQ(CellsDisagree(g), "") << "while a card is held";
-    MouseMove(g, cell, Buttons{true, false, false}, 540 + (b.x - a.x) / 2, 720 + (b.y - a.y) / 2);
-    Release(g, cell, 0, 0);
+    g.actions().press(cell, Button::Left, 540, 720);
+    g.actions().mouseMove(cell, Buttons{true, false, false}, 540 + (b.x - a.x) / 2,
+                          720 + (b.y - a.y) / 2);
+    ASSERT_EQ(CellsDisagree(g.view(), g.session(), g.settings()), "") << "while a card is held";
+    g.actions().mouseMove(cell, Buttons{true, false, false}, 540 + (b.x - a.x) / 2,
+                          720 + (b.y - a.y) / 2);
+    g.actions().release();
   }
   void key() {
     switch (any(6)) {
       case 0:
-        FocusMove(g, static_cast<Direction>(any(4)));
+        g.actions().focusMove(static_cast<Direction>(any(4)));
         break;
       case 1:
       case 2:
-        FocusEnter(g);
+        g.actions().focusEnter();
         break;
       case 3:
-        FocusCancel(g);
+        g.actions().focusCancel();
         break;
       default:
-        FocusMove(g, static_cast<Direction>(any(4)));
-        FocusEnter(g);
+        g.actions().focusMove(static_cast<Direction>(any(4)));
+        g.actions().focusEnter();
         break;
     }
   }
   // Undo then redo: the same layout and history; the count grows by the step's cards twice,
   // since moving a card back counts as a move, and so does moving it again.
   void undoRedo() {
-    if (!g.session.canUndo()) return;
-    const SessionState before = g.session.state();
+    if (!g.session().canUndo()) return;
+    const SessionState before = g.session().state();
     const Step step = before.history.steps[before.history.done - 1];
-    ASSERT_TRUE(UndoStep(g));
-    ASSERT_TRUE(RedoStep(g));
+    ASSERT_TRUE(g.actions().undo());
+    ASSERT_TRUE(g.actions().redo());
     SessionState expected = before;
     expected.pos.moves += 2 * step.cardMoves();
-    ASSERT_TRUE(g.session.state() == expected) << "undo then redo changed the game";
+    ASSERT_TRUE(g.session().state() == expected) << "undo then redo changed the game";
   }
   void saveAndRestore() {
     const auto restored = SavedAndRestored(g);
     ASSERT_TRUE(restored) << "the saved game does not restore";
-    ASSERT_TRUE(*restored == g.session.state()) << "save then restore changed the game";
-    g.session.restore(*restored);
+    ASSERT_TRUE(*restored == g.session().state()) << "save then restore changed the game";
+    g.session().restore(*restored);
   }
   void act() {
-    if (g.session.isWon() || g.session.history().steps.size() >= 40) {
+    if (g.session().isWon() || g.session().history().steps.size() >= 40) {
       deal();
       return;
     }
@@ -109,16 +112,16 @@ class RandomActions : public ::testing::Test {
       case 5:
       case 6:
       case 7:
-        StockClick(g);
+        g.actions().stockClick();
         break;
       case 8:
-        CollectNow(g);
+        g.actions().collect();
         break;
       case 9:
       case 10: {
-        const Position& p = g.session.position();
+        const Position& p = g.session().position();
         const int cell = any(kCellCount);
-        if (CanPickUp(p, cell)) DoubleClick(g, cell);
+        if (CanPickUp(p, cell)) g.actions().doubleClick(cell);
         break;
       }
       case 11:
@@ -130,29 +133,29 @@ class RandomActions : public ::testing::Test {
         undoRedo();
         break;
       case 15:
-        UndoStep(g);
+        g.actions().undo();
         break;
       case 16:
-        RedoStep(g);
+        g.actions().redo();
         break;
       case 17:
         saveAndRestore();
         break;
       case 18:
         // How the player sees the cards changes; what they are does not.
-        g.switches.set(Switch::ShowCards, !g.option(Switch::ShowCards));
-        g.cardBack = kFirstBack + any(12);
-        Present(g);
+        g.settings().switches.set(Switch::ShowCards, !g.settings().switches.on(Switch::ShowCards));
+        g.settings().cardBack = kFirstBack + any(12);
+        Present(g.view(), g.session(), AppearanceOf(g.settings()));
         break;
       default:
-        g.switches.set(Switch::Collector, !g.option(Switch::Collector));
+        g.settings().switches.set(Switch::Collector, !g.settings().switches.on(Switch::Collector));
         break;
     }
   }
 
   std::mt19937 rng{20270104};
   Fixture f;
-  Game& g = f.game;
+  test::Fixture& g = f;
 };
 
 TEST_F(RandomActions, TheCellsTheSavedGameAndUndoRedoHoldAfterEveryAction) {
@@ -160,11 +163,11 @@ TEST_F(RandomActions, TheCellsTheSavedGameAndUndoRedoHoldAfterEveryAction) {
   for (int i = 0; i < kActions; ++i) {
     act();
     if (HasFatalFailure()) return;
-    won += g.session.isWon();
-    ASSERT_EQ(CellsDisagree(g), "") << "after action " << i;
+    won += g.session().isWon();
+    ASSERT_EQ(CellsDisagree(g.view(), g.session(), g.settings()), "") << "after action " << i;
     const auto back = SavedAndRestored(g);
     ASSERT_TRUE(back) << "after action " << i;
-    ASSERT_TRUE(*back == g.session.state()) << "save then restore differs after action " << i;
+    ASSERT_TRUE(*back == g.session().state()) << "save then restore differs after action " << i;
     ++restored;
   }
   EXPECT_EQ(restored, kActions);

@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "board/play.h"
 #include "store/files.h"
 #include "store/second_file.h"
 #include "store/settings.h"
@@ -120,11 +119,11 @@ TEST(SaveKill, KilledSavesLeaveOneWholeVersion) {
     ++secondSeen[w];
     // Every value of the version on disk is there to read.
     test::Fixture f;
-    f.game.iniPath = ini;
-    LoadSettings(f.game);
-    EXPECT_EQ(f.game.playerName, names[v]);
-    EXPECT_EQ(f.game.cardBack, v ? 64 : 55);
-    EXPECT_EQ(f.game.highscores[9].moves, v ? 1009 : 90);
+    f.settings().iniPath = ini;
+    test::LoadFiles(f);
+    EXPECT_EQ(f.settings().playerName, names[v]);
+    EXPECT_EQ(f.settings().cardBack, v ? 64 : 55);
+    EXPECT_EQ(f.settings().highscores[9].moves, v ? 1009 : 90);
     EXPECT_EQ(ReadSecondFile(second).get("Spielstand", "Wert39"),
               w ? "langer Wert Nummer 1039" : "39");
 

@@ -11,7 +11,6 @@
 #include <thread>
 #include <vector>
 
-#include "board/play.h"
 #include "store/second_file.h"
 #include "store/settings.h"
 #include "store/writer.h"
@@ -42,15 +41,10 @@ struct WrittenFile {
 
 TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
   const test::TempFolder temp;
-  test::Fixture f;
-  Game& g = f.game;
-  g.appDir = temp.path.string() + "/";
-  g.iniPath = g.appDir + "Morva.ini";
-  WriteDefaultIni(g);
-  LoadSettings(g);
-  g.switches.set(Switch::Sound, false);
-  g.playerName = "Siegerin";
-  const std::string second = SecondFilePath(g.iniPath);
+  test::Fixture g;
+  test::StartIn(g, temp.path.string());
+  g.settings().playerName = "Siegerin";
+  const std::string second = SecondFilePath(g.settings().iniPath);
 
   // The first sync of the run hangs, as on a disk that takes seconds for one, until released.
   std::atomic<bool> inSync{false}, release{false};
@@ -66,22 +60,23 @@ TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
     StoreWriter writer([&](const std::string& file, const std::optional<std::string>& error) {
       if (error) return;
       const std::lock_guard lock(mutex);
-      written.push_back({file, ReadIni(g, kSection, "Hs0").value_or("").starts_with("Siegerin"),
-                         LoadStatistics(second).won});
+      written.push_back(
+          {file, ReadIni(g.settings(), kSection, "Hs0").value_or("").starts_with("Siegerin"),
+           LoadStatistics(second).won});
     });
-    g.seams.writer = &writer;
-    test::AlmostWon(g, 0);
-    test::EditPosition(g, [](Position& p) { p.moves = 80; });
-    SaveProgress(g);
+    g.saver().setWriter(&writer);
+    test::AlmostWon(g.session(), 0);
+    test::EditPosition(g.session(), [](Position& p) { p.moves = 80; });
+    g.saver().saveProgress();
     ASSERT_TRUE(Await(inSync));
     // While that sync hangs: a change of the settings waits, then the game is won.
-    g.switches.set(Switch::Collector, true);
-    SaveNow(g);
-    ASSERT_TRUE(PlayMove(g, Move::Card(RowPlace(0), FoundationPlace(0))));
-    ASSERT_TRUE(g.session.isWon());
+    g.settings().switches.set(Switch::Collector, true);
+    g.saver().saveSettings();
+    ASSERT_TRUE(g.actions().playMove(Move::Card(RowPlace(0), FoundationPlace(0))));
+    ASSERT_TRUE(g.session().isWon());
     release = true;
     EXPECT_TRUE(writer.flush().empty());
-    g.seams.writer = nullptr;
+    g.saver().setWriter(nullptr);
   }
   SetFileFault(nullptr);
 
@@ -95,7 +90,7 @@ TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
   }
   EXPECT_TRUE(listed);
   EXPECT_EQ(LoadStatistics(second).won, 1);
-  EXPECT_EQ(ReadIni(g, kSection, "Sammler"), "True");
+  EXPECT_EQ(ReadIni(g.settings(), kSection, "Sammler"), "True");
 }
 
 }  // namespace

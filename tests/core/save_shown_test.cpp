@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "board/play.h"
+#include "board/deal.h"
 #include "board/resume.h"
 #include "store/second_file.h"
 #include "store/writer.h"
@@ -22,21 +22,16 @@ using namespace std::chrono_literals;
 
 TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
   const test::TempFolder temp;
-  test::Fixture f;
-  Game& g = f.game;
-  g.appDir = temp.path.string() + "/";
-  g.iniPath = g.appDir + "Morva.ini";
-  WriteDefaultIni(g);
-  LoadSettings(g);
-  g.switches.set(Switch::Sound, false);
-  const std::string second = SecondFilePath(g.iniPath);
+  test::Fixture g;
+  test::StartIn(g, temp.path.string());
+  const std::string second = SecondFilePath(g.settings().iniPath);
   const auto onFile = [&] {
     auto s = ReadSavedGame(second);
     if (s) s->seconds = 0;
     return s;
   };
   const auto shown = [&] {
-    SavedGame s = SavedGameOf(g);
+    SavedGame s = SavedGameOf(g.session(), g.settings().cardBack);
     s.seconds = 0;
     return s;
   };
@@ -52,8 +47,8 @@ TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
   });
   {
     StoreWriter writer;
-    g.seams.writer = &writer;
-    NewGame(g, 4711);
+    g.saver().setWriter(&writer);
+    NewGame(g.session(), g.settings(), g.random, 4711);
     const auto deadline = std::chrono::steady_clock::now() + 120s;
     while (!inSync && std::chrono::steady_clock::now() < deadline) {
       std::this_thread::sleep_for(1ms);
@@ -61,14 +56,14 @@ TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
     ASSERT_TRUE(inSync) << "the deal's save was never synced";
     for (int action = 1; action <= 5; ++action) {
       SCOPED_TRACE("action " + std::to_string(action));
-      StockClick(g);
+      g.actions().stockClick();
       const auto file = onFile();
       ASSERT_TRUE(file) << "no game on file";
       EXPECT_EQ(*file, shown()) << "the action is not on file as it is shown";
     }
     release = true;
     EXPECT_TRUE(writer.flush().empty());
-    g.seams.writer = nullptr;
+    g.saver().setWriter(nullptr);
   }
   SetFileFault(nullptr);
   EXPECT_EQ(onFile(), shown());

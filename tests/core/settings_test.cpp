@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/settings.h"
-#include "board/play.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -52,28 +51,28 @@ class SettingsTest : public testing::Test {
   SettingsTest() {
     std::string templ = (fs::temp_directory_path() / "morva-settings-XXXXXX").string();
     dir_ = mkdtemp(templ.data());
-    g.appDir = dir_ + "/";
-    g.iniPath = g.appDir + "Morva.ini";
+    g.settings().appDir = dir_ + "/";
+    g.settings().iniPath = g.settings().appDir + "Morva.ini";
   }
   ~SettingsTest() override {
     chmod(dir_.c_str(), 0700);
     fs::remove_all(dir_);
   }
 
-  std::string file() const { return test::Slurp(g.iniPath); }
-  void write(const std::string& bytes) const { Spit(g.iniPath, bytes); }
+  std::string file() const { return test::Slurp(g.settings().iniPath); }
+  void write(const std::string& bytes) const { Spit(g.settings().iniPath, bytes); }
   void makeReadOnly() const { chmod(dir_.c_str(), 0555); }
-  bool on(Switch s) const { return f.game.switches.on(s); }
+  bool on(Switch s) const { return f.settings().switches.on(s); }
   // The check marks the opposite of what a load should give, so a load must set each one.
   void presetSwitches(bool value) {
     for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-      f.game.switches.set(s, value);
+      f.settings().switches.set(s, value);
     }
   }
 
   std::string dir_;
   test::Fixture f;
-  Game& g = f.game;
+  test::Fixture& g = f;
   const std::string today = "18.12.2026";
 };
 
@@ -86,49 +85,49 @@ const std::string kDefaultFile = [] {
 }();
 
 TEST_F(SettingsTest, FirstStartWritesTheDefaults) {
-  WriteDefaultIni(g);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
   EXPECT_EQ(file(), kDefaultFile);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
 }
 
 TEST_F(SettingsTest, AnEmptyFileGetsTheDefaultsAFileWithContentIsLeft) {
   write("");
-  WriteDefaultIni(g);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
   EXPECT_EQ(file(), kDefaultFile);
 
   const std::string partial = "[Morva]\nSound=false\n";
   write(partial);
-  WriteDefaultIni(g);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
   EXPECT_EQ(file(), partial);
 }
 
 TEST_F(SettingsTest, DefaultsLoad) {
-  WriteDefaultIni(g);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
   presetSwitches(true);
-  g.playerName = "x";
-  g.cardBack = 60;
-  LoadSettings(g);
-  EXPECT_EQ(g.playerName, "Spieler 1");
-  EXPECT_EQ(g.tableColour, 32768u);
-  EXPECT_EQ(g.emptyColour, 32768u);
-  EXPECT_EQ(g.cardBack, 54);
+  g.settings().playerName = "x";
+  g.settings().cardBack = 60;
+  test::LoadFiles(g);
+  EXPECT_EQ(g.settings().playerName, "Spieler 1");
+  EXPECT_EQ(g.settings().tableColour, 32768u);
+  EXPECT_EQ(g.settings().emptyColour, 32768u);
+  EXPECT_EQ(g.settings().cardBack, 54);
   EXPECT_FALSE(on(Switch::ShowCards));
   EXPECT_FALSE(on(Switch::Collector));
   EXPECT_TRUE(on(Switch::Sound));
   EXPECT_FALSE(on(Switch::RandomBack));
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(g.highscores[i].name, "Spieler 1           ");
-    EXPECT_EQ(g.highscores[i].moves, 999);
-    EXPECT_EQ(g.highscores[i].time, "999");
-    EXPECT_EQ(g.highscores[i].date, (Date{2026, 12, 18}));
-    EXPECT_EQ(g.highscores[i].storedDate, "18.12.2026");
+    EXPECT_EQ(g.settings().highscores[i].name, "Spieler 1           ");
+    EXPECT_EQ(g.settings().highscores[i].moves, 999);
+    EXPECT_EQ(g.settings().highscores[i].time, "999");
+    EXPECT_EQ(g.settings().highscores[i].date, (Date{2026, 12, 18}));
+    EXPECT_EQ(g.settings().highscores[i].storedDate, "18.12.2026");
   }
 }
 
 TEST_F(SettingsTest, SaveWritesPaddedNamesAndCapitalisedSwitches) {
-  WriteDefaultIni(g);
-  LoadSettings(g);
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
+  test::LoadFiles(g);
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
   std::string expected =
       "[Morva]\nSpielername=Spieler 1\nHintergrund=32768\nLeerfeld=32768\nZeige Karten=False\n"
       "Rückseite=54\nSammler=False\nSound=True\nzufällige_Rückseite=False\n";
@@ -139,54 +138,54 @@ TEST_F(SettingsTest, SaveWritesPaddedNamesAndCapitalisedSwitches) {
 }
 
 TEST_F(SettingsTest, RoundTripKeepsEverything) {
-  g.playerName = "Jörg #1 Müller";
-  g.tableColour = 0x123456;
-  g.emptyColour = 0xFEDCBA;
-  g.cardBack = 65;
-  f.game.switches.set(Switch::ShowCards, true);
-  f.game.switches.set(Switch::Collector, false);
-  f.game.switches.set(Switch::Sound, false);
-  f.game.switches.set(Switch::RandomBack, true);
+  g.settings().playerName = "Jörg #1 Müller";
+  g.settings().tableColour = 0x123456;
+  g.settings().emptyColour = 0xFEDCBA;
+  g.settings().cardBack = 65;
+  f.settings().switches.set(Switch::ShowCards, true);
+  f.settings().switches.set(Switch::Collector, false);
+  f.settings().switches.set(Switch::Sound, false);
+  f.settings().switches.set(Switch::RandomBack, true);
   for (int i = 0; i < 10; ++i) {
-    auto& e = g.highscores[i];
+    auto& e = g.settings().highscores[i];
     e.name = FixName("Spielerin ä" + std::to_string(i));
     e.moves = 100 + i;
     e.time = std::to_string(60 * i);
     e.date = Date{2020 + i, i + 1, 28};
   }
-  g.highscores[7].date = Date{};
-  g.highscores[7].storedDate = "2024-06-05";
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  g.settings().highscores[7].date = Date{};
+  g.settings().highscores[7].storedDate = "2024-06-05";
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
 
   test::Fixture other;
-  Game& h = other.game;
-  h.iniPath = g.iniPath;
-  LoadSettings(h);
-  EXPECT_EQ(h.playerName, g.playerName);
-  EXPECT_EQ(h.tableColour, g.tableColour);
-  EXPECT_EQ(h.emptyColour, g.emptyColour);
-  EXPECT_EQ(h.cardBack, 65);
+  test::Fixture& h = other;
+  h.settings().iniPath = g.settings().iniPath;
+  test::LoadFiles(h);
+  EXPECT_EQ(h.settings().playerName, g.settings().playerName);
+  EXPECT_EQ(h.settings().tableColour, g.settings().tableColour);
+  EXPECT_EQ(h.settings().emptyColour, g.settings().emptyColour);
+  EXPECT_EQ(h.settings().cardBack, 65);
   for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-    EXPECT_EQ(other.game.switches.on(s), f.game.switches.on(s));
+    EXPECT_EQ(other.settings().switches.on(s), f.settings().switches.on(s));
   }
   for (int i = 0; i < 10; ++i) {
-    EXPECT_EQ(h.highscores[i].name, g.highscores[i].name) << i;
-    EXPECT_EQ(h.highscores[i].moves, g.highscores[i].moves) << i;
-    EXPECT_EQ(h.highscores[i].time, g.highscores[i].time) << i;
-    EXPECT_EQ(h.highscores[i].date, g.highscores[i].date) << i;
+    EXPECT_EQ(h.settings().highscores[i].name, g.settings().highscores[i].name) << i;
+    EXPECT_EQ(h.settings().highscores[i].moves, g.settings().highscores[i].moves) << i;
+    EXPECT_EQ(h.settings().highscores[i].time, g.settings().highscores[i].time) << i;
+    EXPECT_EQ(h.settings().highscores[i].date, g.settings().highscores[i].date) << i;
     // Read back, each date keeps the text it was written as.
-    const std::string written = HighscoreText(g.highscores[i], f.dates);
-    EXPECT_EQ(h.highscores[i].storedDate, written.substr(written.rfind('#') + 1)) << i;
+    const std::string written = HighscoreText(g.settings().highscores[i], f.dates);
+    EXPECT_EQ(h.settings().highscores[i].storedDate, written.substr(written.rfind('#') + 1)) << i;
   }
-  ASSERT_EQ(SaveSettings(h), std::nullopt);
+  ASSERT_EQ(SaveSettings(h.settings(), h.dates), std::nullopt);
   EXPECT_EQ(file(), saved);
 }
 
 TEST_F(SettingsTest, SaveKeepsForeignLinesAndTheKeysPlaces) {
   write("; von Hand\n[Morva]\nSound=false\nEigenes=1\nSpielername=Alt\n\n[Andere]\nSound=true\n");
-  g.playerName = "Neu";
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  g.settings().playerName = "Neu";
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
   EXPECT_TRUE(saved.starts_with(
       "; von Hand\n[Morva]\nSound=True\nEigenes=1\nSpielername=Neu\nHintergrund=32768\n"));
@@ -198,31 +197,31 @@ TEST_F(SettingsTest, PartialFileLoadsGapsAsEmptyAndIsNotCompleted) {
   const std::string partial = "[Morva]\nSound=true\nHs3=Anna#12#300#01.02.2025\n";
   write(partial);
   presetSwitches(true);
-  WriteDefaultIni(g);
-  LoadSettings(g);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
+  test::LoadFiles(g);
   EXPECT_EQ(file(), partial);
-  EXPECT_EQ(g.playerName, "");
-  EXPECT_EQ(g.tableColour, 0u);
-  EXPECT_EQ(g.emptyColour, 0u);
-  EXPECT_EQ(g.cardBack, 54);
+  EXPECT_EQ(g.settings().playerName, "");
+  EXPECT_EQ(g.settings().tableColour, 0u);
+  EXPECT_EQ(g.settings().emptyColour, 0u);
+  EXPECT_EQ(g.settings().cardBack, 54);
   EXPECT_FALSE(on(Switch::ShowCards));
   EXPECT_FALSE(on(Switch::Collector));
   EXPECT_TRUE(on(Switch::Sound));
   EXPECT_FALSE(on(Switch::RandomBack));
-  EXPECT_EQ(g.highscores[3].name, FixName("Anna"));
-  EXPECT_EQ(g.highscores[3].moves, 12);
-  EXPECT_EQ(g.highscores[3].date, (Date{2025, 2, 1}));
-  EXPECT_EQ(g.highscores[2].name, FixName("Spieler 1"));
-  EXPECT_EQ(g.highscores[2].date, (Date{2026, 12, 18}));
+  EXPECT_EQ(g.settings().highscores[3].name, FixName("Anna"));
+  EXPECT_EQ(g.settings().highscores[3].moves, 12);
+  EXPECT_EQ(g.settings().highscores[3].date, (Date{2025, 2, 1}));
+  EXPECT_EQ(g.settings().highscores[2].name, FixName("Spieler 1"));
+  EXPECT_EQ(g.settings().highscores[2].date, (Date{2026, 12, 18}));
 }
 
 TEST_F(SettingsTest, LeavesTheScratchEntryAlone) {
-  WriteDefaultIni(g);
-  g.highscores[10].moves = 42;
-  g.highscores[10].time = "77";
-  LoadSettings(g);
-  EXPECT_EQ(g.highscores[10].moves, 42);
-  EXPECT_EQ(g.highscores[10].time, "77");
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
+  g.settings().highscores[10].moves = 42;
+  g.settings().highscores[10].time = "77";
+  test::LoadFiles(g);
+  EXPECT_EQ(g.settings().highscores[10].moves, 42);
+  EXPECT_EQ(g.settings().highscores[10].time, "77");
 }
 
 struct ValueCase {
@@ -232,14 +231,14 @@ struct ValueCase {
 };
 
 std::int64_t Observed(const test::Fixture& fx, const std::string& key) {
-  const Game& g = fx.game;
-  if (key == "Hintergrund") return g.tableColour;
-  if (key == "Leerfeld") return g.emptyColour;
-  if (SameName(key, "Rückseite")) return g.cardBack;
-  if (key == "Sound") return fx.game.switches.on(Switch::Sound);
-  if (key == "Zeige Karten") return fx.game.switches.on(Switch::ShowCards);
-  if (key == "Sammler") return fx.game.switches.on(Switch::Collector);
-  return fx.game.switches.on(Switch::RandomBack);
+  const auto& g = fx;
+  if (key == "Hintergrund") return g.settings().tableColour;
+  if (key == "Leerfeld") return g.settings().emptyColour;
+  if (SameName(key, "Rückseite")) return g.settings().cardBack;
+  if (key == "Sound") return fx.settings().switches.on(Switch::Sound);
+  if (key == "Zeige Karten") return fx.settings().switches.on(Switch::ShowCards);
+  if (key == "Sammler") return fx.settings().switches.on(Switch::Collector);
+  return fx.settings().switches.on(Switch::RandomBack);
 }
 
 TEST_F(SettingsTest, ValuesConvert) {
@@ -291,21 +290,21 @@ TEST_F(SettingsTest, ValuesConvert) {
   };
   for (const auto& c : cases) {
     test::Fixture fx;
-    fx.game.iniPath = g.iniPath;
+    fx.settings().iniPath = g.settings().iniPath;
     write(std::string("[MORVA]\n") + c.key + "=" + c.text + "\n");
     for (Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-      fx.game.switches.set(s, c.expected == 0);
+      fx.settings().switches.set(s, c.expected == 0);
     }
-    LoadSettings(fx.game);
+    test::LoadFiles(fx);
     EXPECT_EQ(Observed(fx, c.key), c.expected) << c.key << "=" << c.text;
   }
 }
 
 TEST_F(SettingsTest, ReadIniGivesTheTrimmedValue) {
-  EXPECT_EQ(ReadIni(g, "Morva", "Sound"), std::nullopt);
+  EXPECT_EQ(ReadIni(g.settings(), "Morva", "Sound"), std::nullopt);
   write("[morva]\nSOUND =  an \nLeer=\n");
-  EXPECT_EQ(ReadIni(g, "Morva", "Sound"), "an");
-  EXPECT_EQ(ReadIni(g, "Morva", "Leer"), std::nullopt);
+  EXPECT_EQ(ReadIni(g.settings(), "Morva", "Sound"), "an");
+  EXPECT_EQ(ReadIni(g.settings(), "Morva", "Leer"), std::nullopt);
 }
 
 struct CorpusCase {
@@ -323,39 +322,39 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
   const CorpusCase cases[] = {
       {"empty.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.playerName, "");
-         EXPECT_EQ(fx.game.cardBack, 54);
-         EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
-         for (int i = 0; i < 10; ++i) EXPECT_TRUE(isDefault(fx.game.highscores[i])) << i;
+         EXPECT_EQ(fx.settings().playerName, "");
+         EXPECT_EQ(fx.settings().cardBack, 54);
+         EXPECT_FALSE(fx.settings().switches.on(Switch::Sound));
+         for (int i = 0; i < 10; ++i) EXPECT_TRUE(isDefault(fx.settings().highscores[i])) << i;
        }},
       {"truncated.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.playerName, "Anna");
-         EXPECT_EQ(fx.game.tableColour, 255u);
-         const auto& e = fx.game.highscores[0];
+         EXPECT_EQ(fx.settings().playerName, "Anna");
+         EXPECT_EQ(fx.settings().tableColour, 255u);
+         const auto& e = fx.settings().highscores[0];
          EXPECT_EQ(e.name, FixName("Bernd"));
          EXPECT_EQ(e.moves, 40);
          EXPECT_EQ(e.time, "120");
          EXPECT_EQ(e.date, (Date{2025, 4, 3}));
-         EXPECT_TRUE(isDefault(fx.game.highscores[1]));
+         EXPECT_TRUE(isDefault(fx.settings().highscores[1]));
        }},
       {"garbage.bin",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.cardBack, 57);
-         EXPECT_EQ(fx.game.playerName, "");
-         EXPECT_TRUE(isDefault(fx.game.highscores[0]));
+         EXPECT_EQ(fx.settings().cardBack, 57);
+         EXPECT_EQ(fx.settings().playerName, "");
+         EXPECT_TRUE(isDefault(fx.settings().highscores[0]));
        }},
       {"cp1252.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.playerName, "Jörg Müller");
-         EXPECT_EQ(fx.game.tableColour, 8421504u);
-         EXPECT_EQ(fx.game.emptyColour, 255u);
-         EXPECT_EQ(fx.game.cardBack, 62);
-         EXPECT_TRUE(fx.game.switches.on(Switch::ShowCards));
-         EXPECT_TRUE(fx.game.switches.on(Switch::Collector));
-         EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
-         EXPECT_TRUE(fx.game.switches.on(Switch::RandomBack));
-         const auto& e = fx.game.highscores[0];
+         EXPECT_EQ(fx.settings().playerName, "Jörg Müller");
+         EXPECT_EQ(fx.settings().tableColour, 8421504u);
+         EXPECT_EQ(fx.settings().emptyColour, 255u);
+         EXPECT_EQ(fx.settings().cardBack, 62);
+         EXPECT_TRUE(fx.settings().switches.on(Switch::ShowCards));
+         EXPECT_TRUE(fx.settings().switches.on(Switch::Collector));
+         EXPECT_FALSE(fx.settings().switches.on(Switch::Sound));
+         EXPECT_TRUE(fx.settings().switches.on(Switch::RandomBack));
+         const auto& e = fx.settings().highscores[0];
          EXPECT_EQ(e.name, FixName("Gräfin € Ÿ"));
          EXPECT_EQ(e.moves, 77);
          EXPECT_EQ(e.time, "654");
@@ -363,15 +362,15 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
        }},
       {"crlf.ini",
        [&](const test::Fixture& fx) {
-         EXPECT_EQ(fx.game.playerName, "Zoë");
-         EXPECT_TRUE(fx.game.switches.on(Switch::Sound));
-         EXPECT_EQ(fx.game.highscores[0].name, FixName("Anna"));
-         EXPECT_EQ(fx.game.highscores[0].moves, 30);
-         EXPECT_EQ(fx.game.highscores[0].date, (Date{2024, 2, 1}));
+         EXPECT_EQ(fx.settings().playerName, "Zoë");
+         EXPECT_TRUE(fx.settings().switches.on(Switch::Sound));
+         EXPECT_EQ(fx.settings().highscores[0].name, FixName("Anna"));
+         EXPECT_EQ(fx.settings().highscores[0].moves, 30);
+         EXPECT_EQ(fx.settings().highscores[0].date, (Date{2024, 2, 1}));
        }},
       {"hash_names.ini",
        [&](const test::Fixture& fx) {
-         const auto& h = fx.game.highscores;
+         const auto& h = fx.settings().highscores;
          EXPECT_EQ(h[0].name, FixName("Max#Moritz"));
          EXPECT_EQ(h[0].moves, 12);
          EXPECT_EQ(h[0].time, "345");
@@ -386,7 +385,7 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
        }},
       {"dates.ini",
        [&](const test::Fixture& fx) {
-         const auto& h = fx.game.highscores;
+         const auto& h = fx.settings().highscores;
          EXPECT_EQ(h[0].storedDate, "2024-06-05");
          EXPECT_EQ(h[0].moves, 10);
          EXPECT_EQ(h[1].date, (Date{2024, 6, 5}));
@@ -400,11 +399,11 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
        [&](const test::Fixture& fx) {
          std::string umlauts;
          for (int i = 0; i < 254; ++i) umlauts += "Ä";
-         EXPECT_EQ(fx.game.playerName, umlauts);
-         EXPECT_EQ(fx.game.tableColour, 0u);
-         EXPECT_EQ(fx.game.emptyColour, 0u);
-         EXPECT_EQ(fx.game.cardBack, 54);
-         EXPECT_TRUE(isDefault(fx.game.highscores[0]));
+         EXPECT_EQ(fx.settings().playerName, umlauts);
+         EXPECT_EQ(fx.settings().tableColour, 0u);
+         EXPECT_EQ(fx.settings().emptyColour, 0u);
+         EXPECT_EQ(fx.settings().cardBack, 54);
+         EXPECT_TRUE(isDefault(fx.settings().highscores[0]));
        }},
   };
   for (const auto& c : cases) {
@@ -412,17 +411,17 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
     const std::string bytes = Corpus(c.file);
     ASSERT_TRUE(c.file == std::string("empty.ini") || !bytes.empty());
     test::Fixture fx;
-    fx.game.iniPath = g.iniPath;
+    fx.settings().iniPath = g.settings().iniPath;
     write(bytes);
-    LoadSettings(fx.game);
+    test::LoadFiles(fx);
     c.check(fx);
     // What was kept is written back and reads the same.
-    ASSERT_EQ(SaveSettings(fx.game), std::nullopt);
+    ASSERT_EQ(SaveSettings(fx.settings(), fx.dates), std::nullopt);
     const std::string saved = file();
     EXPECT_TRUE(IsValidUtf8(saved));
     test::Fixture again;
-    again.game.iniPath = g.iniPath;
-    LoadSettings(again.game);
+    again.settings().iniPath = g.settings().iniPath;
+    test::LoadFiles(again);
     c.check(again);
   }
 }
@@ -441,16 +440,16 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
     SCOPED_TRACE(c.file);
     write(Corpus(c.file));
     test::Fixture fx;
-    fx.game.iniPath = g.iniPath;
-    LoadSettings(fx.game);
-    EXPECT_EQ(fx.game.playerName, "Anna Ärger");
-    EXPECT_EQ(fx.game.cardBack, 60);
-    EXPECT_EQ(fx.game.tableColour, 255u);
-    EXPECT_TRUE(fx.game.switches.on(Switch::RandomBack));
-    EXPECT_FALSE(fx.game.switches.on(Switch::Sound));
-    EXPECT_EQ(fx.game.highscores[0].name, FixName("Jörg"));
-    EXPECT_EQ(fx.game.highscores[0].moves, 88);
-    ASSERT_EQ(SaveSettings(fx.game), std::nullopt);
+    fx.settings().iniPath = g.settings().iniPath;
+    test::LoadFiles(fx);
+    EXPECT_EQ(fx.settings().playerName, "Anna Ärger");
+    EXPECT_EQ(fx.settings().cardBack, 60);
+    EXPECT_EQ(fx.settings().tableColour, 255u);
+    EXPECT_TRUE(fx.settings().switches.on(Switch::RandomBack));
+    EXPECT_FALSE(fx.settings().switches.on(Switch::Sound));
+    EXPECT_EQ(fx.settings().highscores[0].name, FixName("Jörg"));
+    EXPECT_EQ(fx.settings().highscores[0].moves, 88);
+    ASSERT_EQ(SaveSettings(fx.settings(), fx.dates), std::nullopt);
     const std::string saved = file();
     EXPECT_TRUE(IsValidUtf8(saved));
     for (const std::string key : {"Rückseite=", "zufällige_Rückseite=", "Spielername=", "Hs0="}) {
@@ -462,10 +461,10 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
     EXPECT_NE(saved.find(std::string(c.eol) + "Spielername=Anna Ärger" + c.eol), std::string::npos);
     EXPECT_EQ(saved.find("[Morva]", saved.find("[Morva]") + 1), std::string::npos);
     test::Fixture again;
-    again.game.iniPath = g.iniPath;
-    LoadSettings(again.game);
-    EXPECT_EQ(again.game.playerName, "Anna Ärger");
-    EXPECT_EQ(again.game.cardBack, 60);
+    again.settings().iniPath = g.settings().iniPath;
+    test::LoadFiles(again);
+    EXPECT_EQ(again.settings().playerName, "Anna Ärger");
+    EXPECT_EQ(again.settings().cardBack, 60);
   }
 }
 
@@ -489,8 +488,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadStopsTheStart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove_all(g.iniPath);
-    c.make(g.iniPath);
+    fs::remove_all(g.settings().iniPath);
+    c.make(g.settings().iniPath);
     const auto listing = [&] {
       std::string out;
       for (const auto& e : fs::directory_iterator(dir_)) {
@@ -506,11 +505,11 @@ TEST_F(SettingsTest, AFileThatCannotBeReadStopsTheStart) {
     {
       AsOtherUser nobody;
       try {
-        WriteDefaultIni(g);
+        WriteDefaultIni(g.settings(), g.dates, g.clock.today());
         ADD_FAILURE() << "no error";
       } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "Die Einstellungsdatei „" + g.iniPath + "“ kann nicht gelesen werden: " + c.why);
+        EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.settings().iniPath +
+                                             "“ kann nicht gelesen werden: " + c.why);
       }
     }
     EXPECT_EQ(listing(), before);
@@ -521,32 +520,33 @@ TEST_F(SettingsTest, ALinkedFileIsSavedThroughTheLink) {
   const std::string target = dir_ + "/Sicherung/mein.ini";
   fs::create_directory(dir_ + "/Sicherung");
   Spit(target, "; meine Liste\n[Morva]\nSpielername=Alt\n");
-  ASSERT_EQ(symlink(target.c_str(), g.iniPath.c_str()), 0);
-  LoadSettings(g);
-  EXPECT_EQ(g.playerName, "Alt");
-  g.playerName = "Neu";
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
-  EXPECT_TRUE(fs::is_symlink(g.iniPath));
+  ASSERT_EQ(symlink(target.c_str(), g.settings().iniPath.c_str()), 0);
+  test::LoadFiles(g);
+  EXPECT_EQ(g.settings().playerName, "Alt");
+  g.settings().playerName = "Neu";
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  EXPECT_TRUE(fs::is_symlink(g.settings().iniPath));
   EXPECT_TRUE(test::Slurp(target).starts_with("; meine Liste\n[Morva]\nSpielername=Neu\n"));
 }
 
 TEST_F(SettingsTest, AReadOnlyFileIsNotReplaced) {
   write("[Morva]\nSpielername=Eingefroren\n");
-  chmod(g.iniPath.c_str(), 0444);
-  g.playerName = "Neu";
-  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.iniPath +
-                                 "“ kann nicht gespeichert werden: Die Datei ist schreibgeschützt");
+  chmod(g.settings().iniPath.c_str(), 0444);
+  g.settings().playerName = "Neu";
+  EXPECT_EQ(SaveSettings(g.settings(), g.dates),
+            "Die Einstellungsdatei „" + g.settings().iniPath +
+                "“ kann nicht gespeichert werden: Die Datei ist schreibgeschützt");
   EXPECT_EQ(file(), "[Morva]\nSpielername=Eingefroren\n");
   struct stat st {};
-  ASSERT_EQ(stat(g.iniPath.c_str(), &st), 0);
+  ASSERT_EQ(stat(g.settings().iniPath.c_str(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 0444u);
 }
 
 // Read or not, a stored date is the player's text: it goes back as it came.
 TEST_F(SettingsTest, StoredDatesAreWrittenBackUnchanged) {
   write(Corpus("dates.ini"));
-  LoadSettings(g);
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  test::LoadFiles(g);
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
   for (const char* line :
        {"\nHs0=Anna                #10#100#2024-06-05\n",
@@ -559,8 +559,8 @@ TEST_F(SettingsTest, StoredDatesAreWrittenBackUnchanged) {
 
 TEST_F(SettingsTest, Windows1252CrlfFileIsSavedAsUtf8InPlace) {
   write(Corpus("cp1252.ini"));
-  LoadSettings(g);
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  test::LoadFiles(g);
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
   EXPECT_TRUE(saved.starts_with("[Morva]\r\nSpielername=Jörg Müller\r\nHintergrund=8421504\r\n"));
   EXPECT_NE(saved.find("\r\nRückseite=62\r\nSammler=True\r\n"), std::string::npos);
@@ -573,8 +573,8 @@ TEST_F(SettingsTest, Windows1252CrlfFileIsSavedAsUtf8InPlace) {
 
 TEST_F(SettingsTest, CrlfFileKeepsItsForeignLines) {
   write(Corpus("crlf.ini"));
-  LoadSettings(g);
-  ASSERT_EQ(SaveSettings(g), std::nullopt);
+  test::LoadFiles(g);
+  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
   EXPECT_TRUE(file().starts_with(
       "; vom Spiel angelegt\r\n[Andere]\r\nSound=True\r\n\r\n[Morva]\r\nSpielername=Zoë\r\n"
       "Sound=True\r\nfremd ohne"));
@@ -584,35 +584,36 @@ TEST_F(SettingsTest, ReadOnlyFolderFailsAtFirstStartAndCreatesNothing) {
   makeReadOnly();
   AsOtherUser nobody;
   try {
-    WriteDefaultIni(g);
+    WriteDefaultIni(g.settings(), g.dates, g.clock.today());
     ADD_FAILURE() << "no error";
   } catch (const std::runtime_error& e) {
-    EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.iniPath +
+    EXPECT_EQ(std::string(e.what()), "Die Einstellungsdatei „" + g.settings().iniPath +
                                          "“ kann nicht angelegt werden: Keine Berechtigung");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 0);
 }
 
 TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
-  WriteDefaultIni(g);
+  WriteDefaultIni(g.settings(), g.dates, g.clock.today());
   const std::string before = file();
-  g.playerName = "Neu";
+  g.settings().playerName = "Neu";
   makeReadOnly();
   // The player's own file: only the folder stands in the way.
-  ASSERT_EQ(chown(g.iniPath.c_str(), 65534, 65534), 0);
+  ASSERT_EQ(chown(g.settings().iniPath.c_str(), 65534, 65534), 0);
   AsOtherUser nobody;
-  EXPECT_EQ(SaveSettings(g), "Die Einstellungsdatei „" + g.iniPath +
-                                 "“ kann nicht gespeichert werden: Keine Berechtigung");
+  EXPECT_EQ(SaveSettings(g.settings(), g.dates),
+            "Die Einstellungsdatei „" + g.settings().iniPath +
+                "“ kann nicht gespeichert werden: Keine Berechtigung");
   EXPECT_EQ(file(), before);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
 }
 
 TEST_F(SettingsTest, UnreadableFileIsNotOverwritten) {
   write("[Morva]\nfremd=1\n");
-  chmod(g.iniPath.c_str(), 0);
+  chmod(g.settings().iniPath.c_str(), 0);
   {
     AsOtherUser nobody;
-    const auto error = SaveSettings(g);
+    const auto error = SaveSettings(g.settings(), g.dates);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("kann nicht gelesen werden: Keine Berechtigung"), std::string::npos);
   }

@@ -69,13 +69,13 @@ TEST(StatisticsRange, EachValueIsHeldToItsRange) {
 
 struct Counted : ::testing::Test {
   Counted() {
-    f.game.iniPath = dir.file("Morva.ini");
-    f.game.switches.set(Switch::Sound, false);
+    f.settings().iniPath = dir.file("Morva.ini");
+    f.settings().switches.set(Switch::Sound, false);
   }
   // The section as the player left it, loaded as at start-up.
   void load(const std::string& section) {
-    std::ofstream(SecondFilePath(f.game.iniPath)) << "[Statistik]\n" << section;
-    LoadSettings(f.game);
+    std::ofstream(SecondFilePath(f.settings().iniPath)) << "[Statistik]\n" << section;
+    test::LoadFiles(f);
   }
   TempFolder dir;
   Fixture f;
@@ -83,21 +83,21 @@ struct Counted : ::testing::Test {
 
 TEST_F(Counted, ALongestLosingStreakGrowsNoFurtherOnTheNextDeal) {
   load("Gespielt=3\nSerie=-2147483648\nOffen=True\n");
-  DealInOrder(f);  // the game left open is lost
-  EXPECT_EQ(f.game.session.statistics().streak, -kMost);
-  EXPECT_EQ(f.game.session.statistics().longestLosses, kMost);
-  EXPECT_EQ(LoadStatistics(SecondFilePath(f.game.iniPath)).streak, -kMost);
+  DealInOrder(f.session(), f.settings(), f.random);  // the game left open is lost
+  EXPECT_EQ(f.session().statistics().streak, -kMost);
+  EXPECT_EQ(f.session().statistics().longestLosses, kMost);
+  EXPECT_EQ(LoadStatistics(SecondFilePath(f.settings().iniPath)).streak, -kMost);
 }
 
 TEST_F(Counted, CountsAtTheirLargestStayThereThroughAMoveAndAWin) {
   load(
       "Gespielt=2147483647\nGewonnen=2147483647\nMit_Hilfe=2147483647\nSerie=2147483647\n"
       "Zuege_gewonnener_Spiele=9223372036854775807\n");
-  DealInOrder(f);
-  StockClick(f.game);  // the first move makes the game played
-  EXPECT_EQ(f.game.session.statistics().played, kMost);
-  EXPECT_TRUE(f.game.session.statistics().unfinished);
-  Statistics s = f.game.session.statistics();
+  DealInOrder(f.session(), f.settings(), f.random);
+  f.actions().stockClick();  // the first move makes the game played
+  EXPECT_EQ(f.session().statistics().played, kMost);
+  EXPECT_TRUE(f.session().statistics().unfinished);
+  Statistics s = f.session().statistics();
   CountWon(s, 200, 60, false);
   EXPECT_EQ(s.played, kMost);
   EXPECT_EQ(s.won, kMost);

@@ -12,20 +12,20 @@ using namespace test;
 
 TEST(StatisticsSave, AFailureIsToldAndPlayGoesOn) {
   Fixture f;
-  f.game.switches.set(Switch::Sound, false);
-  DealInOrder(f);
-  f.game.iniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
+  f.settings().switches.set(Switch::Sound, false);
+  DealInOrder(f.session(), f.settings(), f.random);
+  f.settings().iniPath = "/nonexistent-morva-folder/Morva.ini";  // nothing can be written there
   f.table.saveFailures.clear();
-  StockClick(f.game);  // the first move: the game counts as played, and is saved at once
-  EXPECT_EQ(f.game.session.statistics().played, 1);
+  f.actions().stockClick();  // the first move: the game counts as played, and is saved at once
+  EXPECT_EQ(f.session().statistics().played, 1);
   ASSERT_EQ(f.table.saveFailures.size(), 1u);
   EXPECT_NE(f.table.saveFailures[0].find("Morva-Spiel.ini"), std::string::npos)
       << f.table.saveFailures[0];
-  StockClick(f.game);
+  f.actions().stockClick();
   // Each action tries again; the window tells the player of a failure once.
   EXPECT_EQ(f.table.saveFailures.size(), 2u);
-  EXPECT_EQ(f.game.session.statistics().played, 1) << "counted once";
-  EXPECT_EQ(f.game.session.position().wasteCount, 2);
+  EXPECT_EQ(f.session().statistics().played, 1) << "counted once";
+  EXPECT_EQ(f.session().position().wasteCount, 2);
 }
 
 }  // namespace

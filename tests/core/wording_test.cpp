@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "board/play.h"
+#include "board/card_names.h"
 #include "cards/wording.h"
 #include "store/files.h"
 

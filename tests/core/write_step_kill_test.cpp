@@ -101,9 +101,11 @@ struct Seen {
 
 Seen Look(const TempFolder& t) {
   Fixture f;
-  OpenFiles(f.game, t.file("Morva.ini"));
-  Seen s{f.game.session.statistics(), ListText(f.game.highscores), CanResume(f.game), std::nullopt};
-  if (ResumeGame(f.game)) s.game = SavedGameOf(f.game);
+  OpenFiles(f, t.file("Morva.ini"));
+  Seen s{f.session().statistics(), ListText(f.settings().highscores), CanResume(f.settings()),
+         std::nullopt};
+  if (ResumeGame(f.session(), f.settings()))
+    s.game = SavedGameOf(f.session(), f.settings().cardBack);
   return s;
 }
 
@@ -112,9 +114,11 @@ Seen Look(const TempFolder& t) {
 Seen GoOn(const TempFolder& t, Scenario scenario, const SavedGame& before) {
   {
     Fixture f;
-    OpenFiles(f.game, t.file("Morva.ini"));
-    if (ResumeGame(f.game) && SavedGameOf(f.game) == before) Perform(f.game, scenario);
-    NewGame(f.game, kNextDeal + 1);
+    OpenFiles(f, t.file("Morva.ini"));
+    if (ResumeGame(f.session(), f.settings()) &&
+        SavedGameOf(f.session(), f.settings().cardBack) == before)
+      Perform(f, scenario);
+    NewGame(f.session(), f.settings(), f.random, kNextDeal + 1);
   }
   return Look(t);
 }

@@ -12,7 +12,6 @@
 #include <random>
 #include <thread>
 
-#include "board/play.h"
 #include "board/resume.h"
 #include "store/second_file.h"
 #include "support/fakes.h"
@@ -143,10 +142,10 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
   Fixture model;
   const auto start = Rebuild(*dealt);
   ASSERT_TRUE(start);
-  model.game.session.restore({start->pos, start->history, dealt->dealNumber, 0, false});
-  model.game.cardBack = dealt->back;
+  model.session().restore({start->pos, start->history, dealt->dealNumber, 0, false});
+  model.settings().cardBack = dealt->back;
   const auto expected = [&] {
-    SavedGame s = SavedGameOf(model.game);
+    SavedGame s = SavedGameOf(model.session(), model.settings().cardBack);
     s.seconds = 0;
     return s;
   };
@@ -159,15 +158,15 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
   // A stock turn, an undo or a redo, sent to the program and made on the model.
   const auto act = [&](pid_t* sent) {
     const auto roll = rng() % 10;
-    if (roll < 2 && CanUndo(model.game)) {
+    if (roll < 2 && model.session().canUndo()) {
       morva.key("ctrl+z", sent);
-      UndoStep(model.game);
-    } else if (roll < 3 && CanRedo(model.game)) {
+      model.actions().undo();
+    } else if (roll < 3 && model.session().canRedo()) {
       morva.key("ctrl+y", sent);
-      RedoStep(model.game);
+      model.actions().redo();
     } else {
       morva.clickStock(sent);
-      StockClick(model.game);
+      model.actions().stockClick();
     }
   };
 
@@ -184,8 +183,8 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
           << "the file does not show action " << k << " of the round";
     }
     if (round == kKills) break;
-    const Position pos = model.game.session.position();
-    const History history = model.game.session.history();
+    const Position pos = model.session().position();
+    const History history = model.session().history();
     const SavedGame before = expected();
     pid_t sent = -1;
     act(&sent);
@@ -197,7 +196,7 @@ TEST(ResumeKill, F3AfterEachKillBringsBackTheLastActionOrTheOneBefore) {
     ASSERT_TRUE(file) << "the file holds no game after the kill";
     ASSERT_TRUE(*file == before || *file == expected()) << "neither the last action nor the next";
     if (*file == before) {
-      model.game.session.restore({pos, history, model.game.session.dealNumber(), 0, false});
+      model.session().restore({pos, history, model.session().dealNumber(), 0, false});
     } else {
       ++underWay;
     }

@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "board/play.h"
 #include "board/resume.h"
 #include "fuzz/fuzz_support.h"
 #include "game/rules.h"
@@ -27,14 +26,11 @@ const std::string& ProgramFolder() {
   return fuzz::ScratchFolder();
 }
 
-struct Resuming {
-  test::FakeClock clock;
-  test::GermanDates dates;
-  Game game{Seams{nullptr, nullptr, &clock, nullptr, &dates}};
+struct Resuming : test::Fixture {
   Resuming() {
-    game.appDir = ProgramFolder();
-    game.iniPath = game.appDir + "Morva.ini";
-    game.switches.sound = false;
+    settings().appDir = ProgramFolder();
+    settings().iniPath = settings().appDir + "Morva.ini";
+    settings().switches.sound = false;
   }
 };
 
@@ -60,25 +56,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string second = SecondFilePath(ProgramFolder() + "Morva.ini");
   std::ofstream(second, std::ios::binary | std::ios::trunc) << bytes;
   Resuming t;
-  const bool offered = CanResume(t.game);
+  const bool offered = CanResume(t.settings());
   Require(!rebuilt || offered, "a game that replays is not offered");
-  const bool resumed = ResumeGame(t.game);
+  const bool resumed = ResumeGame(t.session(), t.settings());
   Require(resumed == rebuilt.has_value(), "resumed what does not replay, or not what does");
   if (!resumed) return 0;
-  Require(t.game.session.position() == rebuilt->pos, "resumed another position");
+  Require(t.session().position() == rebuilt->pos, "resumed another position");
 
   // Time passes and the game goes on by one move; then it is saved and comes back as it is.
   t.clock.seconds += 1 + (size % 1000);
-  const MoveList legal = LegalMoves(t.game.session.position());
-  if (!legal.empty()) t.game.session.play(legal.items[size % legal.size()], false);
-  Require(SaveGame(t.game) == std::nullopt, "the resumed game cannot be saved");
-  if (IsWon(t.game.session.position())) return 0;
+  const MoveList legal = LegalMoves(t.session().position());
+  if (!legal.empty()) t.session().play(legal.items[size % legal.size()], false);
+  Require(test::SaveGame(t.saver(), t.session(), t.settings().iniPath) == std::nullopt,
+          "the resumed game cannot be saved");
+  if (IsWon(t.session().position())) return 0;
   const auto back = ReadSavedGame(second);
-  Require(back && *back == SavedGameOf(t.game), "the saved game does not read back");
+  Require(back && *back == SavedGameOf(t), "the saved game does not read back");
   // A game kept past its bounds is no longer offered, so that check is left to the bounds.
   if (back->steps.size() > kMaxSavedSteps || back->moves > kMaxSavedMoves) return 0;
   const auto next = Rebuild(*back);
-  Require(next && next->pos == t.game.session.position(),
+  Require(next && next->pos == t.session().position(),
           "the saved game does not replay to the table");
   return 0;
 }

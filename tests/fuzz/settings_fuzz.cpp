@@ -11,7 +11,6 @@
 #include <string>
 #include <string_view>
 
-#include "board/play.h"
 #include "fuzz/fuzz_support.h"
 #include "store/profile.h"
 #include "store/settings.h"
@@ -66,12 +65,12 @@ bool SameEntry(const HighscoreEntry& a, const HighscoreEntry& b, const DateForma
 struct Loaded {
   test::FakeClock clock;
   test::GermanDates dates;
-  Game game{Seams{nullptr, nullptr, &clock, nullptr, &dates}};
+  Settings settings;
 
   Loaded() {
-    game.appDir = ProgramFolder();
-    game.iniPath = game.appDir + "Morva.ini";
-    LoadSettings(game);
+    settings.appDir = ProgramFolder();
+    settings.iniPath = settings.appDir + "Morva.ini";
+    LoadSettings(settings, dates, clock.today());
   }
 };
 
@@ -85,29 +84,29 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
   Require(WriteFileAtomic(path, std::string(bytes)) == std::nullopt, "cannot write the input");
 
   const Loaded first;
-  Require(SaveSettings(first.game) == std::nullopt, "save failed");
+  Require(SaveSettings(first.settings, first.dates) == std::nullopt, "save failed");
   const std::string saved = ReadBack(path);
 
   const Loaded second;
-  const Game& a = first.game;
-  const Game& b = second.game;
+  const Settings& a = first.settings;
+  const Settings& b = second.settings;
   // A saved entry can grow past what the file holds exactly (its name is padded to 20).
   bool allStorable = Storable(a.playerName);
   if (Storable(a.playerName)) Require(a.playerName == b.playerName, "player name lost");
   Require(a.tableColour == b.tableColour && a.emptyColour == b.emptyColour, "colour lost");
   Require(a.cardBack == b.cardBack, "back lost");
   for (const Switch s : {Switch::Sound, Switch::ShowCards, Switch::Collector, Switch::RandomBack}) {
-    Require(a.option(s) == b.option(s), "switch lost");
+    Require(a.switches.on(s) == b.switches.on(s), "switch lost");
   }
   for (int i = 0; i < 10; ++i) {
-    if (!Storable(HighscoreText(a.highscores[i], *a.seams.dates))) {
+    if (!Storable(HighscoreText(a.highscores[i], first.dates))) {
       allStorable = false;
       continue;
     }
-    Require(SameEntry(a.highscores[i], b.highscores[i], *a.seams.dates), "entry lost");
+    Require(SameEntry(a.highscores[i], b.highscores[i], first.dates), "entry lost");
   }
 
-  Require(SaveSettings(b) == std::nullopt, "second save failed");
+  Require(SaveSettings(b, second.dates) == std::nullopt, "second save failed");
   Require(!allStorable || ReadBack(path) == saved, "a second save changed the file");
   struct stat st {};
   Require(::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) == linked,

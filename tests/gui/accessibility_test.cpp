@@ -47,7 +47,7 @@ TEST(Accessibility, EveryVisibleCardHasItsGermanName) {
   ASSERT_NE(at, nullptr);
   EXPECT_EQ(at->text(QAccessible::Name), names[1]);
   EXPECT_EQ(board->focusChild(), nullptr);
-  f.game().keyboard.focus = 92;
+  f.w().view().keys.focus = 92;
   ASSERT_NE(board->focusChild(), nullptr);
   EXPECT_EQ(board->focusChild()->text(QAccessible::Name),
             QStringLiteral("Kreuz Sieben, offen, Reihe 8"));

@@ -27,7 +27,7 @@ class BoardInput : public ::testing::Test {
     f.dealInOrder();
     f.window->board()->setFocus();
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   void doubleClick(int cell) {
     QTest::mouseDClick(f.handle(), Qt::LeftButton, Qt::NoModifier, f.cellPoint(cell));
   }
@@ -38,77 +38,78 @@ class BoardInput : public ::testing::Test {
 // After an in-order deal the row tops are: 1 K hearts, 15 J hearts, 29 10 clubs, 43 9 clubs,
 // 56 8 hearts, 68 8 clubs, 80 7 hearts, 92 7 clubs.
 TEST_F(BoardInput, DoubleClickFoundationFirstThenARowThenNothing) {
-  PutCard(g(), 92, Card(1, kSpades));
+  PutCard(g().session(), 92, Card(1, kSpades));
   doubleClick(92);
-  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kSpades))
+  EXPECT_EQ(CellCard(g().session().position(), 104), Card(1, kSpades))
       << "an ace to the first foundation";
-  EXPECT_EQ(g().session.position().moves, 1);
+  EXPECT_EQ(g().session().position().moves, 1);
   doubleClick(80);  // the 7 of hearts: no foundation, the 8 of clubs in row 5
-  EXPECT_EQ(CellCard(g().session.position(), 69), Card(7, kHearts));
-  EXPECT_EQ(g().session.position().moves, 2);
-  const Position before = g().session.position();
+  EXPECT_EQ(CellCard(g().session().position(), 69), Card(7, kHearts));
+  EXPECT_EQ(g().session().position().moves, 2);
+  const Position before = g().session().position();
   doubleClick(1);  // a king: nowhere
-  EXPECT_EQ(g().session.position(), before);
+  EXPECT_EQ(g().session().position(), before);
   doubleClick(kStockCell);  // the stock: two clicks, two turns
-  EXPECT_EQ(g().session.position().wasteCount, 2);
+  EXPECT_EQ(g().session().position().wasteCount, 2);
   // The ace was put in by hand, so the cards are not whole; the cells still show the game.
-  EXPECT_EQ(CellsDisagree(g()), "");
-  EXPECT_TRUE(CanUndo(g()));
+  EXPECT_EQ(CellsDisagree(g().view(), g().session(), g().settings()), "");
+  EXPECT_TRUE(g().session().canUndo());
 }
 
 TEST_F(BoardInput, AWholeGameByKeysAlone) {
-  ClearForDeal(g());
-  DealFromDeck(g(), DealDeck(5), 5);
+  DealFromDeck(g().session(), g().settings(), g().random(), DealDeck(5), 5);
   const SolveResult plan =
-      Solve(g().session.position(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
+      Solve(g().session().position(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
   ASSERT_EQ(plan.verdict, SolveVerdict::Winnable);
   const auto frameOn = [&](int cell) {
-    int& focus = g().keyboard.focus;
+    int& focus = g().view().keys.focus;
     if (focus < 0) key(Qt::Key_Right);  // the first arrow shows the frame
-    if (IsRowCell(focus)) focus = RowFocusCell(g(), RowOf(focus));
+    if (IsRowCell(focus)) focus = RowTopCell(g().session().position(), RowOf(focus));
     static const std::map<Direction, Qt::Key> keys = {{Direction::Left, Qt::Key_Left},
                                                       {Direction::Right, Qt::Key_Right},
                                                       {Direction::Up, Qt::Key_Up},
                                                       {Direction::Down, Qt::Key_Down}};
-    for (const Direction d : FocusPath(g(), focus, cell)) key(keys.at(d));
-    ASSERT_EQ(g().keyboard.focus, cell);
+    for (const Direction d : FocusPath(g().session().position(), focus, cell)) key(keys.at(d));
+    ASSERT_EQ(g().view().keys.focus, cell);
   };
   int made = 0;
   for (const Move& m : plan.moves) {
     if (m.kind != MoveKind::Card) {
       key(Qt::Key_Space);
     } else {
-      frameOn(SourceCell(g().session.position(), m));
+      frameOn(SourceCell(g().session().position(), m));
       key(Qt::Key_Return);
-      ASSERT_EQ(g().keyboard.picked, SourceCell(g().session.position(), m));
-      frameOn(m.to.kind == PlaceKind::Foundation ? kFirstFoundation + m.to.index
-                                                 : RowFocusCell(g(), m.to.index));
+      ASSERT_EQ(g().view().keys.picked, SourceCell(g().session().position(), m));
+      frameOn(m.to.kind == PlaceKind::Foundation
+                  ? kFirstFoundation + m.to.index
+                  : RowTopCell(g().session().position(), m.to.index));
       key(Qt::Key_Return);
     }
-    ASSERT_EQ(CheckCardsAccountedFor(g()), "") << "after move " << made;
+    ASSERT_EQ(CheckCardsAccountedFor(g().view(), g().session(), g().settings()), "")
+        << "after move " << made;
     ++made;
   }
-  EXPECT_TRUE(IsWon(g().session.position()));
-  EXPECT_TRUE(g().session.isWon());
+  EXPECT_TRUE(IsWon(g().session().position()));
+  EXPECT_TRUE(g().session().isWon());
   EXPECT_GE(made, 104);
 }
 
 TEST_F(BoardInput, EscapePutsTheCardBackAndAnUnfitTargetRefuses) {
   key(Qt::Key_Right);
-  const int first = g().keyboard.focus;
+  const int first = g().view().keys.focus;
   ASSERT_GE(first, 0);
   EXPECT_TRUE(f.window->board()->hasFocus());
-  g().keyboard.focus = 80;
+  g().view().keys.focus = 80;
   key(Qt::Key_Return);
-  EXPECT_EQ(g().keyboard.picked, 80);
+  EXPECT_EQ(g().view().keys.picked, 80);
   key(Qt::Key_Escape);
-  EXPECT_EQ(g().keyboard.picked, -1);
+  EXPECT_EQ(g().view().keys.picked, -1);
   key(Qt::Key_Return);
-  g().keyboard.focus = 15;  // the jack of hearts takes no 7
-  const Position before = g().session.position();
+  g().view().keys.focus = 15;  // the jack of hearts takes no 7
+  const Position before = g().session().position();
   key(Qt::Key_Return);
-  EXPECT_EQ(g().session.position(), before);
-  EXPECT_EQ(g().keyboard.picked, -1);
+  EXPECT_EQ(g().session().position(), before);
+  EXPECT_EQ(g().view().keys.picked, -1);
 }
 
 TEST_F(BoardInput, AnimatedCardsGlideUntilAKeyFinishesThem) {
@@ -117,14 +118,14 @@ TEST_F(BoardInput, AnimatedCardsGlideUntilAKeyFinishesThem) {
   ASSERT_TRUE(f.window->action("mnuanimationen")->isChecked());
   // A refused drop: the card is home at once in the game, and glides there on the screen.
   f.drag(1, QPoint(300, 400));
-  EXPECT_EQ((Point{g().board[1].left, g().board[1].top}), CellHome(1));
+  EXPECT_EQ((Point{g().view().cells[1].left, g().view().cells[1].top}), CellHome(1));
   EXPECT_TRUE(board->gliding());
   key(Qt::Key_Shift);
   EXPECT_FALSE(board->gliding()) << "a key finishes every glide at once";
   // The collector's card glides to its foundation, and the move is complete already.
-  PutCard(g(), 92, Card(1, kSpades));
+  PutCard(g().session(), 92, Card(1, kSpades));
   f.trigger("mnusammler");
-  EXPECT_EQ(CellCard(g().session.position(), 104), Card(1, kSpades));
+  EXPECT_EQ(CellCard(g().session().position(), 104), Card(1, kSpades));
   EXPECT_TRUE(board->gliding());
   EXPECT_TRUE(QTest::qWaitFor([&] { return !board->gliding(); }, test::kPatienceMs))
       << "a glide ends by itself";

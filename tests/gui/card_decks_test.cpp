@@ -12,7 +12,6 @@
 
 #include "art/card_art.h"
 #include "art/svg_deck.h"
-#include "board/play.h"
 #include "game/position.h"
 #include "shell/main_window.h"
 #include "support/gui.h"
@@ -130,7 +129,7 @@ TEST_F(CardDecks, AChosenDeckDrawsTheFacesOnTheTableAndIsKept) {
   EXPECT_EQ(faceCentre(17), FaceColour(17));
   EXPECT_NE(faceCentre(17), ownSeventeen);
   // On the table: an open row card shows its deck face; the stock keeps Morva's own back.
-  const Position& pos = f.game().session.position();
+  const Position& pos = f.w().session().position();
   const int top = 1;  // the open last card of the first row
   const CardId card = CellCard(pos, top);
   ASSERT_NE(card, kNoCard);

@@ -64,7 +64,7 @@ class DarkPaletteTest : public ::testing::Test {
 };
 
 TEST_F(DarkPaletteTest, TheHighScoreGridFollowsIt) {
-  f.game().highscores[0].name = "Anna";
+  f.w().settings().highscores[0].name = "Anna";
   f.trigger("mnuhighscore");
   auto* w = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);

@@ -107,7 +107,8 @@ TEST(InstalledCopy, KeepsSettingsInTheConfigurationFolderAndHelpInItsDataFolder)
   StartUpEnd end = StartUpEnd::Failed;
   auto window = StartUp(games, p, &end);
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(QString::fromStdString(window->game().iniPath), config + QStringLiteral("/Morva.ini"));
+  EXPECT_EQ(QString::fromStdString((*window).settings().iniPath),
+            config + QStringLiteral("/Morva.ini"));
   EXPECT_TRUE(QFile::exists(config + QStringLiteral("/Morva.ini")));
   EXPECT_EQ(QDir(games).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
             QStringList());

@@ -68,9 +68,9 @@ class Dialogs : public ::testing::Test {
     f.registry = &registry;
     f.start();
     f.window->set(Switch::Sound, false);
-    DealInOrder(f.game());
+    DealInOrder(f.w().session(), f.w().settings(), f.w().random());
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   template <class W>
   W* open(const char* command, QPointer<QWidget>& slot) {
     f.trigger(command);
@@ -78,7 +78,7 @@ class Dialogs : public ::testing::Test {
     if (w && !QTest::qWaitForWindowExposed(w, test::kPatienceMs)) return nullptr;
     return w;
   }
-  std::vector<Cell> cells() const { return f.window->game().board.cells; }
+  std::vector<Cell> cells() const { return (*f.window).view().cells.cells; }
   MapRegistry registry;
   GuiFixture f;
 };
@@ -96,7 +96,7 @@ int Selected(const BackChooser& b) {
 class Preselection : public Dialogs, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 TEST_P(Preselection, FollowsTheBackDesign) {
-  g().cardBack = GetParam().first;
+  g().settings().cardBack = GetParam().first;
   auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(Selected(*b), GetParam().second);
@@ -114,12 +114,13 @@ TEST_F(Dialogs, ChooserDrawsTheElevenBacksWithATurnEach) {
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(f.sound.count("turn.wav") - turns, 11);
   for (int k = 0; k < 11; ++k) {
-    EXPECT_EQ(b->cells->pictures()[k].image, (CardImage{PictureKind::Back, k, g().emptyColour}));
+    EXPECT_EQ(b->cells->pictures()[k].image,
+              (CardImage{PictureKind::Back, k, g().settings().emptyColour}));
     // Each option button stands just below its cell.
     const QRect cell = b->cells->cellRect(k);
     EXPECT_EQ(b->options[k]->geometry().topLeft(), cell.topLeft() + QPoint(24, 104)) << k;
   }
-  EXPECT_EQ(b->palette().color(QPalette::Window), FromColorRef(g().tableColour));
+  EXPECT_EQ(b->palette().color(QPalette::Window), FromColorRef(g().settings().tableColour));
   b->close();
 }
 
@@ -133,13 +134,13 @@ TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
   Click(b->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->backsWindow, nullptr);
-  EXPECT_EQ(g().cardBack, 57);
-  const Picture back{57, kFaceDown, g().emptyColour};
+  EXPECT_EQ(g().settings().cardBack, 57);
+  const Picture back{57, kFaceDown, g().settings().emptyColour};
   int closed = 0;
   for (int i = 0; i < kCellCount; ++i) {
-    const Cell& now = g().board[i];
-    const CardId card = CellCard(g().session.position(), i);
-    if ((i < 104 && card != kNoCard && !CellOpen(g().session.position(), i)) || i == kStockCell) {
+    const Cell& now = g().view().cells[i];
+    const CardId card = CellCard(g().session().position(), i);
+    if ((i < 104 && card != kNoCard && !CellOpen(g().session().position(), i)) || i == kStockCell) {
       EXPECT_EQ(now.picture, back) << i;
       ++closed;
     } else {
@@ -148,7 +149,7 @@ TEST_F(Dialogs, ChooserOkShowsTheNewBackOnClosedCardsAndStockOnly) {
   }
   EXPECT_EQ(closed, 20 + 1);
   // Each row's order is by index again: the top card in front.
-  const auto& order = g().board.stacking;
+  const auto& order = g().view().cells.stacking;
   EXPECT_LT(std::find(order.begin(), order.end(), 91), std::find(order.begin(), order.end(), 92));
 }
 
@@ -158,8 +159,8 @@ TEST_F(Dialogs, ChooserOkWithAnEmptyStockKeepsItsMarker) {
   ASSERT_NE(b, nullptr);
   Click(b->options[10]);
   Click(b->okButton);
-  EXPECT_EQ(g().cardBack, 64);
-  EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
+  EXPECT_EQ(g().settings().cardBack, 64);
+  EXPECT_EQ(g().view().cells[kStockCell].picture.number, kEmptyPileMarker);
 }
 
 // Cancel, the frame's close button, and OK with nothing selected leave everything.
@@ -168,8 +169,8 @@ enum class Leave { Cancel, CloseButton, OkWithNone };
 class ChooserLeaves : public Dialogs, public ::testing::WithParamInterface<Leave> {};
 
 TEST_P(ChooserLeaves, BackAndBoardUnchanged) {
-  if (GetParam() == Leave::OkWithNone) g().cardBack = kLastBack;
-  const auto design = g().cardBack;
+  if (GetParam() == Leave::OkWithNone) g().settings().cardBack = kLastBack;
+  const auto design = g().settings().cardBack;
   const auto before = cells();
   auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
@@ -187,15 +188,16 @@ TEST_P(ChooserLeaves, BackAndBoardUnchanged) {
   }
   DeleteClosed();
   EXPECT_EQ(f.window->backsWindow, nullptr);
-  EXPECT_EQ(g().cardBack, design);
-  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].picture, before[i].picture) << i;
+  EXPECT_EQ(g().settings().cardBack, design);
+  for (int i = 0; i < kCellCount; ++i)
+    EXPECT_EQ(g().view().cells[i].picture, before[i].picture) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(, ChooserLeaves,
                          ::testing::Values(Leave::Cancel, Leave::CloseButton, Leave::OkWithNone));
 
 TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
-  g().cardBack = 54;
+  g().settings().cardBack = 54;
   auto* b = open<BackChooser>("mnurückseite", f.window->backsWindow);
   ASSERT_NE(b, nullptr);
   for (const int k : {3, 10, 0}) {
@@ -209,7 +211,7 @@ TEST_F(Dialogs, ChooserClickOnAPictureSelectsIt) {
   QTest::mouseClick(b->windowHandle(), Qt::LeftButton, Qt::NoModifier, b->cells->mapTo(b, between));
   EXPECT_EQ(Selected(*b), 0);
   b->findChild<QPushButton*>("cmdOK")->click();
-  EXPECT_EQ(g().cardBack, 54);
+  EXPECT_EQ(g().settings().cardBack, 54);
 }
 
 TEST_F(Dialogs, ChooserAskedForAgainComesToTheFrontAsLeft) {
@@ -275,7 +277,7 @@ TEST_P(PlayerName, OkStoresTheTextExactly) {
   Click(w->okButton);
   DeleteClosed();
   EXPECT_EQ(f.window->nameWindow, nullptr);
-  EXPECT_EQ(g().playerName, GetParam());
+  EXPECT_EQ(g().settings().playerName, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(, PlayerName,
@@ -283,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(, PlayerName,
                                            "Jürgen"));
 
 TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
-  g().playerName = "Berta";
+  g().settings().playerName = "Berta";
   auto* w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
   QTest::keyClicks(w->nameEdit, QStringLiteral("xyz"));
@@ -292,7 +294,7 @@ TEST_F(Dialogs, PlayerNameCloseButtonStoresNothing) {
   EXPECT_EQ(w->nameEdit->text(), QStringLiteral("Bertaxyz"));
   w->close();
   DeleteClosed();
-  EXPECT_EQ(g().playerName, "Berta");
+  EXPECT_EQ(g().settings().playerName, "Berta");
   // The next opening shows the stored name afresh.
   w = open<NameDialog>("mnuspielername", f.window->nameWindow);
   ASSERT_NE(w, nullptr);
@@ -308,7 +310,7 @@ TEST_F(Dialogs, PlayerNameOpensOverTheMainWindowInTheTableColour) {
   const QPoint owner = f.window->frameGeometry().center();
   EXPECT_LE((w->frameGeometry().center() - owner).manhattanLength(), 2);
   EXPECT_EQ(w->size(), QSize(312, 122));
-  EXPECT_EQ(w->palette().color(QPalette::Window), FromColorRef(g().tableColour));
+  EXPECT_EQ(w->palette().color(QPalette::Window), FromColorRef(g().settings().tableColour));
   w->close();
 }
 
@@ -415,7 +417,7 @@ TEST_F(About, ShowsVersionRegistryValuesAndThreeFaces) {
   const std::array<CardId, 3> faces = {1, 26, 51};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(s->pictures->pictures()[i].image,
-              (CardImage{PictureKind::Face, faces[i], g().emptyColour}));
+              (CardImage{PictureKind::Face, faces[i], g().settings().emptyColour}));
   }
   EXPECT_EQ(s->emailLabel->text(), QStringLiteral(" morva@example.org"));
   EXPECT_EQ(s->emailLabel->toolTip(), QStringLiteral("Click to E-mail"));

@@ -23,7 +23,7 @@ class Frames : public ::testing::Test {
     f.start();
     f.dealInOrder();
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   BoardWidget& board() { return *f.window->board(); }
   GuiFixture f;
 };
@@ -31,9 +31,9 @@ class Frames : public ::testing::Test {
 TEST_F(Frames, AHintsFrameGoesWithItsMoveAtOnce) {
   board().showHint({kStockCell});
   ASSERT_FALSE(board().hint().empty());
-  const int stock = g().session.position().stockCount;
+  const int stock = g().session().position().stockCount;
   f.click(kStockCell);  // the hinted move, made
-  ASSERT_EQ(g().session.position().stockCount, stock - 1);
+  ASSERT_EQ(g().session().position().stockCount, stock - 1);
   EXPECT_TRUE(board().hint().empty()) << "the frame outlived its move";
   // Any other change of the game takes it too.
   board().showHint({kStockCell});
@@ -48,8 +48,8 @@ TEST_F(Frames, TheKeyboardsFrameGoesWithTheDeal) {
   ASSERT_GE(board().framedCell(), 0);
   f.dealInOrder();
   EXPECT_EQ(board().framedCell(), -1);
-  EXPECT_EQ(g().keyboard.focus, -1);
-  EXPECT_EQ(g().keyboard.picked, -1);
+  EXPECT_EQ(g().view().keys.focus, -1);
+  EXPECT_EQ(g().view().keys.picked, -1);
 }
 
 // Around a row's top card the frame lies on the white face of the card beneath it ("&Zeige

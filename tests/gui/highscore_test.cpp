@@ -23,9 +23,9 @@ class Winning : public ::testing::Test {
     f.start();
     f.dealInOrder();
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   // Everything on the foundations but the king of clubs, which lies open at cell 92 (row 7).
-  void almostWon() { AlmostWon(g(), 7); }
+  void almostWon() { AlmostWon(g().session(), 7); }
   void dropOnFirstFoundation() {
     const QPoint from = f.cellPoint(91);
     const QPoint to = f.cellPoint(104);
@@ -39,14 +39,14 @@ class Winning : public ::testing::Test {
 
 TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   almostWon();
-  g().playerName = "Gewinnerin";
+  g().settings().playerName = "Gewinnerin";
   f.clock.seconds += 1200;
   dropOnFirstFoundation();
-  EXPECT_EQ(CellCard(g().session.position(), 104), Card(13, kClubs));
-  EXPECT_EQ(g().highscores[0].name, "Gewinnerin          ");
-  EXPECT_EQ(g().highscores[0].moves, g().session.position().moves);
-  EXPECT_EQ(g().highscores[0].time, "1200");
-  EXPECT_EQ(g().highscores[1].moves, 999);
+  EXPECT_EQ(CellCard(g().session().position(), 104), Card(13, kClubs));
+  EXPECT_EQ(g().settings().highscores[0].name, "Gewinnerin          ");
+  EXPECT_EQ(g().settings().highscores[0].moves, g().session().position().moves);
+  EXPECT_EQ(g().settings().highscores[0].time, "1200");
+  EXPECT_EQ(g().settings().highscores[1].moves, 999);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
   EXPECT_TRUE(f.window->nextCardTimer.isActive());
 
@@ -54,7 +54,7 @@ TEST_F(Winning, ARealDropEntersTheGameOnceAndStartsTheVictory) {
   f.trigger("mnusound");  // stop-first: the board comes back
   ASSERT_FALSE(f.window->bounceTimer.isActive());
   f.click(104);
-  EXPECT_EQ(g().highscores[1].moves, 999);
+  EXPECT_EQ(g().settings().highscores[1].moves, 999);
   EXPECT_FALSE(f.window->bounceTimer.isActive());
 }
 
@@ -62,35 +62,35 @@ TEST_F(Winning, TheCollectorRunOfAReleaseCanFinishTheGame) {
   almostWon();
   f.window->set(Switch::Collector, true);
   f.click(kStockCell);  // a plain click: the release runs the collector, then the win check
-  EXPECT_EQ(CellCard(g().session.position(), 104), Card(13, kClubs));
-  EXPECT_EQ(g().highscores[0].moves, 1);
+  EXPECT_EQ(CellCard(g().session().position(), 104), Card(13, kClubs));
+  EXPECT_EQ(g().settings().highscores[0].moves, 1);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
 }
 
 TEST_F(Winning, TheVictoryStepsOnTimeAndStopsBackToTheBoard) {
-  const auto before = g().board.cells;
+  const auto before = g().view().cells.cells;
   f.press(92, Qt::RightButton);
   f.release(f.cellPoint(92), Qt::RightButton);
   EXPECT_EQ(f.window->bounceTimer.interval(), 10);
   EXPECT_EQ(f.window->nextCardTimer.interval(), 5000);
-  const int x = g().victory.x;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g().victory.x != x; },
+  const int x = g().view().victory.x;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g().view().victory.x != x; },
                               test::kPatienceMs));  // the first card is on its way
   f.trigger("mnuhighscore");
   EXPECT_FALSE(f.window->bounceTimer.isActive());
   for (int i = 0; i < kCellCount; ++i) {
-    EXPECT_EQ(g().board[i].visible, before[i].visible) << i;
-    EXPECT_EQ(g().board[i].picture, before[i].picture) << i;
+    EXPECT_EQ(g().view().cells[i].visible, before[i].visible) << i;
+    EXPECT_EQ(g().view().cells[i].picture, before[i].picture) << i;
   }
 }
 
 TEST_F(Winning, ListWindowShowsTheTenPlaces) {
-  g().highscores[2].name = "Zwanzig Zeichen lang";
-  g().highscores[2].moves = 87;
-  g().highscores[2].time = "654";
-  g().highscores[2].date = Date{2025, 3, 9};
-  g().highscores[3].date = Date{};
-  g().highscores[3].storedDate = "3/9/25 kaputt";
+  g().settings().highscores[2].name = "Zwanzig Zeichen lang";
+  g().settings().highscores[2].moves = 87;
+  g().settings().highscores[2].time = "654";
+  g().settings().highscores[2].date = Date{2025, 3, 9};
+  g().settings().highscores[3].date = Date{};
+  g().settings().highscores[3].storedDate = "3/9/25 kaputt";
   f.trigger("mnuhighscore");
   auto* w = qobject_cast<HighscoreWindow*>(f.window->highscoreWindow.data());
   ASSERT_NE(w, nullptr);
@@ -115,7 +115,7 @@ TEST_F(Winning, ListWindowShowsTheTenPlaces) {
   EXPECT_EQ(w->findChild<QPushButton*>("Command1")->text(), "OK");
 
   // Asked for again while open: only brought to the front, with its old content.
-  g().highscores[0].moves = 5;
+  g().settings().highscores[0].moves = 5;
   f.trigger("mnuhighscore");
   EXPECT_EQ(f.window->highscoreWindow.data(), w);
   EXPECT_EQ(grid->item(1, 1)->text(), "999");
@@ -173,8 +173,8 @@ TEST(ForeignDates, ShowInTheCurrentFormatAndStayAsWritten) {
   w->close();
 
   // A new first place is written in the current format; the others keep their texts.
-  RecordHighscore(f.game().highscores, "Neu", 50, 300, Date{2027, 1, 2});
-  ASSERT_EQ(SaveSettings(f.game()), std::nullopt);
+  RecordHighscore(f.w().settings().highscores, "Neu", 50, 300, Date{2027, 1, 2});
+  ASSERT_EQ(SaveSettings(f.w().settings(), f.w().dates()), std::nullopt);
   QFile file(f.dir.filePath(QStringLiteral("Morva.ini")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString saved = QString::fromUtf8(file.readAll());

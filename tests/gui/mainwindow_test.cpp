@@ -11,7 +11,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include "board/play.h"
 #include "shell/menu_table.h"
 #include "shell/platform.h"
 #include "shell/startup.h"
@@ -135,9 +134,9 @@ TEST(MainWindow, StartsOnAnEmptyTableWithEveryCellHiddenAtItsPlace) {
   EXPECT_EQ(f.window->windowTitle(), "Morva");
   EXPECT_EQ(f.window->board()->size(), QSize(935, 582));
   for (int i = 0; i < kCellCount; ++i) {
-    const Cell& c = f.game().board[i];
+    const Cell& c = f.w().view().cells[i];
     EXPECT_FALSE(c.visible) << i;
-    EXPECT_EQ(CellCard(f.game().session.position(), i), kNoCard) << i;
+    EXPECT_EQ(CellCard(f.w().session().position(), i), kNoCard) << i;
     EXPECT_EQ((Point{c.left, c.top}), CellHome(i)) << i;
   }
   EXPECT_EQ((CellHome(12)), (Point{360, 360}));
@@ -148,11 +147,11 @@ TEST(MainWindow, StartsOnAnEmptyTableWithEveryCellHiddenAtItsPlace) {
   EXPECT_FALSE(f.window->nextCardTimer.isActive());
   // The settings file exists with its defaults, and the current folder is the program folder.
   EXPECT_TRUE(QFile::exists(f.dir.filePath("Morva.ini")));
-  EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""), "Spieler 1");
+  EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Spielername").value_or(""), "Spieler 1");
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   EXPECT_EQ(QDir(QString::fromLocal8Bit(cwd)).canonicalPath(), QDir(f.dir.path()).canonicalPath());
-  EXPECT_TRUE(f.game().appDir.back() == '/');
+  EXPECT_TRUE(f.w().settings().appDir.back() == '/');
 }
 
 TEST(MainWindow, F2DealsThroughItsShortcut) {
@@ -160,8 +159,8 @@ TEST(MainWindow, F2DealsThroughItsShortcut) {
   f.start();
   f.window->activateWindow();
   QTest::keyClick(f.window.get(), Qt::Key_F2);
-  EXPECT_EQ(f.game().session.position().stockCount, 76);
-  EXPECT_TRUE(f.game().board[kStockCell].visible);
+  EXPECT_EQ(f.w().session().position().stockCount, 76);
+  EXPECT_TRUE(f.w().view().cells[kStockCell].visible);
 }
 
 // Each way out saves the settings first.
@@ -175,12 +174,12 @@ TEST(MainWindow, CloseBoxBendenAndCtrlQSave) {
     GuiFixture f;
     f.start();
     f.window->activateWindow();
-    f.game().playerName = "Neuer Name";
+    f.w().settings().playerName = "Neuer Name";
     f.window->set(Switch::Collector, true);
     leave(f);
     EXPECT_FALSE(f.window->isVisible());
-    EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""), "Neuer Name");
-    EXPECT_EQ(ReadIni(f.game(), kSection, "Sammler").value_or(""), "True");
+    EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Spielername").value_or(""), "Neuer Name");
+    EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Sammler").value_or(""), "True");
   }
 }
 
@@ -188,7 +187,7 @@ TEST(MainWindow, ARunningVictoryDoesNotStopTheExit) {
   GuiFixture f;
   f.start();
   f.trigger("mnuneuesspiel");
-  StartVictory(f.game());
+  f.w().victory().start();
   f.trigger("mnuexit");
   EXPECT_FALSE(f.window->isVisible());
   EXPECT_FALSE(f.window->bounceTimer.isActive());

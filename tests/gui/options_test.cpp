@@ -23,15 +23,15 @@ class Options : public ::testing::Test {
  protected:
   void SetUp() override {
     f.start();
-    DealInOrder(f.game());
+    DealInOrder(f.w().session(), f.w().settings(), f.w().random());
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   std::vector<Picture> pictures() const {
     std::vector<Picture> p;
-    for (const Cell& c : f.window->game().board.cells) p.push_back(c.picture);
+    for (const Cell& c : (*f.window).view().cells.cells) p.push_back(c.picture);
     return p;
   }
-  std::vector<CellState> pickUps() const { return CellStates(f.window->game()); }
+  std::vector<CellState> pickUps() const { return CellStates((*f.window).session()); }
   void startVictory() {
     f.press(92, Qt::RightButton);
     f.release(f.cellPoint(92), Qt::RightButton);
@@ -62,23 +62,24 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
   EXPECT_TRUE(f.window->isOn(Switch::ShowCards));
   int shown = 0;
   for (int i = 0; i < 104; ++i) {
-    const Cell& c = g().board[i];
-    const CardId card = CellCard(g().session.position(), i);
+    const Cell& c = g().view().cells[i];
+    const CardId card = CellCard(g().session().position(), i);
     if (card == kNoCard) continue;
-    if (CellOpen(g().session.position(), i)) {
+    if (CellOpen(g().session().position(), i)) {
       EXPECT_EQ(c.picture, before[i]) << i;
     } else {
-      EXPECT_EQ(c.picture, (Picture{card, kFaceUp, g().emptyColour})) << i;
+      EXPECT_EQ(c.picture, (Picture{card, kFaceUp, g().settings().emptyColour})) << i;
       ++shown;
     }
   }
   EXPECT_EQ(shown, 28 - 8);
-  EXPECT_EQ(g().board[kStockCell].picture,
-            (Picture{CellCard(g().session.position(), kStockCell), kFaceUp, g().emptyColour}));
+  EXPECT_EQ(g().view().cells[kStockCell].picture,
+            (Picture{CellCard(g().session().position(), kStockCell), kFaceUp,
+                     g().settings().emptyColour}));
   EXPECT_EQ(pickUps(), pickUps0);
   for (int i = kFirstFoundation; i < kCellCount; ++i) {
     if (i != kStockCell) {
-      EXPECT_EQ(g().board[i].picture, before[i]) << i;
+      EXPECT_EQ(g().view().cells[i].picture, before[i]) << i;
     }
   }
 
@@ -92,41 +93,41 @@ TEST_F(Options, ShowCardsTurnsClosedCardsFaceUpAndBackWithoutChangingPlay) {
 TEST_F(Options, ShowCardsLeavesAnEmptyStockMarker) {
   f.window->set(Switch::Sound, false);
   for (int i = 0; i < 76; ++i) f.click(kStockCell);
-  ASSERT_EQ(g().session.position().stockCount, 0);
+  ASSERT_EQ(g().session().position().stockCount, 0);
   for (int round = 0; round < 2; ++round) {
     f.trigger("mnushwcrd");
-    EXPECT_EQ(g().board[kStockCell].picture.number, kEmptyPileMarker);
+    EXPECT_EQ(g().view().cells[kStockCell].picture.number, kEmptyPileMarker);
   }
 }
 
 TEST_F(Options, CollectorSwitchedOnCollectsAtOnceAndOffMovesNothing) {
   // An ace above row 7's open top: the row's top card.
-  const auto placeAce = [&](CardId ace) { PutCard(g(), 93, ace); };
+  const auto placeAce = [&](CardId ace) { PutCard(g().session(), 93, ace); };
   placeAce(Card(1, kClubs));
   f.trigger("mnusammler");
   EXPECT_TRUE(f.window->isOn(Switch::Collector));
-  EXPECT_EQ(CellCard(g().session.position(), kFirstFoundation), Card(1, kClubs));
-  EXPECT_EQ(CellCard(g().session.position(), 93), kNoCard);
-  EXPECT_TRUE(CanPickUp(g().session.position(), 92));
+  EXPECT_EQ(CellCard(g().session().position(), kFirstFoundation), Card(1, kClubs));
+  EXPECT_EQ(CellCard(g().session().position(), 93), kNoCard);
+  EXPECT_TRUE(CanPickUp(g().session().position(), 92));
 
   placeAce(Card(1, kDiamonds));
   f.trigger("mnusammler");
   EXPECT_FALSE(f.window->isOn(Switch::Collector));
-  EXPECT_EQ(CellCard(g().session.position(), 93), Card(1, kDiamonds));
-  EXPECT_EQ(CellCard(g().session.position(), kFirstFoundation + 1), kNoCard);
+  EXPECT_EQ(CellCard(g().session().position(), 93), Card(1, kDiamonds));
+  EXPECT_EQ(CellCard(g().session().position(), kFirstFoundation + 1), kNoCard);
 }
 
 TEST_F(Options, RandomBackWaitsForTheNextDeal) {
-  ASSERT_EQ(g().cardBack, kFirstBack);
+  ASSERT_EQ(g().settings().cardBack, kFirstBack);
   const auto before = pictures();
   f.trigger("mnurndback");
   EXPECT_TRUE(f.window->isOn(Switch::RandomBack));
-  EXPECT_EQ(g().cardBack, kFirstBack);
+  EXPECT_EQ(g().settings().cardBack, kFirstBack);
   EXPECT_EQ(pictures(), before);
   f.random.after = 0.9999f;
   f.trigger("mnuneuesspiel");  // r = 0.9999: back 54 + 11
-  EXPECT_EQ(g().cardBack, kLastBack);
-  EXPECT_EQ(g().board[0].picture.number, kLastBack);
+  EXPECT_EQ(g().settings().cardBack, kLastBack);
+  EXPECT_EQ(g().view().cells[0].picture.number, kLastBack);
 }
 
 // What the colour dialog looked like when it opened, then the player's answer.
@@ -172,8 +173,8 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
   const ColourCase& c = GetParam();
   const bool table = std::string(c.command) == "mnuhintergrund";
   f.window->set(Switch::Sound, true);
-  PutCard(g(), kFirstFoundation + 2, Card(1, kHearts));  // one foundation holds a card
-  const std::uint32_t old = table ? g().tableColour : g().emptyColour;
+  PutCard(g().session(), kFirstFoundation + 2, Card(1, kHearts));  // one foundation holds a card
+  const std::uint32_t old = table ? g().settings().tableColour : g().settings().emptyColour;
   const QColor choice(0x12, 0x34, 0x56);
   const std::uint32_t chosenRef = 0x563412;
   const int turns = f.sound.count("turn.wav");
@@ -191,7 +192,7 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
     EXPECT_EQ(seen.blackCustom, 16) << "call " << call;
   }
 
-  const std::uint32_t now = table ? g().tableColour : g().emptyColour;
+  const std::uint32_t now = table ? g().settings().tableColour : g().settings().emptyColour;
   EXPECT_EQ(now, c.chosen ? chosenRef : old);
   if (table) {
     EXPECT_EQ(f.window->board()->palette().color(QPalette::Window),
@@ -201,9 +202,9 @@ TEST_P(ColourCommand, TakesAChosenColourAndKeepsItOnCancel) {
   // Only the empty foundations are redrawn, each with a turn.
   for (int i = kFirstFoundation; i <= kLastFoundation; ++i) {
     if (i == kFirstFoundation + 2) {
-      EXPECT_EQ(g().board[i].picture.number, Card(1, kHearts));
+      EXPECT_EQ(g().view().cells[i].picture.number, Card(1, kHearts));
     } else {
-      EXPECT_EQ(g().board[i].picture, (Picture{kEmptyCellMarker, kFaceDown, now})) << i;
+      EXPECT_EQ(g().view().cells[i].picture, (Picture{kEmptyCellMarker, kFaceDown, now})) << i;
     }
   }
   EXPECT_EQ(f.sound.count("turn.wav") - turns, c.chosen ? 2 * 7 : 0);
@@ -259,7 +260,7 @@ TEST_P(StopFirst, VictoryStopsOnlyForTheOptionsCommands) {
   auto answer = AnswerColourDialog(seen, f.window.get(), std::nullopt);
   f.trigger(GetParam().command);
   EXPECT_EQ(f.window->bounceTimer.isActive(), !GetParam().stops);
-  EXPECT_EQ(g().board[kStockCell].visible, GetParam().stops);
+  EXPECT_EQ(g().view().cells[kStockCell].visible, GetParam().stops);
   for (QWidget* w : {f.window->backsWindow.data(), f.window->nameWindow.data(),
                      f.window->splashWindow.data(), f.window->helpWindow.data()}) {
     if (w) w->close();

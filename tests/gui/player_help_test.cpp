@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "board/card_names.h"
 #include "game/deal_number.h"
 #include "game/rules.h"
 #include "shell/verdict_box.h"
@@ -54,24 +55,23 @@ class PlayerHelp : public ::testing::Test {
     f.start();
     f.window->set(Switch::Sound, false);
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   void deal(std::uint32_t number) {
-    ClearForDeal(g());
-    DealFromDeck(g(), DealDeck(number), number);
+    DealFromDeck(g().session(), g().settings(), g().random(), DealDeck(number), number);
   }
   // The king of clubs, the last card, dragged home by the mouse.
   void winByMouse() {
-    AlmostWon(g(), 7);
+    AlmostWon(g().session(), 7);
     f.dragOnto(RowStart[7], kFirstFoundation);
-    ASSERT_TRUE(g().session.isWon());
+    ASSERT_TRUE(g().session().isWon());
   }
   bool enabled(const char* name) { return f.window->action(name)->isEnabled(); }
   QString secondFile() {
-    QFile file(QString::fromStdString(SecondFilePath(g().iniPath)));
+    QFile file(QString::fromStdString(SecondFilePath(g().settings().iniPath)));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   QString firstFile() {
-    QFile file(QString::fromStdString(g().iniPath));
+    QFile file(QString::fromStdString(g().settings().iniPath));
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
   }
   GuiFixture f;
@@ -81,14 +81,14 @@ TEST_F(PlayerHelp, TheClockStopsAtTheWinAndShowsTheRecordedTime) {
   deal(42);
   f.clock.seconds += 325;
   winByMouse();
-  EXPECT_EQ(g().session.statistics().shortestSeconds, 325);
-  StopVictory(g());
+  EXPECT_EQ(g().session().statistics().shortestSeconds, 325);
+  g().victory().stop();
   ASSERT_TRUE(f.window->board()->statusLineShown());
   for (int later : {3, 60, 4000}) {
     f.clock.seconds += later;
     EXPECT_TRUE(f.window->board()->statusText().contains(QStringLiteral("Zeit: 5:25")))
         << f.window->board()->statusText().toStdString();
-    EXPECT_EQ(GameSeconds(g()), 325);
+    EXPECT_EQ(GameSeconds(g().session()), 325);
   }
 }
 
@@ -99,7 +99,7 @@ TEST_F(PlayerHelp, HelpIsOfferedOnlyWhileThereIsAGameToHelp) {
   for (const char* name : help) EXPECT_TRUE(enabled(name)) << name << " in a game";
   winByMouse();
   for (const char* name : help) EXPECT_FALSE(enabled(name)) << name << " after the win";
-  StopVictory(g());
+  g().victory().stop();
   for (const char* name : help) EXPECT_FALSE(enabled(name)) << name << " after the victory";
   deal(43);
   for (const char* name : help) EXPECT_TRUE(enabled(name)) << name << " in the next game";
@@ -108,13 +108,13 @@ TEST_F(PlayerHelp, HelpIsOfferedOnlyWhileThereIsAGameToHelp) {
 TEST_F(PlayerHelp, MidGameTheVerdictClaimsOnlyWhatIsProvenFromHere) {
   deal(5);
   // The first card move of a solution, made on the table.
-  const SolveResult line = Solve(g().session.position(), SolveGoal::AnySolution, kHintBudget);
+  const SolveResult line = Solve(g().session().position(), SolveGoal::AnySolution, kHintBudget);
   ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
   for (const Move& m : line.moves) {
-    m.kind == MoveKind::Card ? (void)PlayMove(g(), m) : StockClick(g());
+    m.kind == MoveKind::Card ? (void)g().actions().playMove(m) : g().actions().stockClick();
     if (m.kind == MoveKind::Card) break;
   }
-  ASSERT_EQ(g().session.position().moves, 1);
+  ASSERT_EQ(g().session().position().moves, 1);
   f.trigger("mnuloesbar");
   const QString told = FinalVerdictText();
   EXPECT_TRUE(told.startsWith(QStringLiteral("Dieses Spiel ist zu gewinnen")))
@@ -208,26 +208,26 @@ TEST_F(PlayerHelp, TheEventThatStopsTheDemonstrationDoesNothingElse) {
       {"Ctrl+Z", [&] { QTest::keyClick(f.handle(), Qt::Key_Z, Qt::ControlModifier); }},
       {"a click on the stock", [&] { f.click(kStockCell); }},
   };
-  g().tableOptions.announceHelp = false;
+  g().tableOptions().announceHelp = false;
   // No step of its own comes while the event is on its way.
   f.window->setDemonstrationInterval(3600000);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     deal(5);
-    StockClick(g());  // something to undo
-    const Position before = g().session.position();
+    g().actions().stockClick();  // something to undo
+    const Position before = g().session().position();
     f.trigger("mnuvorfuehren");
     ASSERT_TRUE(f.window->demonstrating());
     c.send();
     EXPECT_FALSE(f.window->demonstrating());
     QTest::qWait(20);
-    EXPECT_EQ(g().session.position(), before);
-    EXPECT_EQ(g().session.dealNumber(), 5u);
+    EXPECT_EQ(g().session().position(), before);
+    EXPECT_EQ(g().session().dealNumber(), 5u);
     EXPECT_TRUE(f.window->board()->hint().empty());
     EXPECT_FALSE(f.window->solver().running());
     // The next key acts again.
     QTest::keyClick(f.handle(), Qt::Key_Space);
-    EXPECT_NE(g().session.position().stockCount, before.stockCount)
+    EXPECT_NE(g().session().position().stockCount, before.stockCount)
         << "Space turns the stock again";
   }
 }
@@ -237,34 +237,34 @@ TEST_F(PlayerHelp, TheKeyboardFrameMarksAPlaceThatExists) {
   BoardWidget& board = *f.window->board();
   board.setFocus();
   // A four of spades on row 1, a three of diamonds on row 2 to go on it.
-  const int four = RowStart[0] + g().session.position().rows[0].count;
-  PutOnRow(g(), four, Card(4, kSpades));
-  const int three = RowStart[1] + g().session.position().rows[1].count;
-  PutOnRow(g(), three, Card(3, kDiamonds));
+  const int four = RowStart[0] + g().session().position().rows[0].count;
+  PutOnRow(g().session(), four, Card(4, kSpades));
+  const int three = RowStart[1] + g().session().position().rows[1].count;
+  PutOnRow(g().session(), three, Card(3, kDiamonds));
   QTest::keyClick(f.handle(), Qt::Key_Up);
   ASSERT_EQ(board.framedCell(), four);
 
   // The mouse plays: the frame steps aside, and its place follows the row's new top.
   f.dragOnto(three, four);
-  ASSERT_EQ(g().session.position().rows[0].top(), Card(3, kDiamonds));
+  ASSERT_EQ(g().session().position().rows[0].top(), Card(3, kDiamonds));
   EXPECT_EQ(board.framedCell(), -1);
-  EXPECT_EQ(g().keyboard.focus, four + 1);
+  EXPECT_EQ(g().view().keys.focus, four + 1);
   // The next arrow key shows it there, on the three; the one after moves it.
   QTest::keyClick(f.handle(), Qt::Key_Down);
   EXPECT_EQ(board.framedCell(), four + 1);
   QTest::keyClick(f.handle(), Qt::Key_Right);
   const int next = board.framedCell();
   EXPECT_NE(next, four + 1);
-  const std::vector<int> places = FocusCells(g());
+  const std::vector<int> places = FocusCells(g().session().position());
   EXPECT_TRUE(std::ranges::find(places, next) != places.end());
 
   // Won by keys, the frame is not drawn over the victory.
-  AlmostWon(g(), 7);
+  AlmostWon(g().session(), 7);
   QTest::keyClick(f.handle(), Qt::Key_Down);  // shows the frame again
-  g().keyboard.focus = RowStart[7];
+  g().view().keys.focus = RowStart[7];
   QTest::keyClick(f.handle(), Qt::Key_Return);
-  ASSERT_EQ(g().keyboard.picked, RowStart[7]);
-  for (const Direction d : FocusPath(g(), RowStart[7], kFirstFoundation)) {
+  ASSERT_EQ(g().view().keys.picked, RowStart[7]);
+  for (const Direction d : FocusPath(g().session().position(), RowStart[7], kFirstFoundation)) {
     QTest::keyClick(f.handle(), d == Direction::Left    ? Qt::Key_Left
                                 : d == Direction::Right ? Qt::Key_Right
                                 : d == Direction::Up    ? Qt::Key_Up
@@ -272,8 +272,8 @@ TEST_F(PlayerHelp, TheKeyboardFrameMarksAPlaceThatExists) {
   }
   ASSERT_EQ(board.framedCell(), kFirstFoundation);
   QTest::keyClick(f.handle(), Qt::Key_Return);
-  ASSERT_TRUE(g().session.isWon());
-  ASSERT_TRUE(VictoryRunning(g()));
+  ASSERT_TRUE(g().session().isWon());
+  ASSERT_TRUE(g().victory().running());
   EXPECT_EQ(board.framedCell(), -1);
 }
 
@@ -304,7 +304,7 @@ TEST(MoveWords, EveryKindOfMoveInWords) {
 }
 
 TEST_F(PlayerHelp, AHintSaysItsMoveInWordsOnTheLineAndToTheScreenReader) {
-  g().tableOptions.announceHelp = false;
+  g().tableOptions().announceHelp = false;
   const auto only = [](int shortSuit) {
     Position p;
     for (int k = 0; k < kFoundationCount; ++k) {
@@ -343,7 +343,7 @@ TEST_F(PlayerHelp, AHintSaysItsMoveInWordsOnTheLineAndToTheScreenReader) {
     SCOPED_TRACE(c.said);
     deal(5);
     ASSERT_TRUE(IsWhole(c.position));
-    SetPosition(g(), c.position);
+    SetPosition(g().session(), c.position);
     f.window->board()->clearHint();
     f.trigger("mnutipp");
     ASSERT_TRUE(
@@ -359,8 +359,8 @@ TEST_F(PlayerHelp, AHintSaysItsMoveInWordsOnTheLineAndToTheScreenReader) {
     // The words go with the next action: the move played.
     const std::vector<int> cells = f.window->board()->hint();
     cells.size() == 1
-        ? StockClick(g())
-        : (void)PlayMove(g(), Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1])));
+        ? g().actions().stockClick()
+        : (void)g().actions().playMove(Move::Card(PlaceOfCell(cells[0]), PlaceOfCell(cells[1])));
     QCoreApplication::processEvents();
     EXPECT_FALSE(f.window->board()->statusText().contains(said));
   }
@@ -387,7 +387,7 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 1);
   EXPECT_TRUE(told.contains(QStringLiteral("Highscore-Liste"))) << told.toStdString();
-  EXPECT_FALSE(g().session.helped());
+  EXPECT_FALSE(g().session().helped());
   EXPECT_FALSE(f.window->solver().running());
   EXPECT_FALSE(f.window->board()->statusText().contains(QStringLiteral("mit Hilfe")));
 
@@ -397,10 +397,10 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
   EXPECT_EQ(asked, 2);
   ASSERT_TRUE(
       QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
-  EXPECT_TRUE(g().session.helped());
+  EXPECT_TRUE(g().session().helped());
   f.trigger("mnutipp");
   EXPECT_EQ(asked, 2);
-  StockClick(g());
+  g().actions().stockClick();
   QCoreApplication::processEvents();
   EXPECT_TRUE(f.window->board()->statusText().contains(QStringLiteral("mit Hilfe")))
       << f.window->board()->statusText().toStdString();
@@ -426,7 +426,7 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
       QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
 
   // Read again at the next start.
-  EXPECT_FALSE(LoadTableOptions(SecondFilePath(g().iniPath)).announceHelp);
+  EXPECT_FALSE(LoadTableOptions(SecondFilePath(g().settings().iniPath)).announceHelp);
 }
 
 }  // namespace

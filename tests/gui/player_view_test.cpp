@@ -26,7 +26,7 @@ class PlayerView : public ::testing::Test {
     f.start();
     f.window->set(Switch::Sound, false);
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   QAction* action(const char* name) { return f.window->action(name); }
   QString file(const std::string& path) {
     QFile in(QString::fromStdString(path));
@@ -43,26 +43,26 @@ TEST_F(PlayerView, F5StartsTheSameDealAgainAsANewGameOfItsNumber) {
   EXPECT_EQ(restart->shortcut(), QKeySequence(Qt::Key_F5));
   EXPECT_FALSE(restart->isEnabled()) << "no deal to start again";
 
-  NewGame(g(), 42);
-  const Position dealt = g().session.position();
+  NewGame(g().session(), g().settings(), g().random(), 42);
+  const Position dealt = g().session().position();
   ASSERT_TRUE(restart->isEnabled());
   f.clock.seconds += 90;
   f.click(kStockCell);
   f.click(kStockCell);
-  ASSERT_NE(g().session.position(), dealt);
-  ASSERT_EQ(g().session.statistics().played, 1);
+  ASSERT_NE(g().session().position(), dealt);
+  ASSERT_EQ(g().session().statistics().played, 1);
 
   QTest::keyClick(f.handle(), Qt::Key_F5);
-  EXPECT_EQ(g().session.position(), dealt);
-  EXPECT_EQ(g().session.dealNumber(), 42u);
-  EXPECT_FALSE(g().session.canUndo());
-  EXPECT_EQ(g().session.seconds(), 0);
+  EXPECT_EQ(g().session().position(), dealt);
+  EXPECT_EQ(g().session().dealNumber(), 42u);
+  EXPECT_FALSE(g().session().canUndo());
+  EXPECT_EQ(g().session().seconds(), 0);
   EXPECT_TRUE(status().contains(QStringLiteral("Spiel Nr. 42"))) << status().toStdString();
   // The game before is over, lost; the new one counts once it is played.
-  EXPECT_EQ(g().session.statistics().played, 1);
-  EXPECT_EQ(g().session.statistics().streak, -1);
+  EXPECT_EQ(g().session().statistics().played, 1);
+  EXPECT_EQ(g().session().statistics().streak, -1);
   f.click(kStockCell);
-  EXPECT_EQ(g().session.statistics().played, 2);
+  EXPECT_EQ(g().session().statistics().played, 2);
 }
 
 TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
@@ -70,8 +70,7 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
   ASSERT_NE(show, nullptr);
   EXPECT_EQ(show->text(), QString::fromUtf8("&Lösbarkeit anzeigen"));
   EXPECT_FALSE(show->isChecked()) << "off by default";
-  ClearForDeal(g());
-  DealFromDeck(g(), DealDeck(5), 5);
+  DealFromDeck(g().session(), g().settings(), g().random(), DealDeck(5), 5);
   EXPECT_FALSE(status().contains(QStringLiteral("lösbar")));
 
   f.trigger("mnuloesbarkeit");
@@ -81,39 +80,38 @@ TEST_F(PlayerView, TheLineSaysWhetherTheGameCanStillBeWonWithoutHelpingIt) {
       << status().toStdString();
   EXPECT_FALSE(status().contains(QString::fromUtf8("nicht mehr lösbar")));
   f.window->flushSaves();
-  EXPECT_TRUE(
-      file(SecondFilePath(g().iniPath)).contains(QStringLiteral("Loesbarkeit_anzeigen=True")));
-  EXPECT_FALSE(file(g().iniPath).contains(QStringLiteral("Loesbarkeit")));
+  EXPECT_TRUE(file(SecondFilePath(g().settings().iniPath))
+                  .contains(QStringLiteral("Loesbarkeit_anzeigen=True")));
+  EXPECT_FALSE(file(g().settings().iniPath).contains(QStringLiteral("Loesbarkeit")));
 
   // A click on the stock in a game that is lost: the next answer says so.
   const Position p = LostClubs(true);
   ASSERT_TRUE(IsWhole(p));
-  SetPosition(g(), p);
-  const Statistics before = g().session.statistics();
+  SetPosition(g().session(), p);
+  const Statistics before = g().session().statistics();
   f.click(kStockCell);
-  ASSERT_EQ(g().session.position().wasteCount, 1);
+  ASSERT_EQ(g().session().position().wasteCount, 1);
   EXPECT_TRUE(QTest::qWaitFor(
       [&] { return status().contains(QString::fromUtf8("nicht mehr lösbar")); }, test::kPatienceMs))
       << status().toStdString();
-  EXPECT_FALSE(g().session.helped()) << "the search is no help";
+  EXPECT_FALSE(g().session().helped()) << "the search is no help";
   EXPECT_FALSE(status().contains(QStringLiteral("mit Hilfe")));
-  EXPECT_EQ(g().session.statistics().wonHelped, before.wonHelped);
+  EXPECT_EQ(g().session().statistics().wonHelped, before.wonHelped);
 
   // A game won with it on enters the list and the records.
-  AlmostWon(g(), 7);
-  g().playerName = "Gewinnerin";
+  AlmostWon(g().session(), 7);
+  g().settings().playerName = "Gewinnerin";
   f.dragOnto(RowStart[7], kFirstFoundation);
-  ASSERT_TRUE(g().session.isWon());
-  EXPECT_EQ(g().highscores[0].moves, g().session.position().moves);
-  EXPECT_EQ(g().session.statistics().wonHelped, 0);
-  EXPECT_EQ(g().session.statistics().fewestMoves, g().session.position().moves);
+  ASSERT_TRUE(g().session().isWon());
+  EXPECT_EQ(g().settings().highscores[0].moves, g().session().position().moves);
+  EXPECT_EQ(g().session().statistics().wonHelped, 0);
+  EXPECT_EQ(g().session().statistics().fewestMoves, g().session().position().moves);
   EXPECT_FALSE(f.window->winnableProbe().running()) << "nothing to search once won";
 
   // Off again: the line says nothing of it.
-  StopVictory(g());
+  g().victory().stop();
   f.trigger("mnuloesbarkeit");
-  ClearForDeal(g());
-  DealFromDeck(g(), DealDeck(5), 5);
+  DealFromDeck(g().session(), g().settings(), g().random(), DealDeck(5), 5);
   QTest::qWait(50);
   EXPECT_FALSE(status().contains(QStringLiteral("lösbar")));
   EXPECT_FALSE(status().contains(QStringLiteral("?")));
@@ -124,8 +122,7 @@ TEST_F(PlayerView, F11FillsTheScreenWithTheTable) {
   ASSERT_NE(full, nullptr);
   EXPECT_EQ(full->text(), QStringLiteral("&Vollbild"));
   EXPECT_EQ(full->shortcut(), QKeySequence(Qt::Key_F11));
-  ClearForDeal(g());
-  DealFromDeck(g(), DealDeck(5), 5);
+  DealFromDeck(g().session(), g().settings(), g().random(), DealDeck(5), 5);
   BoardWidget& board = *f.window->board();
   const QSize natural = board.cellArea(kStockCell).size();
   const QSize window = f.window->size();

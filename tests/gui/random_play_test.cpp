@@ -37,13 +37,13 @@ class WindowRandomPlay : public ::testing::Test {
     f.start();
     f.window->set(Switch::Sound, false);
     // A card refused or collected would glide; the check below wants the cards at rest.
-    ASSERT_FALSE(g().tableOptions.animations);
+    ASSERT_FALSE(g().tableOptions().animations);
     // The notice before the first help has its own test (player_help_test).
-    g().tableOptions.announceHelp = false;
+    g().tableOptions().announceHelp = false;
     f.window->board()->setFocus();
   }
-  Game& g() { return f.game(); }
-  const Position& pos() { return g().session.position(); }
+  MainWindow& g() { return f.w(); }
+  const Position& pos() { return g().session().position(); }
 
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(f.handle(), k, mods);
@@ -90,7 +90,7 @@ class WindowRandomPlay : public ::testing::Test {
     ++hints;
     const std::vector<int>& cells = f.window->board()->hint();
     if (cells.empty()) return;
-    EXPECT_TRUE(g().session.helped());
+    EXPECT_TRUE(g().session().helped());
     // The player follows it.
     if (cells.size() == 1) {
       f.click(kStockCell);
@@ -159,15 +159,16 @@ class WindowRandomPlay : public ::testing::Test {
   // beneath, and the undo and redo items enabled as the session can.
   std::string seen() {
     std::ostringstream problems;
-    if ((g().drag.mode == PointerMode::Holding)) problems << "a drag is still under way; ";
+    if ((g().view().pointer.mode == PointerMode::Holding))
+      problems << "a drag is still under way; ";
     if (f.window->board()->gliding()) problems << "a card glides without animations; ";
-    if (VictoryRunning(g())) return problems.str();
-    problems << CheckCardsAccountedFor(g());
+    if (g().victory().running()) return problems.str();
+    problems << CheckCardsAccountedFor(g().view(), g().session(), g().settings());
     std::vector<int> depth(kCellCount, -1);
-    const std::vector<int>& stacking = g().board.stacking;
+    const std::vector<int>& stacking = g().view().cells.stacking;
     for (std::size_t k = 0; k < stacking.size(); ++k) depth[stacking[k]] = static_cast<int>(k);
     for (int i = 0; i < kCellCount; ++i) {
-      const Cell& c = g().board[i];
+      const Cell& c = g().view().cells[i];
       if (c.visible && !(Point{c.left, c.top} == CellHome(i))) {
         problems << "cell " << i << " away from its place; ";
       }
@@ -175,10 +176,10 @@ class WindowRandomPlay : public ::testing::Test {
         problems << "cell " << i << " beneath the card it covers; ";
       }
     }
-    if (f.window->action("mnurueckgaengig")->isEnabled() != g().session.canUndo()) {
+    if (f.window->action("mnurueckgaengig")->isEnabled() != g().session().canUndo()) {
       problems << "undo item says " << f.window->action("mnurueckgaengig")->isEnabled() << "; ";
     }
-    if (f.window->action("mnuwiederholen")->isEnabled() != g().session.canRedo()) {
+    if (f.window->action("mnuwiederholen")->isEnabled() != g().session().canRedo()) {
       problems << "redo item says " << f.window->action("mnuwiederholen")->isEnabled() << "; ";
     }
     return problems.str();
@@ -197,7 +198,7 @@ TEST_F(WindowRandomPlay, ThePaintedCellsShowTheSessionAfterEveryAction) {
   std::map<std::string, int> moved;  // actions of each kind that changed the position
   for (int deal = 0; deal < kDeals; ++deal) {
     newDeal();
-    ASSERT_TRUE(g().session.hasGame());
+    ASSERT_TRUE(g().session().hasGame());
     ASSERT_EQ(seen(), "") << "after deal " << deal;
     for (int i = 0; i < kActionsPerDeal; ++i) {
       const Position before = pos();
@@ -225,8 +226,7 @@ TEST_F(WindowRandomPlay, ThePaintedCellsShowTheSessionAfterEveryAction) {
 
   // A deal won by mouse alone: the last move starts the victory, the next deal ends it.
   if (f.window->action("mnusammler")->isChecked()) f.trigger("mnusammler");
-  ClearForDeal(g());
-  DealFromDeck(g(), DealDeck(5), 5);
+  DealFromDeck(g().session(), g().settings(), g().random(), DealDeck(5), 5);
   const SolveResult line = Solve(pos(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
   ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
   for (const Move& m : line.moves) {
@@ -235,10 +235,10 @@ TEST_F(WindowRandomPlay, ThePaintedCellsShowTheSessionAfterEveryAction) {
     QApplication::processEvents();
     ASSERT_EQ(seen(), "") << "on the winning line at move " << pos().moves;
   }
-  EXPECT_TRUE(g().session.isWon());
-  EXPECT_TRUE(VictoryRunning(g()));
+  EXPECT_TRUE(g().session().isWon());
+  EXPECT_TRUE(g().victory().running());
   newDeal();
-  EXPECT_FALSE(VictoryRunning(g()));
+  EXPECT_FALSE(g().victory().running());
   EXPECT_EQ(seen(), "") << "after the victory";
   EXPECT_EQ(f.window->flushSaves(), std::vector<std::string>{});
 }

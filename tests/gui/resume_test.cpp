@@ -28,11 +28,11 @@ namespace {
 using namespace test;
 
 // What every cell holds and shows; a hidden cell shows nothing, whatever it last held.
-std::string Cells(const Game& g) {
+std::string Cells(MainWindow& g) {
   std::string s;
   for (int i = 0; i < kCellCount; ++i) {
-    const Cell& c = g.board[i];
-    const Position& p = g.session.position();
+    const Cell& c = g.view().cells[i];
+    const Position& p = g.session().position();
     s += std::to_string(i) + ":" + std::to_string(CellCard(p, i)) + "/" +
          std::to_string(CellOpen(p, i)) + "/" + std::to_string(CanPickUp(p, i)) + "/" +
          std::to_string(c.visible);
@@ -45,9 +45,9 @@ std::string Cells(const Game& g) {
   return s;
 }
 
-bool AnyCellShown(const Game& g) {
+bool AnyCellShown(MainWindow& g) {
   for (int i = 0; i < kCellCount; ++i) {
-    if (g.board[i].visible) return true;
+    if (g.view().cells[i].visible) return true;
   }
   return false;
 }
@@ -58,7 +58,7 @@ class Resume : public ::testing::Test {
     f.start();
     f.window->set(Switch::Sound, false);
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
     QTest::keyClick(f.window.get(), k, mods);
   }
@@ -90,12 +90,12 @@ TEST_F(Resume, TheItemsSitBeforeExit) {
 
 TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   key(Qt::Key_F2);
-  ASSERT_TRUE(IsWhole(g().session.position()));
+  ASSERT_TRUE(IsWhole(g().session().position()));
   EXPECT_FALSE(resume()->isEnabled()) << "the saved game is the one on the table";
   int drags = 0;
   for (int action = 0; action < 14; ++action) {
     f.clock.seconds += 7;
-    const MoveList legal = LegalMoves(g().session.position());
+    const MoveList legal = LegalMoves(g().session().position());
     const Move* card = std::find_if(legal.begin(), legal.end(),
                                     [](const Move& m) { return m.kind == MoveKind::Card; });
     if (card != legal.end() && action % 3 != 2) {
@@ -108,14 +108,14 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   key(Qt::Key_Z, Qt::ControlModifier);
   key(Qt::Key_Z, Qt::ControlModifier);
   ASSERT_GE(drags, 2);
-  ASSERT_TRUE(g().session.history().canRedo());
+  ASSERT_TRUE(g().session().history().canRedo());
   const std::string painted = Cells(g());
-  const Position pos = g().session.position();
-  const std::size_t steps = g().session.history().steps.size();
-  const std::size_t done = g().session.history().done;
-  const std::uint32_t number = g().session.dealNumber();
-  const std::int64_t elapsed = g().session.seconds();
-  const Position ahead = g().session.history().steps[done].after;
+  const Position pos = g().session().position();
+  const std::size_t steps = g().session().history().steps.size();
+  const std::size_t done = g().session().history().done;
+  const std::uint32_t number = g().session().dealNumber();
+  const std::int64_t elapsed = g().session().seconds();
+  const Position ahead = g().session().history().steps[done].after;
 
   restart();
   EXPECT_FALSE(AnyCellShown(g())) << "start-up still opens on the empty table";
@@ -123,18 +123,18 @@ TEST_F(Resume, F3BringsBackTheGameAsItWasWithItsHistory) {
   f.clock.seconds = 90000;
   key(Qt::Key_F3);
   EXPECT_EQ(Cells(g()), painted);
-  EXPECT_EQ(g().session.position(), pos);
-  EXPECT_EQ(g().session.history().steps.size(), steps);
-  EXPECT_EQ(g().session.history().done, done);
-  EXPECT_EQ(g().session.dealNumber(), number);
-  EXPECT_EQ(g().session.seconds(), elapsed) << "the game time goes on";
+  EXPECT_EQ(g().session().position(), pos);
+  EXPECT_EQ(g().session().history().steps.size(), steps);
+  EXPECT_EQ(g().session().history().done, done);
+  EXPECT_EQ(g().session().dealNumber(), number);
+  EXPECT_EQ(g().session().seconds(), elapsed) << "the game time goes on";
   EXPECT_FALSE(resume()->isEnabled());
   EXPECT_TRUE(f.window->action("mnurueckgaengig")->isEnabled());
   ASSERT_TRUE(f.window->action("mnuwiederholen")->isEnabled());
   key(Qt::Key_Y, Qt::ControlModifier);
-  EXPECT_TRUE(SameLayout(g().session.position(), ahead))
+  EXPECT_TRUE(SameLayout(g().session().position(), ahead))
       << "the redo made before the crash is there";
-  EXPECT_EQ(CellsDisagree(g()), "");
+  EXPECT_EQ(CellsDisagree(g().view(), g().session(), g().settings()), "");
 }
 
 TEST_F(Resume, ADamagedFileOffersNothing) {
@@ -149,9 +149,9 @@ TEST_F(Resume, ADamagedFileOffersNothing) {
 
 TEST_F(Resume, AWonGameIsNotOffered) {
   key(Qt::Key_F2);
-  AlmostWon(g(), 1);
+  AlmostWon(g().session(), 1);
   f.dragMove(Move::Card(RowPlace(1), FoundationPlace(0)));
-  ASSERT_TRUE(IsWon(g().session.position()));
+  ASSERT_TRUE(IsWon(g().session().position()));
   restart();
   EXPECT_FALSE(resume()->isEnabled());
 }
@@ -170,7 +170,7 @@ void WithDealDialog(GuiFixture& f, const std::function<void(DealNumberDialog*)>&
 
 TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
   key(Qt::Key_F2);
-  const std::uint32_t first = g().session.dealNumber();
+  const std::uint32_t first = g().session().dealNumber();
   WithDealDialog(f, [&](DealNumberDialog* d) {
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Spiel Nr."));
     EXPECT_EQ(d->numberLabel->text(), QStringLiteral("Spielnummer (1 bis 4294967295):"));
@@ -191,10 +191,10 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
     EXPECT_EQ(d->numberEdit->text(), QStringLiteral("4294967295")) << "no letters";
     QTest::mouseClick(d->okButton, Qt::LeftButton);
   });
-  EXPECT_EQ(g().session.dealNumber(), kLastDealNumber);
-  EXPECT_TRUE(SameLayout(g().session.position(), DealPosition(DealDeck(kLastDealNumber))));
+  EXPECT_EQ(g().session().dealNumber(), kLastDealNumber);
+  EXPECT_TRUE(SameLayout(g().session().position(), DealPosition(DealDeck(kLastDealNumber))));
   f.window->flushSaves();
-  const auto saved = ReadSavedGame(SecondFilePath(g().iniPath));
+  const auto saved = ReadSavedGame(SecondFilePath(g().settings().iniPath));
   ASSERT_TRUE(saved);
   EXPECT_EQ(saved->dealNumber, kLastDealNumber) << "the number is kept with the saved game";
 }
@@ -202,20 +202,20 @@ TEST_F(Resume, SpielNrDealsAnyNumberAgain) {
 TEST_F(Resume, SpielNrStopsTheVictoryAndCancelDealsNothing) {
   key(Qt::Key_F2);
   f.click(kStockCell);
-  const Position before = g().session.position();
-  StartVictory(g());
-  ASSERT_TRUE(VictoryRunning(g()));
+  const Position before = g().session().position();
+  g().victory().start();
+  ASSERT_TRUE(g().victory().running());
   WithDealDialog(f, [&](DealNumberDialog* d) {
-    EXPECT_FALSE(VictoryRunning(g())) << "stopped before the dialog opens";
+    EXPECT_FALSE(g().victory().running()) << "stopped before the dialog opens";
     QTest::mouseClick(d->cancelButton, Qt::LeftButton);
   });
-  EXPECT_EQ(g().session.position(), before);
+  EXPECT_EQ(g().session().position(), before);
 }
 
 // A number longer than ten digits is out of range like any other, not cut to its first ten.
 TEST_F(Resume, SpielNrRefusesANumberTooLongInsteadOfCuttingIt) {
   key(Qt::Key_F2);
-  const std::uint32_t first = g().session.dealNumber();
+  const std::uint32_t first = g().session().dealNumber();
   WithDealDialog(f, [&](DealNumberDialog* d) {
     d->numberEdit->clear();
     QTest::keyClicks(d->numberEdit, QStringLiteral("12345678901234567890"));
@@ -226,8 +226,8 @@ TEST_F(Resume, SpielNrRefusesANumberTooLongInsteadOfCuttingIt) {
     QTest::keyClick(d->numberEdit, Qt::Key_Return);
     EXPECT_TRUE(d->isVisible()) << "Return took the number";
   });
-  EXPECT_EQ(g().session.dealNumber(), first);
-  EXPECT_NE(g().session.dealNumber(), 1234567890u);
+  EXPECT_EQ(g().session().dealNumber(), first);
+  EXPECT_NE(g().session().dealNumber(), 1234567890u);
 }
 
 TEST(DealNumberText, OnlyDigitsFromOneToTheLast) {
@@ -273,10 +273,10 @@ TEST_F(SaveFaults, AFailedGameSaveIsToldOnceTriedAgainAndTheLatestGameComesBack)
   SetFileFault({});
   f.click(kStockCell);
   EXPECT_TRUE(f.window->flushSaves().empty());
-  const Position latest = g().session.position();
+  const Position latest = g().session().position();
   restart();
   key(Qt::Key_F3);
-  EXPECT_EQ(g().session.position(), latest);
+  EXPECT_EQ(g().session().position(), latest);
 }
 
 // The game time since the last action is saved when the program ends.
@@ -284,7 +284,7 @@ TEST_F(SaveFaults, ClosingSavesTheGameTimeUpToNow) {
   key(Qt::Key_F2);
   f.click(kStockCell);
   f.clock.seconds += 12;
-  const std::string second = SecondFilePath(g().iniPath);
+  const std::string second = SecondFilePath(g().settings().iniPath);
   f.window->close();
   const auto saved = ReadSavedGame(second);
   ASSERT_TRUE(saved);

@@ -39,13 +39,13 @@ class PaintAudit : public QObject {
 
  private:
   void check() {
-    const Game& g = w_.game();
-    const Position& p = g.session.position();
+    MainWindow& g = w_;
+    const Position& p = g.session().position();
     // Before a deal and after a win the file holds no game to compare.
     if (!IsWhole(p) || IsWon(p)) return;
     ++checked;
-    auto onFile = ReadSavedGame(SecondFilePath(g.iniPath));
-    SavedGame shown = SavedGameOf(g);
+    auto onFile = ReadSavedGame(SecondFilePath(g.settings().iniPath));
+    SavedGame shown = SavedGameOf(g.session(), g.settings().cardBack);
     shown.seconds = 0;
     if (onFile) onFile->seconds = 0;
     if (!onFile || *onFile != shown) unsaved.push_back(step);
@@ -65,9 +65,9 @@ class SavePainted : public ::testing::Test {
   void paint(PaintAudit& audit, const std::string& name, Step step) {
     audit.step = name;
     const int before = audit.checked;
-    const SessionState was = f.game().session.state();
+    const SessionState was = f.w().session().state();
     step();
-    EXPECT_NE(f.game().session.state(), was) << name << " changed nothing";
+    EXPECT_NE(f.w().session().state(), was) << name << " changed nothing";
     f.window->board()->update();
     ASSERT_TRUE(QTest::qWaitFor([&] { return audit.checked > before; }, kPatienceMs))
         << name << ": the board never painted";

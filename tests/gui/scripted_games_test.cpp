@@ -42,18 +42,17 @@ DeckCards MakeDeck(const std::map<int, std::vector<CardId>>& rows,
 
 class ScriptedGame : public ::testing::Test {
  protected:
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   // A new game as F2 starts it, from a chosen deck instead of a deal number's.
   void deal(const DeckCards& deck) {
     f.start();
     f.window->set(Switch::Sound, false);
-    ClearForDeal(g());
-    DealFromDeck(g(), deck, 0);
+    DealFromDeck(g().session(), g().settings(), g().random(), deck, 0);
   }
   // Drags a cell with real mouse events so that it comes to rest on another cell's place.
   void dragOnto(int from, int target) {
-    const Cell& t = g().board[target];
-    const Cell& s = g().board[from];
+    const Cell& t = g().view().cells[target];
+    const Cell& s = g().view().cells[from];
     const QPoint grab = f.cellPoint(from);
     const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
     QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
@@ -63,7 +62,7 @@ class ScriptedGame : public ::testing::Test {
   // The foundation the card fits on, -1 for none.
   int foundationFor(CardId card) {
     for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-      if (FitsOnFoundation(Cards(), card, CellCard(g().session.position(), fd))) return fd;
+      if (FitsOnFoundation(Cards(), card, CellCard(g().session().position(), fd))) return fd;
     }
     return -1;
   }
@@ -94,27 +93,27 @@ DeckCards AcesInRowZero() {
 TEST_F(ScriptedGame, AnEmptiedRowStartTakesACardAgainAfterTheVictoryIsStopped) {
   deal(AcesInRowZero());
   dragOnto(1, kFirstFoundation);
-  ASSERT_EQ(CellCard(g().session.position(), kFirstFoundation), Card(1, kDiamonds));
+  ASSERT_EQ(CellCard(g().session().position(), kFirstFoundation), Card(1, kDiamonds));
   dragOnto(0, kFirstFoundation + 1);
-  ASSERT_EQ(CellCard(g().session.position(), kFirstFoundation + 1), Card(1, kClubs));
-  ASSERT_TRUE(g().board[0].visible);
-  ASSERT_EQ(g().board[0].picture.number, kEmptyCellMarker);
+  ASSERT_EQ(CellCard(g().session().position(), kFirstFoundation + 1), Card(1, kClubs));
+  ASSERT_TRUE(g().view().cells[0].visible);
+  ASSERT_EQ(g().view().cells[0].picture.number, kEmptyCellMarker);
   f.click(kStockCell);
   std::vector<bool> shown;
-  for (const Cell& c : g().board.cells) shown.push_back(c.visible);
+  for (const Cell& c : g().view().cells.cells) shown.push_back(c.visible);
 
   rightClick(kStockCell);
   ASSERT_TRUE(f.window->bounceTimer.isActive());
   f.trigger("mnusound");
   f.trigger("mnusound");
   EXPECT_FALSE(f.window->bounceTimer.isActive());
-  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].visible, shown[i]) << i;
+  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().view().cells[i].visible, shown[i]) << i;
 
-  const CardId waste = CellCard(g().session.position(), kWasteTopCell);
+  const CardId waste = CellCard(g().session().position(), kWasteTopCell);
   dragOnto(kWasteTopCell, 0);
-  EXPECT_EQ(CellCard(g().session.position(), 0), waste);
-  EXPECT_EQ(g().session.position().wasteCount, 0);
-  EXPECT_EQ(g().session.position().moves, 3);
+  EXPECT_EQ(CellCard(g().session().position(), 0), waste);
+  EXPECT_EQ(g().session().position().wasteCount, 0);
+  EXPECT_EQ(g().session().position().moves, 3);
 }
 
 // Rows: kings at the bottom, then queens, jacks and the red-black tens on top, so every row
@@ -155,10 +154,10 @@ DeckCards StraightWin() {
 
 TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrated) {
   deal(StraightWin());
-  g().playerName = "Sammlerin";
+  g().settings().playerName = "Sammlerin";
   for (int k = 0; k < 76; ++k) {
     f.click(kStockCell);
-    const int target = foundationFor(CellCard(g().session.position(), kWasteTopCell));
+    const int target = foundationFor(CellCard(g().session().position(), kWasteTopCell));
     ASSERT_GE(target, 0) << "stock card " << k;
     dragOnto(kWasteTopCell, target);
   }
@@ -166,24 +165,24 @@ TEST_F(ScriptedGame, AWinFinishedBySwitchingOnTheCollectorIsRecordedAndCelebrate
   for (int left = 27; left > 0; --left) {
     int from = -1;
     for (int i = 0; i < 104 && from < 0; ++i) {
-      if (CanPickUp(g().session.position(), i) &&
-          foundationFor(CellCard(g().session.position(), i)) >= 0)
+      if (CanPickUp(g().session().position(), i) &&
+          foundationFor(CellCard(g().session().position(), i)) >= 0)
         from = i;
     }
     ASSERT_GE(from, 0) << left << " row cards left";
-    dragOnto(from, foundationFor(CellCard(g().session.position(), from)));
+    dragOnto(from, foundationFor(CellCard(g().session().position(), from)));
   }
-  ASSERT_EQ(g().session.position().moves, 103);
+  ASSERT_EQ(g().session().position().moves, 103);
   ASSERT_FALSE(f.window->bounceTimer.isActive());
-  ASSERT_EQ(g().highscores[0].moves, 999);
+  ASSERT_EQ(g().settings().highscores[0].moves, 999);
 
   f.trigger("mnusammler");
   for (int fd = kFirstFoundation; fd <= kLastFoundation; ++fd) {
-    EXPECT_EQ(Cards()[CellCard(g().session.position(), fd)].rank, 13) << fd;
+    EXPECT_EQ(Cards()[CellCard(g().session().position(), fd)].rank, 13) << fd;
   }
-  EXPECT_EQ(g().highscores[0].name, "Sammlerin           ");
-  EXPECT_EQ(g().highscores[0].moves, 104);
-  EXPECT_EQ(g().highscores[1].moves, 999);
+  EXPECT_EQ(g().settings().highscores[0].name, "Sammlerin           ");
+  EXPECT_EQ(g().settings().highscores[0].moves, 104);
+  EXPECT_EQ(g().settings().highscores[1].moves, 999);
   EXPECT_TRUE(f.window->bounceTimer.isActive());
   EXPECT_TRUE(f.window->nextCardTimer.isActive());
 }
@@ -192,7 +191,7 @@ TEST_F(ScriptedGame, TheBackChoosersOkStopsARunningVictory) {
   deal(AcesInRowZero());
   f.click(kStockCell);
   std::vector<bool> shown;
-  for (const Cell& c : g().board.cells) shown.push_back(c.visible);
+  for (const Cell& c : g().view().cells.cells) shown.push_back(c.visible);
   f.trigger("mnurückseite");
   auto* backs = f.window->findChild<BackChooser*>();
   ASSERT_NE(backs, nullptr);
@@ -200,10 +199,10 @@ TEST_F(ScriptedGame, TheBackChoosersOkStopsARunningVictory) {
   ASSERT_TRUE(f.window->bounceTimer.isActive());
   backs->findChild<QRadioButton*>("Option1_3")->setChecked(true);
   QTest::mouseClick(backs->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
-  EXPECT_EQ(g().cardBack, kFirstBack + 3);
+  EXPECT_EQ(g().settings().cardBack, kFirstBack + 3);
   EXPECT_FALSE(f.window->bounceTimer.isActive());
   EXPECT_FALSE(f.window->nextCardTimer.isActive());
-  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().board[i].visible, shown[i]) << i;
+  for (int i = 0; i < kCellCount; ++i) EXPECT_EQ(g().view().cells[i].visible, shown[i]) << i;
 }
 
 }  // namespace

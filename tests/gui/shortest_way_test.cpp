@@ -49,7 +49,7 @@ class ShortestWayLine : public ::testing::Test {
     f.start();
     f.window->set(Switch::Sound, false);
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   BoardWidget& board() { return *f.window->board(); }
   void dealNumber(std::uint32_t number) {
     ModalAnswer answer([number](QWidget* w) {
@@ -60,17 +60,17 @@ class ShortestWayLine : public ::testing::Test {
     });
     f.trigger("mnuspielnr");
     ASSERT_EQ(answer.answered(), 1);
-    ASSERT_EQ(g().session.dealNumber(), number);
+    ASSERT_EQ(g().session().dealNumber(), number);
   }
   // A solution from the deal's start played by mouse: a click on the stock, or a card dragged.
   void play(SolveGoal goal) {
-    const SolveResult line = Solve(g().session.position(), goal, SolveBudget{0, 2000000});
+    const SolveResult line = Solve(g().session().position(), goal, SolveBudget{0, 2000000});
     ASSERT_EQ(line.verdict, SolveVerdict::Winnable);
     for (const Move& m : line.moves) {
       m.kind == MoveKind::Card ? f.dragMove(m) : f.click(kStockCell);
     }
-    ASSERT_TRUE(g().session.isWon());
-    ASSERT_EQ(g().session.position().moves, line.cardMoves);
+    ASSERT_TRUE(g().session().isWon());
+    ASSERT_EQ(g().session().position().moves, line.cardMoves);
   }
   QString shownLine() { return board().statusLayout().text.replace('\n', ' '); }
   // The won game's words once the deal's shortest way is in.
@@ -99,7 +99,7 @@ TEST_F(ShortestWayLine, AWonNumberedDealSaysHowCloseItCameAndTheStatisticsKeepIt
   dealNumber(deal);
   f.clock.seconds += 273;
   play(SolveGoal::AnySolution);
-  const int moves = g().session.position().moves;
+  const int moves = g().session().position().moves;
   ASSERT_GT(moves, fewest) << "pick a deal whose first solution is not the shortest";
   // The list, opened from the menu, ends the victory and marks the entry the win made.
   f.trigger("mnuhighscore");
@@ -129,7 +129,7 @@ TEST_F(ShortestWayLine, AWonNumberedDealSaysHowCloseItCameAndTheStatisticsKeepIt
   EXPECT_FALSE(board().statusText().contains(QStringLiteral("Gewonnen")))
       << "a new game has not been won";
   play(SolveGoal::FewestMoves);
-  ASSERT_EQ(g().session.position().moves, fewest);
+  ASSERT_EQ(g().session().position().moves, fewest);
   f.trigger("mnuhighscore");
   scores = f.window->findChild<HighscoreWindow*>();
   ASSERT_NE(scores, nullptr);
@@ -149,23 +149,23 @@ TEST_F(ShortestWayLine, AWonNumberedDealSaysHowCloseItCameAndTheStatisticsKeepIt
 
   // In the second file; Morva.ini keeps its 18 keys.
   f.window->flushSaves();
-  QFile second(QString::fromStdString(SecondFilePath(g().iniPath)));
+  QFile second(QString::fromStdString(SecondFilePath(g().settings().iniPath)));
   ASSERT_TRUE(second.open(QIODevice::ReadOnly));
   const QString kept = QString::fromUtf8(second.readAll());
   EXPECT_TRUE(kept.contains(QStringLiteral("Kuerzester_Weg_bekannt=2\n"))) << kept.toStdString();
   EXPECT_TRUE(kept.contains(QStringLiteral("Zuege_ueber_kuerzestem_Weg=%1\n").arg(moves - fewest)));
   EXPECT_TRUE(kept.contains(QStringLiteral("Im_kuerzesten_Weg=1\n")));
-  QFile first(QString::fromStdString(g().iniPath));
+  QFile first(QString::fromStdString(g().settings().iniPath));
   ASSERT_TRUE(first.open(QIODevice::ReadOnly));
   const QString settings = QString::fromUtf8(first.readAll());
   EXPECT_EQ(settings.count('='), 18) << settings.toStdString();
 }
 
 TEST_F(ShortestWayLine, AWinWithHelpIsToldButCountsNothing) {
-  g().tableOptions.announceHelp = false;
+  g().tableOptions().announceHelp = false;
   dealNumber(2);
   f.trigger("mnutipp");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return g().session.helped(); }, 20000));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return g().session().helped(); }, 20000));
   play(SolveGoal::AnySolution);
   f.trigger("mnusound");  // ends the victory
   f.trigger("mnusound");

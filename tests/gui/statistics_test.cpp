@@ -26,14 +26,14 @@ class Stats : public ::testing::Test {
     f.start();
     f.dealInOrder();
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   void dragOnto(int from, int target) { f.dragOnto(from, target); }
   void win(bool helped) {
-    DealInOrder(g());
-    AlmostWon(g(), 7);
-    if (helped) g().session.markHelped();
+    DealInOrder(g().session(), g().settings(), g().random());
+    AlmostWon(g().session(), 7);
+    if (helped) g().session().markHelped();
     dragOnto(91, 104);
-    ASSERT_TRUE(g().session.isWon());
+    ASSERT_TRUE(g().session().isWon());
     f.trigger("mnusound");  // stops the victory
     f.trigger("mnusound");
   }
@@ -45,22 +45,23 @@ class Stats : public ::testing::Test {
 };
 
 TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
-  DealInOrder(g());
-  EXPECT_EQ(g().session.statistics().played, 0) << "a deal alone is not a game played";
+  DealInOrder(g().session(), g().settings(), g().random());
+  EXPECT_EQ(g().session().statistics().played, 0) << "a deal alone is not a game played";
   f.click(kStockCell);
-  EXPECT_EQ(g().session.statistics().played, 1);
+  EXPECT_EQ(g().session().statistics().played, 1);
   f.click(kStockCell);
-  EXPECT_EQ(g().session.statistics().played, 1) << "counted once";
-  DealInOrder(g());  // over the unfinished game: lost
-  EXPECT_EQ(g().session.statistics().streak, -1);
-  EXPECT_EQ(g().session.statistics().longestLosses, 1);
-  DealInOrder(g());  // nothing moved in that one: not played, not lost
-  EXPECT_EQ(g().session.statistics().played, 1);
-  EXPECT_EQ(g().session.statistics().streak, -1);
+  EXPECT_EQ(g().session().statistics().played, 1) << "counted once";
+  DealInOrder(g().session(), g().settings(), g().random());  // over the unfinished game: lost
+  EXPECT_EQ(g().session().statistics().streak, -1);
+  EXPECT_EQ(g().session().statistics().longestLosses, 1);
+  DealInOrder(g().session(), g().settings(),
+              g().random());  // nothing moved in that one: not played, not lost
+  EXPECT_EQ(g().session().statistics().played, 1);
+  EXPECT_EQ(g().session().statistics().streak, -1);
 
   win(false);
   win(true);
-  const Statistics& s = g().session.statistics();
+  const Statistics& s = g().session().statistics();
   EXPECT_EQ(s.played, 3);
   EXPECT_EQ(s.won, 2);
   EXPECT_EQ(s.wonHelped, 1);
@@ -68,11 +69,11 @@ TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   EXPECT_EQ(s.streak, 1);
   EXPECT_EQ(s.longestWins, 1);
   EXPECT_EQ(s.fewestMoves, 1);
-  EXPECT_EQ(g().highscores[1].moves, 999) << "the helped win makes no entry";
+  EXPECT_EQ(g().settings().highscores[1].moves, 999) << "the helped win makes no entry";
 
   // The figures survive a restart: they are in the second file, not in Morva.ini.
   const Statistics kept = s;
-  const std::string ini = g().iniPath;
+  const std::string ini = g().settings().iniPath;
   f.window->flushSaves();
   EXPECT_EQ(Slurp(ini).find("Gewonnen"), std::string::npos);
   EXPECT_EQ(LoadStatistics(SecondFilePath(ini)), kept);
@@ -95,7 +96,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
     w->findChild<QPushButton*>("cmdReset")->click();
     EXPECT_EQ(cancel.answered(), 1);
   }
-  EXPECT_EQ(g().session.statistics().won, 1);
+  EXPECT_EQ(g().session().statistics().won, 1);
   {
     ModalAnswer confirm([](QWidget* box) {
       for (auto* b : box->findChildren<QPushButton*>())
@@ -104,10 +105,10 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
     w->findChild<QPushButton*>("cmdReset")->click();
     EXPECT_EQ(confirm.answered(), 1);
   }
-  EXPECT_EQ(g().session.statistics(), Statistics{});
+  EXPECT_EQ(g().session().statistics(), Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
   f.window->flushSaves();
-  EXPECT_EQ(LoadStatistics(SecondFilePath(g().iniPath)), Statistics{});
+  EXPECT_EQ(LoadStatistics(SecondFilePath(g().settings().iniPath)), Statistics{});
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w, test::kPatienceMs));
   QTest::keyClick(w, Qt::Key_Escape);
@@ -130,11 +131,11 @@ TEST_F(Stats, NoGamePlayedShowsNoShareAndTheResetQuestionDefaultsToCancel) {
     EXPECT_EQ(enter.answered(), 1);
   }
   EXPECT_EQ(defaultButton, QStringLiteral("Abbrechen"));
-  EXPECT_EQ(g().session.statistics().won, 1);
+  EXPECT_EQ(g().session().statistics().won, 1);
   w->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  g().session.restoreStatistics(Statistics{});
+  g().session().restoreStatistics(Statistics{});
   w = open();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->text().contains(QString::fromUtf8("Anteil gewonnen: –\n")))
@@ -161,7 +162,7 @@ TEST_F(Stats, ReturnClosesTheWindowWithItsDefaultButton) {
   QTest::keyClick(w->windowHandle(), Qt::Key_Return);
   EXPECT_EQ(question.answered(), 0) << "Return asked to reset the statistics";
   EXPECT_TRUE(!w || !w->isVisible());
-  EXPECT_EQ(g().session.statistics().won, 1);
+  EXPECT_EQ(g().session().statistics().won, 1);
 }
 
 // A record that no own win has set yet shows a dash, as the streak does, also after wins with

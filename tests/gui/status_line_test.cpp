@@ -97,7 +97,7 @@ TEST_F(StatusLegibility, StaysLegibleWhenTheTableIsScaledDown) {
 // and a half minutes: at every size the table takes, the line keeps the moves, the time, "mit
 // Hilfe" and the number whole, legible, within the table and beside the cards.
 TEST_F(StatusLegibility, KeepsTheGamesValuesWholeWhileAHintStands) {
-  f.game().tableOptions.announceHelp = false;
+  f.w().tableOptions().announceHelp = false;
   ModalAnswer number([](QWidget* w) {
     auto* d = qobject_cast<DealNumberDialog*>(w);
     ASSERT_NE(d, nullptr);
@@ -136,7 +136,7 @@ TEST_F(StatusLegibility, KeepsTheGamesValuesWholeWhileAHintStands) {
     const TableScale& scale = board.scale();
     EXPECT_TRUE(scale.device(0, 0, kTableWidth, kTableHeight).contains(line.rect));
     for (int cell = 0; cell < kCellCount; ++cell) {
-      if (!f.game().board[cell].visible) continue;
+      if (!f.w().view().cells[cell].visible) continue;
       EXPECT_FALSE(board.cellDeviceRect(cell).intersects(line.rect)) << "cell " << cell;
     }
   }

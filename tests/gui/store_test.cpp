@@ -140,11 +140,12 @@ TEST(SettingsPlace, BesideTheProgramOrInTheUsersConfigurationFolder) {
     }
     ASSERT_NE(s->window, nullptr) << s->boxes.join("; ").toStdString();
     const QString folder = where == "program" ? program.path() : config;
-    const Game& g = s->window->game();
-    EXPECT_EQ(QString::fromStdString(g.iniPath), folder + "/Morva.ini");
-    EXPECT_EQ(QString::fromStdString(g.appDir), program.path() + "/") << "sounds and help";
+    MainWindow& g = *s->window;
+    EXPECT_EQ(QString::fromStdString(g.settings().iniPath), folder + "/Morva.ini");
+    EXPECT_EQ(QString::fromStdString(g.settings().appDir), program.path() + "/")
+        << "sounds and help";
     EXPECT_TRUE(QFile::exists(folder + "/Morva.ini"));
-    EXPECT_EQ(ReadIni(g, kSection, "Spielername").value_or(""),
+    EXPECT_EQ(ReadIni(g.settings(), kSection, "Spielername").value_or(""),
               c.holdsIni ? "Vorhanden" : "Spieler 1");
     if (where == "config") {
       EXPECT_EQ(Listing(program.path()), before);
@@ -333,17 +334,17 @@ TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
     SCOPED_TRACE(c.name);
     GuiFixture f;
     f.start();
-    ASSERT_NE(ReadIni(f.game(), kSection, c.key).value_or(""), c.value);
+    ASSERT_NE(ReadIni(f.w().settings(), kSection, c.key).value_or(""), c.value);
     c.make(f);
     f.window->flushSaves();
-    EXPECT_EQ(ReadIni(f.game(), kSection, c.key).value_or(""), c.value);
+    EXPECT_EQ(ReadIni(f.w().settings(), kSection, c.key).value_or(""), c.value);
   }
 }
 
 TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   GuiFixture f;
   f.start();
-  chmod(f.game().iniPath.c_str(), 0444);
+  chmod(f.w().settings().iniPath.c_str(), 0444);
   QStringList seen;
   ModalAnswer answer([&](QWidget* w) {
     auto* box = qobject_cast<QMessageBox*>(w);
@@ -358,7 +359,7 @@ TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   EXPECT_TRUE(seen[0].startsWith("SaveFailed|Die Einstellungsdatei")) << seen[0].toStdString();
   EXPECT_TRUE(seen[0].contains("schreibgeschützt")) << seen[0].toStdString();
   f.trigger("mnuneuesspiel");
-  EXPECT_EQ(f.game().session.position().stockCount, 76) << "the deal went on";
+  EXPECT_EQ(f.w().session().position().stockCount, 76) << "the deal went on";
   ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, test::kPatienceMs));
   EXPECT_TRUE(f.window->isVisible());
 }
@@ -368,10 +369,10 @@ TEST(SaveAtExit, AFailedSaveAsksAndTheProgramEndsOnlyAfterAnAnswer) {
     SCOPED_TRACE(retry ? "Wiederholen" : "Verwerfen");
     GuiFixture f;
     f.start();
-    const std::string ini = f.game().iniPath;
+    const std::string ini = f.w().settings().iniPath;
     chmod(ini.c_str(), 0444);
     const std::string before = Slurp(ini);
-    f.game().playerName = "Nicht verlieren";
+    f.w().settings().playerName = "Nicht verlieren";
     QStringList seen;
     bool visibleWhileAsked = false;
     ModalAnswer answer([&](QWidget* w) {
@@ -390,7 +391,7 @@ TEST(SaveAtExit, AFailedSaveAsksAndTheProgramEndsOnlyAfterAnAnswer) {
     EXPECT_EQ(seen, QStringList(2, "SaveAtExitFailed|Wiederholen,Verwerfen"));
     EXPECT_TRUE(visibleWhileAsked);
     EXPECT_FALSE(f.window->isVisible());
-    EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername").value_or(""),
+    EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Spielername").value_or(""),
               retry ? "Nicht verlieren" : "Spieler 1");
     if (!retry) {
       EXPECT_EQ(Slurp(ini), before);
@@ -433,7 +434,7 @@ TEST(SaveFolder, ASaveNeverGoesIntoAFolderWhoseLockItDoesNotHold) {
     seen << box->objectName() + QLatin1Char('|') + box->text();
     box->accept();
   });
-  f.game().playerName = "Erste Kopie";
+  f.w().settings().playerName = "Erste Kopie";
   f.trigger("mnusound");
   f.trigger("mnuneuesspiel");
   EXPECT_FALSE(f.window->flushSaves().empty());
@@ -449,7 +450,7 @@ TEST(SaveFolder, ASaveNeverGoesIntoAFolderWhoseLockItDoesNotHold) {
             0);
   f.trigger("mnuneuesspiel");
   EXPECT_TRUE(f.window->flushSaves().empty());
-  EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername"), "Erste Kopie");
+  EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Spielername"), "Erste Kopie");
 }
 
 TEST(SaveFolder, AHugeSettingsFileIsNotReadAndItsFirstSaveKeepsItAside) {
@@ -465,15 +466,15 @@ TEST(SaveFolder, AHugeSettingsFileIsNotReadAndItsFirstSaveKeepsItAside) {
   EXPECT_TRUE(told.contains("zu groß")) << told.toStdString();
   EXPECT_TRUE(told.contains("Morva.ini.zu-gross")) << told.toStdString();
   // Not read: the values are a first start's.
-  EXPECT_EQ(f.game().playerName, "Spieler 1");
-  EXPECT_TRUE(f.game().switches.on(Switch::Sound));
+  EXPECT_EQ(f.w().settings().playerName, "Spieler 1");
+  EXPECT_TRUE(f.w().settings().switches.on(Switch::Sound));
   EXPECT_EQ(Slurp(ini.toStdString()), huge.toStdString()) << "changed before its first save";
   f.trigger("mnusound");
   ASSERT_TRUE(f.window->flushSaves().empty());
   EXPECT_EQ(Slurp((ini + ".zu-gross").toStdString()), huge.toStdString());
   EXPECT_LT(QFileInfo(ini).size(), 2048);
-  EXPECT_EQ(ReadIni(f.game(), kSection, "Sound"), "False");
-  EXPECT_EQ(ReadIni(f.game(), kSection, "Spielername"), "Spieler 1");
+  EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Sound"), "False");
+  EXPECT_EQ(ReadIni(f.w().settings(), kSection, "Spielername"), "Spieler 1");
 }
 
 TEST(SaveFolder, RefusedValuesAreKeptAsideWholeAndToldOnce) {
@@ -501,7 +502,7 @@ TEST(SaveFolder, RefusedValuesAreKeptAsideWholeAndToldOnce) {
   f.dealInOrder();
   ASSERT_TRUE(f.window->flushSaves().empty());
   EXPECT_NE(Slurp(ini.toStdString()), settings.toStdString());
-  EXPECT_EQ(f.game().highscores[2].moves, 88);
+  EXPECT_EQ(f.w().settings().highscores[2].moves, 88);
   // Told once: the next start finds the values the last one wrote.
   f.window->close();
   f.window.reset();

@@ -131,8 +131,8 @@ TEST_F(ScaledTable, TheBoardIsTheLargestThatFitsAndCentred) {
 TEST_F(ScaledTable, DragsAndDropTargetsFollowTheScale) {
   resizeBoard({1870 + 200, 1164});
   // Grab the 7 of hearts (80) where it is drawn and drop it onto the 8 of clubs (68).
-  const Cell& from = f.game().board[80];
-  const Cell& onto = f.game().board[68];
+  const Cell& from = f.w().view().cells[80];
+  const Cell& onto = f.w().view().cells[68];
   const QPoint grab = windowPoint(from.left + 300, from.top + 300);
   QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
   f.moveTo(grab + QPoint(-100, 40));
@@ -142,8 +142,8 @@ TEST_F(ScaledTable, DragsAndDropTargetsFollowTheScale) {
   const QPoint drop = windowPoint(onto.left + 300, onto.top + 300);
   f.moveTo(drop);
   f.release(drop);
-  EXPECT_EQ(CellCard(f.game().session.position(), 69), Card(7, kHearts));
-  EXPECT_EQ(f.game().session.position().moves, 1);
+  EXPECT_EQ(CellCard(f.w().session().position(), 69), Card(7, kHearts));
+  EXPECT_EQ(f.w().session().position().moves, 1);
   // The margins beside the board hold no cell.
   EXPECT_EQ(f.window->board()->cellAt(QPointF(50, 500)), -1);
 }
@@ -167,16 +167,17 @@ TEST(StatusLine, ShowsMovesTimeAndStockFromTheFirstDealOn) {
   f.dealInOrder();
   EXPECT_TRUE(board.statusLineShown());
   f.clock.seconds = 5000 + 185;
-  EditPosition(f.game(), [&](Position& p) { p.moves = 12; });
-  EXPECT_EQ(StatusText(f.game()), QString::fromUtf8("Züge: 12   Zeit: 3:05   Stapel: 76"));
+  EditPosition(f.w().session(), [&](Position& p) { p.moves = 12; });
+  EXPECT_EQ(StatusText(f.w().session()), QString::fromUtf8("Züge: 12   Zeit: 3:05   Stapel: 76"));
   f.clock.seconds = 5000 + 3 * 3600 + 7;
-  EXPECT_EQ(StatusText(f.game()), QString::fromUtf8("Züge: 12   Zeit: 3:00:07   Stapel: 76"));
+  EXPECT_EQ(StatusText(f.w().session()),
+            QString::fromUtf8("Züge: 12   Zeit: 3:00:07   Stapel: 76"));
   f.click(kStockCell);
-  EXPECT_TRUE(StatusText(f.game()).endsWith(QStringLiteral("Stapel: 75")));
+  EXPECT_TRUE(StatusText(f.w().session()).endsWith(QStringLiteral("Stapel: 75")));
   // A deal from a number shows it last.
-  NewGame(f.game(), 123456);
+  NewGame(f.w().session(), f.w().settings(), f.w().random(), 123456);
   f.clock.seconds = 5000 + 185;
-  EXPECT_EQ(StatusText(f.game()),
+  EXPECT_EQ(StatusText(f.w().session()),
             QString::fromUtf8("Züge: 0   Zeit: 0:00   Stapel: 76   Spiel Nr. 123456"));
   f.trigger("mnustatuszeile");
   EXPECT_FALSE(board.statusLineShown());
@@ -202,10 +203,10 @@ TEST(StatusLine, ItsClockTicksOnlyWhileAGamesTimeRunsOnTheLine) {
   EXPECT_FALSE(board.statusClockTicking());
   f.trigger("mnustatuszeile");
   EXPECT_TRUE(board.statusClockTicking());
-  AlmostWon(f.game(), 7);
+  AlmostWon(f.w().session(), 7);
   f.window->set(Switch::Collector, true);
   f.click(kStockCell);  // the collector's run puts the last king away
-  ASSERT_TRUE(IsWon(f.game().session.position()));
+  ASSERT_TRUE(IsWon(f.w().session().position()));
   QCoreApplication::processEvents();
   EXPECT_FALSE(board.statusClockTicking());
   f.trigger("mnuhighscore");  // ends the victory: the won board again
@@ -225,7 +226,7 @@ TEST(StatusLine, NeverCoversACellAtAnyScale) {
     const QRect line = f.window->board()->statusDeviceRect();
     // Every cell lies at its place, shown or not.
     for (int i = 0; i < kCellCount; ++i) {
-      ASSERT_EQ((Point{f.game().board[i].left, f.game().board[i].top}), CellHome(i));
+      ASSERT_EQ((Point{f.w().view().cells[i].left, f.w().view().cells[i].top}), CellHome(i));
       EXPECT_FALSE(f.window->board()->cellDeviceRect(i).intersects(line))
           << "cell " << i << " at " << size.width() << 'x' << size.height();
     }

@@ -39,12 +39,12 @@ std::string Diff(const std::vector<CellShot>& a, const std::vector<CellShot>& b)
   return {};
 }
 
-std::vector<CellShot> Shot(const Game& g) {
+std::vector<CellShot> Shot(MainWindow& g) {
   std::vector<CellShot> shot;
   for (int i = 0; i < kCellCount; ++i) {
-    const Cell& c = g.board[i];
+    const Cell& c = g.view().cells[i];
     // A hidden cell paints nothing, whatever it last held.
-    const Position& p = g.session.position();
+    const Position& p = g.session().position();
     shot.push_back({CellCard(p, i), CellOpen(p, i), CanPickUp(p, i) ? 1 : 0, c.visible,
                     c.visible ? c.picture : Picture{}});
   }
@@ -61,10 +61,9 @@ class Undo : public ::testing::Test {
     FillDeck(deck);
     std::swap(deck[102], deck[0]);
     std::swap(deck[103], deck[4]);
-    ClearForDeal(g());
-    DealFromDeck(g(), deck, 0);
+    DealFromDeck(g().session(), g().settings(), g().random(), deck, 0);
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   void key(int k, Qt::KeyboardModifiers mods) {
     QTest::keyClick(f.window.get(), static_cast<Qt::Key>(k), mods);
   }
@@ -90,18 +89,18 @@ TEST_F(Undo, MenuHasBothItemsAfterNewGame) {
 
 TEST_F(Undo, EverythingBackToTheDealAndForwardAgain) {
   const auto dealt = Shot(g());
-  const Position start = g().session.position();
+  const Position start = g().session().position();
 
   dragOnto(80, 68);  // the 7 of hearts on the 8 of clubs
-  ASSERT_EQ(g().session.position().moves, 1);
+  ASSERT_EQ(g().session().position().moves, 1);
   for (int i = 0; i < 3; ++i) f.click(kStockCell);
   f.trigger("mnusammler");  // the ace of clubs and then its two
-  ASSERT_EQ(CellCard(g().session.position(), 104), Card(2, kClubs));
-  ASSERT_EQ(g().session.position().moves, 3);
+  ASSERT_EQ(CellCard(g().session().position(), 104), Card(2, kClubs));
+  ASSERT_EQ(g().session().position().moves, 3);
   dragOnto(kWasteTopCell, 0);  // onto the emptied row start
-  ASSERT_EQ(g().session.position().moves, 4);
+  ASSERT_EQ(g().session().position().moves, 4);
   const auto played = Shot(g());
-  const Position end = g().session.position();
+  const Position end = g().session().position();
   EXPECT_TRUE(undo()->isEnabled());
   EXPECT_FALSE(redo()->isEnabled());
 
@@ -109,22 +108,22 @@ TEST_F(Undo, EverythingBackToTheDealAndForwardAgain) {
   while (undo()->isEnabled()) {
     key(Qt::Key_Z, Qt::ControlModifier);
     ASSERT_LT(++steps, 10);
-    ASSERT_EQ(CheckCardsAccountedFor(g()), "");
+    ASSERT_EQ(CheckCardsAccountedFor(g().view(), g().session(), g().settings()), "");
   }
   EXPECT_EQ(steps, 6) << "a drag, three turns, the collector's run, a drag";
-  EXPECT_TRUE(SameLayout(g().session.position(), start));
+  EXPECT_TRUE(SameLayout(g().session().position(), start));
   EXPECT_EQ(Diff(Shot(g()), dealt), "") << "the board as dealt, picture for picture";
-  EXPECT_EQ(g().session.position().moves, 8)
+  EXPECT_EQ(g().session().position().moves, 8)
       << "every card moved back counts one, the turns nothing";
   EXPECT_TRUE(redo()->isEnabled());
 
   key(Qt::Key_Y, Qt::ControlModifier);
   for (int i = 1; i < steps; ++i) key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_FALSE(redo()->isEnabled());
-  EXPECT_TRUE(SameLayout(g().session.position(), end));
+  EXPECT_TRUE(SameLayout(g().session().position(), end));
   EXPECT_EQ(Diff(Shot(g()), played), "");
-  EXPECT_EQ(g().session.position().moves, 12);
-  EXPECT_EQ(CheckCardsAccountedFor(g()), "");
+  EXPECT_EQ(g().session().position().moves, 12);
+  EXPECT_EQ(CheckCardsAccountedFor(g().view(), g().session(), g().settings()), "");
 }
 
 TEST_F(Undo, ANewMoveDropsTheRedoAndADragGoesHomeFirst) {
@@ -139,26 +138,26 @@ TEST_F(Undo, ANewMoveDropsTheRedoAndADragGoesHomeFirst) {
   const QPoint grab = f.cellPoint(92);
   QTest::mousePress(f.handle(), Qt::LeftButton, Qt::NoModifier, grab);
   f.moveTo(grab + QPoint(-80, 30));
-  ASSERT_TRUE((g().drag.mode == PointerMode::Holding));
+  ASSERT_TRUE((g().view().pointer.mode == PointerMode::Holding));
   f.trigger("mnurueckgaengig");
-  EXPECT_FALSE((g().drag.mode == PointerMode::Holding));
-  EXPECT_EQ((Point{g().board[92].left, g().board[92].top}), CellHome(92));
-  EXPECT_EQ(g().session.position().wasteCount, 0);
+  EXPECT_FALSE((g().view().pointer.mode == PointerMode::Holding));
+  EXPECT_EQ((Point{g().view().cells[92].left, g().view().cells[92].top}), CellHome(92));
+  EXPECT_EQ(g().session().position().wasteCount, 0);
   f.release(grab + QPoint(-80, 30));
-  EXPECT_EQ(CheckCardsAccountedFor(g()), "");
+  EXPECT_EQ(CheckCardsAccountedFor(g().view(), g().session(), g().settings()), "");
 }
 
 TEST_F(Undo, RefusedOnceAWonGameIsRecorded) {
-  AlmostWon(g(), 7);
+  AlmostWon(g().session(), 7);
   f.click(kStockCell);  // nothing to turn: no step
   dragOnto(91, 104);
-  ASSERT_TRUE(g().session.isWon());
-  const int moves = g().highscores[0].moves;
+  ASSERT_TRUE(g().session().isWon());
+  const int moves = g().settings().highscores[0].moves;
   f.trigger("mnusound");  // stops the victory
   EXPECT_FALSE(undo()->isEnabled());
   f.trigger("mnurueckgaengig");
-  EXPECT_TRUE(IsWon(g().session.position()));
-  EXPECT_EQ(g().highscores[0].moves, moves) << "the entry stays";
+  EXPECT_TRUE(IsWon(g().session().position()));
+  EXPECT_EQ(g().settings().highscores[0].moves, moves) << "the entry stays";
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ struct KeyCase {
   // Changes the window's fields before the key.
   std::function<void(QWidget*)> edit;
   // What the key left behind; the window has closed in every case.
-  std::function<void(const Game&)> check;
+  std::function<void(MainWindow&)> check;
 };
 
 void TypeName(QWidget* w) {
@@ -50,15 +50,15 @@ void ChooseThirdBack(QWidget* w) {
 
 const KeyCase kCases[] = {
     {"Return stores the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Return, TypeName,
-     [](const Game& g) { EXPECT_EQ(g.playerName, "Neu"); }},
+     [](MainWindow& g) { EXPECT_EQ(g.settings().playerName, "Neu"); }},
     {"Enter stores the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Enter, TypeName,
-     [](const Game& g) { EXPECT_EQ(g.playerName, "Neu"); }},
+     [](MainWindow& g) { EXPECT_EQ(g.settings().playerName, "Neu"); }},
     {"Escape leaves the name", "mnuspielername", &MainWindow::nameWindow, Qt::Key_Escape, TypeName,
-     [](const Game& g) { EXPECT_EQ(g.playerName, "Spieler 1"); }},
+     [](MainWindow& g) { EXPECT_EQ(g.settings().playerName, "Spieler 1"); }},
     {"Return takes the back", "mnurückseite", &MainWindow::backsWindow, Qt::Key_Return,
-     ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.cardBack, kFirstBack + 2); }},
+     ChooseThirdBack, [](MainWindow& g) { EXPECT_EQ(g.settings().cardBack, kFirstBack + 2); }},
     {"Escape leaves the back", "mnurückseite", &MainWindow::backsWindow, Qt::Key_Escape,
-     ChooseThirdBack, [](const Game& g) { EXPECT_EQ(g.cardBack, kFirstBack); }},
+     ChooseThirdBack, [](MainWindow& g) { EXPECT_EQ(g.settings().cardBack, kFirstBack); }},
     {"Return closes the list",
      "mnuhighscore",
      &MainWindow::highscoreWindow,
@@ -86,7 +86,7 @@ TEST(WindowKeys, ReturnPressesTheDefaultButtonAndEscapeCloses) {
     if (c.edit) c.edit(w);
     QTest::keyClick(w->windowHandle(), c.key);
     EXPECT_TRUE(!w || !w->isVisible());
-    if (c.check) c.check(f.game());
+    if (c.check) c.check(f.w());
   }
 }
 
@@ -101,7 +101,7 @@ TEST(WindowKeys, ReturnOnTheFocusedCancelButtonCancels) {
   w->findChild<QPushButton*>("cmdCancel")->setFocus();
   QTest::keyClick(w->windowHandle(), Qt::Key_Return);
   EXPECT_TRUE(!w || !w->isVisible());
-  EXPECT_EQ(f.game().cardBack, kFirstBack);
+  EXPECT_EQ(f.w().settings().cardBack, kFirstBack);
 }
 
 TEST(WindowKeys, ReturnLeavesTheHelpOpen) {

@@ -22,7 +22,7 @@
 #include <ostream>
 
 #include "art/card_art.h"
-#include "board/play.h"
+#include "board/card_names.h"
 #include "dialogs/help.h"
 #include "dialogs/highscore_window.h"
 #include "dialogs/statistics_window.h"
@@ -113,14 +113,14 @@ TEST_F(Language, TheMenusSpeakIt) {
 
 TEST_F(Language, TheStatisticsAndTheirQuestionSpeakIt) {
   f.start();
-  Statistics s = f.game().session.statistics();
+  Statistics s = f.w().session().statistics();
   s.played = 3;
   s.won = 1;
   s.streak = 2;
   s.fewestMoves = 120;
   s.shortestSeconds = 125;
   s.longestWins = 2;
-  f.game().session.restoreStatistics(s);
+  f.w().session().restoreStatistics(s);
   f.trigger("mnustatistik");
   auto* w = f.window->findChild<StatisticsWindow*>();
   ASSERT_NE(w, nullptr);
@@ -168,11 +168,12 @@ TEST_F(Language, TheHelpTheStatusLineAndTheCoreTextsSpeakIt) {
   EXPECT_FALSE(text.contains(Said{"How to play", "So wird gespielt"}.wanted()));
 
   f.dealInOrder();
-  EXPECT_TRUE(StatusText(f.game()).startsWith(Said{"Züge: 0", "Moves: 0"}.wanted()))
-      << StatusText(f.game()).toStdString();
+  EXPECT_TRUE(StatusText(f.w().session()).startsWith(Said{"Züge: 0", "Moves: 0"}.wanted()))
+      << StatusText(f.w().session()).toStdString();
   // The card names the screen reader hears, and a file error the core words.
   EXPECT_EQ(CardName(4 * 6 + 2), (Said{"Herz Sieben", "Seven of Hearts"}.wanted().toStdString()));
-  EXPECT_EQ(CellName(f.game(), kStockCell).substr(0, 5), English() ? "stock" : "Stape");
+  EXPECT_EQ(CellName(f.w().session().position(), kStockCell).substr(0, 5),
+            English() ? "stock" : "Stape");
   EXPECT_EQ(GermanErrorText(EACCES),
             (Said{"Keine Berechtigung", "Permission denied"}.wanted().toStdString()));
 }
@@ -231,8 +232,8 @@ TEST_F(Language, TheCardIndicesSpeakIt) {
 TEST_F(Language, AFirstStartNamesThePlayerInItsLanguage) {
   f.start();
   const Said player{"Spieler 1", "Player 1"};
-  EXPECT_EQ(QString::fromStdString(f.game().playerName), player.wanted());
-  EXPECT_EQ(QString::fromStdString(ReadIni(f.game(), kSection, "Spielername").value_or("")),
+  EXPECT_EQ(QString::fromStdString(f.w().settings().playerName), player.wanted());
+  EXPECT_EQ(QString::fromStdString(ReadIni(f.w().settings(), kSection, "Spielername").value_or("")),
             player.wanted());
   f.trigger("mnuhighscore");
   auto* scores = f.window->findChild<HighscoreWindow*>();
@@ -245,8 +246,8 @@ TEST_F(Language, AFirstStartNamesThePlayerInItsLanguage) {
   WriteFile(stored.dir.filePath(QStringLiteral("Morva.ini")),
             "[Morva]\nSpielername=Spieler 1\nHs0=Spieler 1#999#999#18.12.2026\n");
   stored.start();
-  EXPECT_EQ(stored.game().playerName, "Spieler 1");
-  EXPECT_EQ(stored.game().highscores[0].name, "Spieler 1           ");
+  EXPECT_EQ(stored.w().settings().playerName, "Spieler 1");
+  EXPECT_EQ(stored.w().settings().highscores[0].name, "Spieler 1           ");
 }
 
 // Leaves this language's files for the run of another language.
@@ -278,7 +279,7 @@ TEST_F(Language, ReadsAnotherLanguagesFilesUnchanged) {
   }
   f.start();
   EXPECT_FALSE(f.window->isOn(Switch::Sound)) << "the other run turned the sound off";
-  const HighscoreEntry& first = f.game().highscores[0];
+  const HighscoreEntry& first = f.w().settings().highscores[0];
   EXPECT_EQ(first.date.year, 2026);
   EXPECT_EQ(first.date.month, 12);
   EXPECT_EQ(first.date.day, 18) << first.storedDate;

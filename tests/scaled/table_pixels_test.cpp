@@ -27,7 +27,7 @@ class TablePixels : public ::testing::Test {
     f.dealInOrder();
     settle();
   }
-  Game& g() { return f.game(); }
+  MainWindow& g() { return f.w(); }
   BoardWidget& board() { return *f.window->board(); }
   double dpr() const { return f.window->devicePixelRatioF(); }
 
@@ -48,7 +48,7 @@ class TablePixels : public ::testing::Test {
       const QImage image = shot();
       const QPoint corner = (QPointF(size.width() - 2, size.height() - 2) * dpr()).toPoint();
       return image.rect().contains(corner) &&
-             image.pixel(corner) == FromColorRef(g().tableColour).rgb();
+             image.pixel(corner) == FromColorRef(g().settings().tableColour).rgb();
     };
     ASSERT_TRUE(QTest::qWaitFor([&] { return cornerShown(); }, test::kPatienceMs));
     // Once the resize has ended the pictures are drawn at the new size.
@@ -69,7 +69,9 @@ class TablePixels : public ::testing::Test {
     const QPointF logical(s.deviceX(xTwips) / s.dpr, s.deviceY(yTwips) / s.dpr);
     return f.toWindow(QPoint(qRound(logical.x()), qRound(logical.y())));
   }
-  QPoint cellAt(int cell) { return at(g().board[cell].left + 540, g().board[cell].top + 720); }
+  QPoint cellAt(int cell) {
+    return at(g().view().cells[cell].left + 540, g().view().cells[cell].top + 720);
+  }
 
   // A pointer between logical pixels, as a screen of a fractional scale factor reports it.
   void moveTo(QPointF p) {
@@ -94,7 +96,7 @@ class TablePixels : public ::testing::Test {
     settle();
   }
   void dragOnto(int cell, int target) {
-    dragTo(cell, g().board[target].left + 540, g().board[target].top + 720);
+    dragTo(cell, g().view().cells[target].left + 540, g().view().cells[target].top + 720);
   }
 
   // The window's pixels as the platform shows them, in device pixels: what the X server holds,
@@ -144,7 +146,7 @@ class TablePixels : public ::testing::Test {
     const QRect onBoard =
         QRect(s.origin, QSize(s.deviceLength(kTableWidth), s.deviceLength(kTableHeight)))
             .translated(table.topLeft());
-    const QRgb colour = FromColorRef(g().tableColour).rgb();
+    const QRgb colour = FromColorRef(g().settings().tableColour).rgb();
     int other = 0, outside = 0;
     // One device pixel inside the table's edge: the window may round its last row or column.
     for (int y = table.top() + 1; y < table.bottom(); ++y) {
@@ -157,7 +159,7 @@ class TablePixels : public ::testing::Test {
     EXPECT_GT(outside, 0);
     EXPECT_EQ(other, 0) << "pixels outside the board not in the table colour";
     // The stock shows its picture as drawn at the board's size: no stretched bitmap.
-    const Cell& stock = g().board[kStockCell];
+    const Cell& stock = g().view().cells[kStockCell];
     const QRect cell = board().cellDeviceRect(kStockCell);
     const auto picture =
         CardImageFor(stock.picture.number, stock.picture.mode, stock.picture.colour);
@@ -172,7 +174,7 @@ class TablePixels : public ::testing::Test {
   // line and off the board.
   void playSeries(const char* where) {
     SCOPED_TRACE(where);
-    const int waste = g().session.position().wasteCount;
+    const int waste = g().session().position().wasteCount;
     dragOnto(92, 68);  // 7 of clubs on 8 of clubs: refused
     expectFreshRepaint("refused drop");
     dragOnto(80, 68);  // 7 of hearts on 8 of clubs: fits
@@ -180,7 +182,7 @@ class TablePixels : public ::testing::Test {
     for (int i = 0; i < 3; ++i) {
       QTest::mouseClick(f.handle(), Qt::LeftButton, Qt::NoModifier, cellAt(kStockCell));
     }
-    EXPECT_EQ(g().session.position().wasteCount, waste + 3);
+    EXPECT_EQ(g().session().position().wasteCount, waste + 3);
     settle();
     expectFreshRepaint("stock clicks");
     dragTo(kWasteTopCell, 1500, 7900);  // over the status line, on open table

@@ -6,21 +6,17 @@
 #include <initializer_list>
 #include <vector>
 
-#include "board/play.h"
+#include "board/deal.h"
 #include "support/fakes.h"
 
 namespace morva::test {
 
 // Two packs in order: Deck[k] = k mod 52, so the deal is known. It runs the whole new game but
 // for the deal number.
-inline void DealInOrder(Game& g) {
+inline void DealInOrder(Session& session, Settings& settings, Random& random) {
   DeckCards deck{};
   FillDeck(deck);
-  ClearForDeal(g);
-  DealFromDeck(g, deck, 0);
-}
-inline void DealInOrder(Fixture& f) {
-  DealInOrder(f.game);
+  DealFromDeck(session, settings, random, deck, 0);
 }
 
 // What the position says each cell stands for: its card, open or not, and whether it may be
@@ -31,10 +27,10 @@ struct CellState {
   bool pickable = false;
   bool operator==(const CellState&) const = default;
 };
-inline std::vector<CellState> CellStates(const Game& g) {
+inline std::vector<CellState> CellStates(const Session& s) {
   std::vector<CellState> states;
   for (int i = 0; i < kCellCount; ++i) {
-    const Position& p = g.session.position();
+    const Position& p = s.position();
     states.push_back({CellCard(p, i), CellOpen(p, i), CanPickUp(p, i)});
   }
   return states;
@@ -47,9 +43,9 @@ inline constexpr int kClubs = 0, kDiamonds = 1, kHearts = 2, kSpades = 3;
 
 // Puts a chosen card into a board cell of the position, and the cells in line with it: the card
 // replaces the one there, or lies on the row's top (which it then covers).
-inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
+inline void PutCard(Session& s, int cell, CardId card, bool open = true) {
   const auto c = static_cast<PackedCard>(card);
-  Position p = g.session.position();
+  Position p = s.position();
   if (IsFoundation(cell)) {
     p.foundations[cell - kFirstFoundation] = c;
   } else if (cell == kWasteTopCell) {
@@ -67,23 +63,23 @@ inline void PutCard(Game& g, int cell, CardId card, bool open = true) {
     if (open) row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, k));
     if (!open) row.closed = static_cast<std::uint8_t>(std::max<int>(row.closed, k + 1));
   }
-  SetPosition(g, p);
+  SetPosition(s, p);
 }
 
 // Puts a card on a row as its new open top; the card beneath it is covered.
-inline void PutOnRow(Game& g, int cell, CardId card) {
-  PutCard(g, cell, card);
+inline void PutOnRow(Session& s, int cell, CardId card) {
+  PutCard(s, cell, card);
 }
 
 // Takes a row's cards off from this cell up (they leave the game), as a test's position needs.
-inline void ClearRow(Game& g, int cell) {
-  Position p = g.session.position();
+inline void ClearRow(Session& s, int cell) {
+  Position p = s.position();
   Row& row = p.rows[RowOf(cell)];
   const int k = cell - RowStart[RowOf(cell)];
   for (int i = k; i < kRowCapacity; ++i) row.cards[i] = -1;
   row.count = static_cast<std::uint8_t>(std::min<int>(row.count, k));
   row.closed = static_cast<std::uint8_t>(std::min<int>(row.closed, row.count ? row.count - 1 : 0));
-  SetPosition(g, p);
+  SetPosition(s, p);
 }
 
 // A lost game: every red and spade card home, the clubs in eight rows with both aces under their
@@ -115,14 +111,14 @@ inline Position LostClubs(bool kingInStock) {
 
 // Everything on the foundations but the king of clubs, which lies open at the start of a row;
 // stock and waste are empty.
-inline void AlmostWon(Game& g, int row) {
+inline void AlmostWon(Session& s, int row) {
   Position p;
   for (int f = 0; f < kFoundationCount; ++f) {
     p.foundations[f] = static_cast<PackedCard>(Card(f == 0 ? 12 : 13, f % 4));
   }
   p.rows[row].cards[0] = static_cast<PackedCard>(Card(13, kClubs));
   p.rows[row].count = 1;
-  SetPosition(g, p);
+  SetPosition(s, p);
 }
 
 }  // namespace morva::test

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/fakes.h"
 
-#include "board/play.h"
+#include "board/present.h"
+#include "game/rules.h"
+#include "store/second_file.h"
 
 #include <algorithm>
 #include <array>
@@ -38,11 +40,11 @@ std::string Slurp(const std::string& path) {
   return s.str();
 }
 
-std::string CheckCardsAccountedFor(const Game& g) {
+std::string CheckCardsAccountedFor(const View& v, const Session& s, const Settings& settings) {
   std::array<int, 52> count{};
   std::ostringstream problems;
   for (int i = 0; i < 104; ++i) {
-    const int id = CellCard(g.session.position(), i);
+    const int id = CellCard(s.position(), i);
     if (id != kNoCard) {
       if (id < 0 || id > 51)
         problems << "cell " << i << " holds " << id << "; ";
@@ -51,24 +53,24 @@ std::string CheckCardsAccountedFor(const Game& g) {
     }
   }
   for (int f = kFirstFoundation; f <= kLastFoundation; ++f) {
-    const int top = CellCard(g.session.position(), f);
+    const int top = CellCard(s.position(), f);
     if (top == kNoCard) continue;
     for (int rank = 1; rank <= top / 4 + 1; ++rank) ++count[(rank - 1) * 4 + top % 4];
   }
-  for (int k = 0; k < g.session.position().stockCount; ++k) ++count[g.session.position().stock[k]];
-  for (int k = 0; k < g.session.position().wasteCount; ++k) ++count[g.session.position().waste[k]];
+  for (int k = 0; k < s.position().stockCount; ++k) ++count[s.position().stock[k]];
+  for (int k = 0; k < s.position().wasteCount; ++k) ++count[s.position().waste[k]];
   for (int id = 0; id < 52; ++id) {
     if (count[id] != 2) problems << "card " << id << " x" << count[id] << "; ";
   }
   // The cells are the picture of the position; they never say something else.
-  problems << CellsDisagree(g);
+  problems << CellsDisagree(v, s, settings);
   return problems.str();
 }
 
-std::string CellsDisagree(const Game& g) {
-  const CellArray shown = Shown(g.session.position(), AppearanceOf(g), OverlayOf(g));
+std::string CellsDisagree(const View& v, const Session& s, const Settings& settings) {
+  const CellArray shown = Shown(s.position(), AppearanceOf(settings), OverlayOf(v));
   for (int i = 0; i < kCellCount; ++i) {
-    const Cell& c = g.board[i];
+    const Cell& c = v.cells[i];
     const std::string where = "cell " + std::to_string(i) + ": ";
     if (c.visible != shown[i].visible) return where + "shown " + std::to_string(c.visible);
     if (c.visible && !(c.picture == shown[i].picture)) {
@@ -79,8 +81,30 @@ std::string CellsDisagree(const Game& g) {
       return where + "at " + std::to_string(c.left) + "," + std::to_string(c.top);
     }
   }
-  if (g.board.stacking != shown.stacking) return "the stacking differs";
+  if (v.cells.stacking != shown.stacking) return "the stacking differs";
   return {};
+}
+
+void LoadFiles(Fixture& f) {
+  LoadSettings(f.settings(), f.dates, f.clock.today());
+  const std::string second = SecondFilePath(f.settings().iniPath);
+  f.session().restoreStatistics(LoadStatistics(second));
+  f.tableOptions() = LoadTableOptions(second);
+}
+
+void StartIn(Fixture& f, const std::string& folder) {
+  f.settings().appDir = folder + "/";
+  f.settings().iniPath = f.settings().appDir + "Morva.ini";
+  WriteDefaultIni(f.settings(), f.dates, f.clock.today());
+  LoadFiles(f);
+  f.settings().switches.sound = false;
+}
+
+std::optional<std::string> SaveGame(const Saver& saver, const Session& session,
+                                    const std::string& iniPath) {
+  if (iniPath.empty() || !IsWhole(session.position())) return std::nullopt;
+  // The very write the program makes after an action, made here and now.
+  return saver.progressJob()();
 }
 
 }  // namespace morva::test

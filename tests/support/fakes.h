@@ -7,7 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "board/game.h"
+#include "board/actions.h"
+#include "board/saver.h"
+#include "board/sounds.h"
+#include "board/table_listeners.h"
+#include "board/victory.h"
+#include "board/view.h"
+#include "cards/random.h"
+#include "session/session.h"
+#include "store/settings.h"
+#include "store/table_options.h"
 
 namespace morva::test {
 
@@ -86,28 +95,75 @@ class RecordingTable : public Table {
   std::vector<std::string> saveFailures;
 };
 
-// A game wired to fresh fakes.
-struct Fixture {
+// The game's owners and parts wired to fresh fakes as the window wires them, with the same
+// accessors as the window, so a test reads alike on both.
+class Fixture {
+ public:
+  Fixture() {
+    for (SessionListener* l : std::initializer_list<SessionListener*>{
+             &saver_, &sounds_, &shows_, &victory_, &tells_, &actions_}) {
+      session_.addListener(*l);
+    }
+  }
+  Fixture(const Fixture&) = delete;
+  Fixture& operator=(const Fixture&) = delete;
+
+  Session& session() { return session_; }
+  const Session& session() const { return session_; }
+  Settings& settings() { return settings_; }
+  const Settings& settings() const { return settings_; }
+  TableOptions& tableOptions() { return options_; }
+  View& view() { return view_; }
+  const View& view() const { return view_; }
+  Actions& actions() { return actions_; }
+  Celebration& victory() { return victory_; }
+  Saver& saver() { return saver_; }
+  const Saver& saver() const { return saver_; }
+  const Sounds& sounds() const { return sounds_; }
+
   RecordingSound sound;
   ScriptedRandom random;
   FakeClock clock;
   RecordingTable table;
   GermanDates dates;
-  Game game{Seams{&sound, &random, &clock, &table, &dates}};
+
+ private:
+  Settings settings_;
+  TableOptions options_;
+  Session session_{&clock};
+  View view_;
+  Sounds sounds_{settings_.switches, &sound};
+  Celebration victory_{view_, session_, settings_, sounds_, random, &table};
+  Actions actions_{view_, session_, settings_, victory_};
+  ShowsOutcome shows_{view_, settings_, &table};
+  Saver saver_{settings_, options_, session_, dates, clock, &table, nullptr};
+  TellsTable tells_{settings_, &table};
 };
 
+// Both files read as the program reads them at its start: the settings, the statistics and the
+// table options.
+void LoadFiles(Fixture& f);
+// A first start in `folder` without sound: the settings file made with its defaults, then both
+// files read.
+void StartIn(Fixture& f, const std::string& folder);
+// The game on the table saved at once as an action saves it (with the statistics and options),
+// or, once it is won, the saved one cleared. Nothing happens before the first deal or without a
+// settings file. The error in German.
+std::optional<std::string> SaveGame(const Saver& saver, const Session& session,
+                                    const std::string& iniPath);
+
 // A position of a test's making put on the table, with the game's history, number and time.
-inline void SetPosition(Game& g, const Position& p) {
-  SessionState s = g.session.state();
-  s.pos = p;
-  g.session.restore(s);
+inline void SetPosition(Session& s, const Position& p) {
+  SessionState state = s.state();
+  state.pos = p;
+  s.restore(state);
 }
 // The position on the table with a part of it changed.
 template <class Edit>
-void EditPosition(Game& g, Edit edit) {
-  Position p = g.session.position();
+void EditPosition(Session& s, Edit edit) {
+  Position p = s.position();
   edit(p);
-  SetPosition(g, p);
+  SetPosition(s, p);
 }
 
 // The whole file as bytes; empty when it cannot be read.
@@ -115,9 +171,9 @@ std::string Slurp(const std::string& path);
 
 // Every card is in exactly one place: a row or foundation cell, the stock or the waste.
 // Foundations hold their whole run implied by their top card.
-std::string CheckCardsAccountedFor(const Game& g);
+std::string CheckCardsAccountedFor(const View& v, const Session& s, const Settings& settings);
 // Where the cells do not show the game (its position, appearance and overlay); empty when they
 // agree.
-std::string CellsDisagree(const Game& g);
+std::string CellsDisagree(const View& v, const Session& s, const Settings& settings);
 
 }  // namespace morva::test

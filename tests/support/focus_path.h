@@ -6,11 +6,12 @@
 #include <queue>
 #include <vector>
 
-#include "board/play.h"
+#include "game/position.h"
+#include "input/keys.h"
 
 namespace morva::test {
 
-inline std::vector<Direction> FocusPath(const Game& g, int from, int to) {
+inline std::vector<Direction> FocusPath(const Position& p, int from, int to) {
   std::map<int, std::vector<Direction>> seen{{from, {}}};
   std::queue<int> todo;
   todo.push(from);
@@ -19,7 +20,7 @@ inline std::vector<Direction> FocusPath(const Game& g, int from, int to) {
     todo.pop();
     if (at == to) return seen[at];
     for (const Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
-      const int next = NextFocus(g, at, d);
+      const int next = NextFocus(p, at, d);
       if (seen.count(next)) continue;
       seen[next] = seen[at];
       seen[next].push_back(d);

@@ -16,8 +16,8 @@
 
 namespace {
 
-bool Save(const morva::Game& g) {
-  if (const auto error = morva::SaveGame(g)) {
+bool Save(const morva::test::Fixture& g) {
+  if (const auto error = morva::test::SaveGame(g.saver(), g.session(), g.settings().iniPath)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return false;
   }
@@ -33,19 +33,20 @@ int main(int argc, char** argv) {
     return 2;
   }
   morva::test::Fixture f;
-  f.game.iniPath = argv[1];
-  f.game.switches.set(morva::Switch::Sound, false);
+  f.settings().iniPath = argv[1];
+  f.settings().switches.set(morva::Switch::Sound, false);
   if (mode == "deal") {
-    morva::NewGame(f.game, static_cast<std::uint32_t>(std::stoul(argv[3])));
-    return Save(f.game) ? 0 : 1;
+    morva::NewGame(f.session(), f.settings(), f.random,
+                   static_cast<std::uint32_t>(std::stoul(argv[3])));
+    return Save(f) ? 0 : 1;
   }
-  if (!morva::ResumeGame(f.game)) {
+  if (!morva::ResumeGame(f.session(), f.settings())) {
     std::fprintf(stderr, "no saved game to resume\n");
     return 1;
   }
   for (;;) {
-    morva::test::NextAction(f.game);
-    if (!Save(f.game)) return 1;
+    morva::test::NextAction(f.actions(), f.session(), f.settings(), f.random);
+    if (!Save(f)) return 1;
     if (write(STDOUT_FILENO, "s", 1) != 1) return 1;
   }
 }

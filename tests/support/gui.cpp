@@ -58,7 +58,7 @@ MainWindow& GuiFixture::start() {
 
 void GuiFixture::dealInOrder() {
   window->set(Switch::Sound, false);
-  DealInOrder(game());
+  DealInOrder(w().session(), w().settings(), w().random());
 }
 
 QWindow* GuiFixture::handle() {
@@ -76,7 +76,7 @@ QPoint GuiFixture::toWindow(QPoint boardPos) {
 }
 
 QPoint GuiFixture::cellPoint(int cell, int xTwips, int yTwips) {
-  const Cell& c = game().board[cell];
+  const Cell& c = w().view().cells[cell];
   return toWindow(QPoint((c.left + xTwips) / 15, (c.top + yTwips) / 15));
 }
 
@@ -104,8 +104,8 @@ void GuiFixture::drag(int from, QPoint boardPos) {
 }
 
 void GuiFixture::dragOnto(int from, int target) {
-  const Cell& t = game().board[target];
-  const Cell& s = game().board[from];
+  const Cell& t = w().view().cells[target];
+  const Cell& s = w().view().cells[from];
   const QPoint grab = cellPoint(from);
   const QPoint end = grab + QPoint((t.left - s.left) / 15, (t.top - s.top) / 15);
   QTest::mousePress(handle(), Qt::LeftButton, Qt::NoModifier, grab);
@@ -114,7 +114,7 @@ void GuiFixture::dragOnto(int from, int target) {
 }
 
 void GuiFixture::dragMove(const Move& m) {
-  const Position& p = game().session.position();
+  const Position& p = w().session().position();
   const int from = SourceCell(p, m);
   const int landing = LandingCell(p, m);
   const bool onCard = m.to.kind == PlaceKind::Row && p.rows[m.to.index].count > 0;

@@ -57,7 +57,7 @@ struct GuiFixture {
   ~GuiFixture();
   // Runs start-up in the folder, shows the window and waits for it to be exposed.
   MainWindow& start();
-  Game& game() { return window->game(); }
+  MainWindow& w() { return *window; }
   QWindow* handle();
   void trigger(const char* action);
   // Sound off and a deal from the deck in order (see DealInOrder).

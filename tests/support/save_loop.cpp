@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <string>
 
-#include "board/play.h"
 #include "store/second_file.h"
 #include "store/settings.h"
 #include "support/fakes.h"
@@ -18,19 +17,19 @@ namespace {
 
 void Apply(morva::test::Fixture& f, int version) {
   using morva::Switch;
-  morva::Game& g = f.game;
+  morva::test::Fixture& g = f;
   const bool a = version == 0;
   // The two sets differ in length too, so a half-written file could not pass for either.
-  g.playerName = a ? "Anna Ährlich" : "Bernd #2 mit dem viel längeren Namen";
-  g.tableColour = a ? 111u : 0xABCDEFu;
-  g.emptyColour = a ? 222u : 0x123456u;
-  g.cardBack = a ? 55 : 64;
-  f.game.switches.set(Switch::Sound, a);
-  f.game.switches.set(Switch::ShowCards, !a);
-  f.game.switches.set(Switch::Collector, a);
-  f.game.switches.set(Switch::RandomBack, !a);
+  g.settings().playerName = a ? "Anna Ährlich" : "Bernd #2 mit dem viel längeren Namen";
+  g.settings().tableColour = a ? 111u : 0xABCDEFu;
+  g.settings().emptyColour = a ? 222u : 0x123456u;
+  g.settings().cardBack = a ? 55 : 64;
+  f.settings().switches.set(Switch::Sound, a);
+  f.settings().switches.set(Switch::ShowCards, !a);
+  f.settings().switches.set(Switch::Collector, a);
+  f.settings().switches.set(Switch::RandomBack, !a);
   for (int i = 0; i < 10; ++i) {
-    auto& e = g.highscores[i];
+    auto& e = g.settings().highscores[i];
     e.name = morva::FixName((a ? "A" : "Bertha ") + std::to_string(i));
     e.moves = a ? 10 * i : 1000 + i;
     e.time = std::to_string(a ? i : 99999 - i);
@@ -40,13 +39,13 @@ void Apply(morva::test::Fixture& f, int version) {
 
 bool Save(morva::test::Fixture& f, int version) {
   Apply(f, version);
-  if (const auto error = morva::SaveSettings(f.game)) {
+  if (const auto error = morva::SaveSettings(f.settings(), f.dates)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return false;
   }
   const bool a = version == 0;
-  const auto error =
-      morva::UpdateSecondFile(morva::SecondFilePath(f.game.iniPath), [a](morva::ProfileFile& p) {
+  const auto error = morva::UpdateSecondFile(
+      morva::SecondFilePath(f.settings().iniPath), [a](morva::ProfileFile& p) {
         for (int i = 0; i < 40; ++i) {
           p.set("Spielstand", "Wert" + std::to_string(i),
                 a ? std::to_string(i) : "langer Wert Nummer " + std::to_string(1000 + i));
@@ -67,7 +66,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   morva::test::Fixture f;
-  f.game.iniPath = argv[1];
+  f.settings().iniPath = argv[1];
   const std::string mode = argv[2];
   if (mode != "loop") return Save(f, mode == "1" ? 1 : 0) ? 0 : 1;
   for (int version = 0;; version ^= 1) {

@@ -32,24 +32,24 @@ int main(int argc, char** argv) {
     const Scenario scenario = ScenarioNamed(argv[3]);
     if (mode == "prepare") {
       Fixture f;
-      OpenFiles(f.game, argv[1]);
+      OpenFiles(f, argv[1]);
       {
         // The writer keeps only the newest state of each file: a long game is written quickly.
         StoreWriter writer;
-        f.game.seams.writer = &writer;
-        Prepare(f.game, scenario);
+        f.saver().setWriter(&writer);
+        Prepare(f, scenario);
         if (!writer.flush().empty()) return 1;
-        f.game.seams.writer = nullptr;
+        f.saver().setWriter(nullptr);
       }
       // The files as a resume leaves them, so that the resume of `act` writes the same again.
       Fixture again;
-      OpenFiles(again.game, argv[1]);
-      return ResumeGame(again.game) ? 0 : 1;
+      OpenFiles(again, argv[1]);
+      return ResumeGame(again.session(), again.settings()) ? 0 : 1;
     }
     const long killAt = std::stol(argv[4]);
     Fixture f;
-    OpenFiles(f.game, argv[1]);
-    if (!ResumeGame(f.game)) {
+    OpenFiles(f, argv[1]);
+    if (!ResumeGame(f.session(), f.settings())) {
       std::fprintf(stderr, "no game to resume\n");
       return 1;
     }
@@ -64,10 +64,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> errors;
     {
       StoreWriter writer;
-      f.game.seams.writer = &writer;
-      Perform(f.game, scenario);
+      f.saver().setWriter(&writer);
+      Perform(f, scenario);
       errors = writer.flush();
-      f.game.seams.writer = nullptr;
+      f.saver().setWriter(nullptr);
     }
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     std::printf("%ld %ld %ld\n", steps.load(), writes.load(), syncs.load());

@@ -47,49 +47,51 @@ inline Move FirstMove(const Position& p) {
 }
 
 // A game wired to the files of the settings file at `ini`, as start-up loads them.
-inline void OpenFiles(Game& g, const std::string& ini) {
-  g.iniPath = ini;
-  LoadSettings(g);
-  g.switches.set(Switch::Sound, false);
-  g.switches.set(Switch::Collector, false);
+inline void OpenFiles(Fixture& g, const std::string& ini) {
+  g.settings().iniPath = ini;
+  LoadFiles(g);
+  g.settings().switches.set(Switch::Sound, false);
+  g.settings().switches.set(Switch::Collector, false);
 }
 
 // The files as they are just before the action, written at once (no writer): statistics that
 // already hold an abandoned game, and the game under way the scenario needs.
-inline void Prepare(Game& g, Scenario s) {
-  NewGame(g, kEarlierDeal);
-  PlayAction(g, FirstMove(g.session.position()));
+inline void Prepare(Fixture& g, Scenario s) {
+  NewGame(g.session(), g.settings(), g.random, kEarlierDeal);
+  PlayAction(g.session(), g.settings(), FirstMove(g.session().position()));
   if (s == Scenario::Win) {
-    NewGame(g, kWonDeal);
+    NewGame(g.session(), g.settings(), g.random, kWonDeal);
     const SolveResult line =
-        Solve(g.session.position(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
+        Solve(g.session().position(), SolveGoal::AnySolution, SolveBudget{0, 2000000});
     if (line.verdict != SolveVerdict::Winnable) throw std::logic_error("the deal is not won");
-    for (std::size_t k = 0; k + 1 < line.moves.size(); ++k) PlayAction(g, line.moves[k]);
-    if (IsWon(g.session.position())) throw std::logic_error("won before the last move");
+    for (std::size_t k = 0; k + 1 < line.moves.size(); ++k)
+      PlayAction(g.session(), g.settings(), line.moves[k]);
+    if (IsWon(g.session().position())) throw std::logic_error("won before the last move");
     return;
   }
-  NewGame(g, kPlayedDeal);
+  NewGame(g.session(), g.settings(), g.random, kPlayedDeal);
   if (s == Scenario::First) return;
-  for (int k = 0; k < 3; ++k) PlayAction(g, FirstMove(g.session.position()));
+  for (int k = 0; k < 3; ++k)
+    PlayAction(g.session(), g.settings(), FirstMove(g.session().position()));
 }
 
 // The action, on a game resumed from the files.
-inline void Perform(Game& g, Scenario s) {
+inline void Perform(Fixture& g, Scenario s) {
   if (s == Scenario::Deal) {
-    NewGame(g, kNextDeal);
+    NewGame(g.session(), g.settings(), g.random, kNextDeal);
     return;
   }
   if (s == Scenario::Win) {
-    const MoveList legal = LegalMoves(g.session.position());
+    const MoveList legal = LegalMoves(g.session().position());
     for (const Move& m : legal.items) {
-      if (IsWon(Apply(g.session.position(), m))) {
-        PlayAction(g, m);
+      if (IsWon(Apply(g.session().position(), m))) {
+        PlayAction(g.session(), g.settings(), m);
         return;
       }
     }
     throw std::logic_error("no winning move");
   }
-  PlayAction(g, FirstMove(g.session.position()));
+  PlayAction(g.session(), g.settings(), FirstMove(g.session().position()));
 }
 
 }  // namespace morva::test
