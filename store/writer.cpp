@@ -182,12 +182,14 @@ void StoreWriter::run() {
       lock.unlock();
       std::optional<std::string> error = SyncFile(file);
       if (error) error = SaveFailedText(file, *error);
-      if (done_) done_(file, error);
+      // A sync that works keeps a version that may be older than a write that failed since:
+      // only a write that works mends the file.
+      if (error && done_) done_(file, error);
       lock.lock();
       syncing_ = false;
       ++syncs_;
       lastSync_[file] = Clock::now();
-      record(file, error);
+      if (error) record(file, error);
       changed_.notify_all();
       continue;
     }

@@ -25,8 +25,8 @@ class StoreWriter {
  public:
   // A write of one file: nothing when it worked, else what went wrong, in the player's language.
   using Job = std::function<std::optional<std::string>()>;
-  // Told after each write and each sync, with the file and its error or nothing; on the thread
-  // that made it.
+  // Told after each write, with the file and its error or nothing, and after each sync that
+  // failed; on the thread that made it.
   using Done = std::function<void(const std::string& file, const std::optional<std::string>&)>;
   // Asked before every write and sync: nothing to go on, else why no file may be written now.
   using Guard = std::function<std::optional<std::string>()>;
@@ -50,9 +50,9 @@ class StoreWriter {
   // The syncs waiting to be gathered are made now (a won game), without waiting for them.
   void syncSoon();
   // Waits until everything handed over is written and synced; the last error of each file that
-  // failed.
+  // failed and has not been written since.
   std::vector<std::string> flush();
-  // The last error of each file that failed, as things stand, without waiting.
+  // The same, as things stand, without waiting.
   std::vector<std::string> errors() const;
   // Writes and syncs made so far, for the benchmarks.
   std::uint64_t writes() const;
