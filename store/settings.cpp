@@ -235,10 +235,6 @@ std::string SaveFailedText(const std::string& path, const std::string& why) {
              : SettingsNotSaved(path, why);
 }
 
-std::optional<std::string> SaveSettings(const Settings& g, const DateFormat& dates) {
-  return SaveSettingsKeys(g.iniPath, SettingsKeys(g, dates));
-}
-
 std::string HighscoreText(const HighscoreEntry& e, const DateFormat& dates) {
   const bool asStored = !e.storedDate.empty() || !IsValidDate(e.date);
   return FixName(e.name) + "#" + std::to_string(e.moves) + "#" + e.time + "#" +

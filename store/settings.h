@@ -100,9 +100,6 @@ std::string SettingsNotSaved(const std::string& iniPath, const std::string& why)
 // The same for the second file, and for either file by its name.
 std::string SecondFileNotSaved(const std::string& path, const std::string& why);
 std::string SaveFailedText(const std::string& path, const std::string& why);
-// All 18 keys in one atomic write; other lines of the file stay. Returns the error on failure,
-// leaving the file as it was.
-std::optional<std::string> SaveSettings(const Settings& s, const DateFormat& dates);
 
 // The leading decimal number of a text (spaces, optional sign, digits, anything after); nothing
 // when there is none or it lies outside 32 bits.

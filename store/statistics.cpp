@@ -177,8 +177,4 @@ void PutStatistics(ProfileFile& f, const Statistics& s) {
   }
 }
 
-std::optional<std::string> SaveStatistics(const std::string& secondFile, const Statistics& s) {
-  return UpdateSecondFile(secondFile, [&s](ProfileFile& f) { PutStatistics(f, s); });
-}
-
 }  // namespace morva

@@ -50,7 +50,5 @@ double MeanAboveShortest(const Statistics& s);
 Statistics LoadStatistics(const std::string& secondFile, Refusals* refused = nullptr);
 // The section in a file being edited.
 void PutStatistics(ProfileFile& f, const Statistics& s);
-// Whole and atomic; the error in German on failure.
-std::optional<std::string> SaveStatistics(const std::string& secondFile, const Statistics& s);
 
 }  // namespace morva

@@ -46,8 +46,4 @@ void PutTableOptions(ProfileFile& f, const TableOptions& options) {
   }
 }
 
-std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options) {
-  return UpdateSecondFile(path, [&](ProfileFile& file) { PutTableOptions(file, options); });
-}
-
 }  // namespace morva

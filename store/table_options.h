@@ -28,8 +28,5 @@ TableOptions LoadTableOptions(const std::string& path);
 
 // The section in a file being edited.
 void PutTableOptions(ProfileFile& f, const TableOptions& options);
-// Writes every option, atomically, leaving the file's other lines as they were; the error in
-// German on failure.
-std::optional<std::string> SaveTableOptions(const std::string& path, const TableOptions& options);
 
 }  // namespace morva

@@ -24,6 +24,7 @@
 #include "store/statistics.h"
 #include "store/table_options.h"
 #include "support/fakes.h"
+#include "support/saves.h"
 #include "support/temp_folder.h"
 
 namespace morva {
@@ -245,14 +246,14 @@ TEST(SecondFile, AFileTooLargeIsIgnoredAndKeptAsideNotRewritten) {
   // The first save renames it aside, whole, and starts a new file with the program's values.
   Statistics s;
   s.played = 2;
-  ASSERT_EQ(SaveStatistics(second, s), std::nullopt);
+  ASSERT_EQ(test::SaveStatistics(second, s), std::nullopt);
   const std::string aside = second + kKeptAsideSuffix;
   EXPECT_EQ(test::Slurp(aside), foreign);
   EXPECT_EQ(LoadStatistics(second), s);
   EXPECT_LT(fs::file_size(second), 1000u);
   // Another one later does not take the first one's place.
   std::ofstream(second, std::ios::binary) << foreign << "y";
-  ASSERT_EQ(SaveStatistics(second, s), std::nullopt);
+  ASSERT_EQ(test::SaveStatistics(second, s), std::nullopt);
   EXPECT_EQ(test::Slurp(aside), foreign);
   EXPECT_EQ(test::Slurp(aside + "-2"), foreign + "y");
   EXPECT_EQ(Names(dir.path.string()),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/highscores.h"
+#include "support/saves.h"
 
 #include <gtest/gtest.h>
 
@@ -145,7 +146,7 @@ TEST(RecordHighscore, LongNameIsCutTo20AndSavedSo) {
   f.clock.seconds = 95;
   g.saver().recordHighscore();
   EXPECT_EQ(g.settings().highscores[0].name, "Maximilian Müller-Lü");
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
 
   std::ifstream in(g.settings().iniPath, std::ios::binary);
   std::ostringstream text;

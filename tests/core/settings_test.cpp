@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/settings.h"
+#include "support/saves.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -127,7 +128,7 @@ TEST_F(SettingsTest, DefaultsLoad) {
 TEST_F(SettingsTest, SaveWritesPaddedNamesAndCapitalisedSwitches) {
   WriteDefaultIni(g.settings(), g.dates, g.clock.today());
   test::LoadFiles(g);
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   std::string expected =
       "[Morva]\nSpielername=Spieler 1\nHintergrund=32768\nLeerfeld=32768\nZeige Karten=False\n"
       "Rückseite=54\nSammler=False\nSound=True\nzufällige_Rückseite=False\n";
@@ -155,7 +156,7 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
   }
   g.settings().highscores[7].date = Date{};
   g.settings().highscores[7].storedDate = "2024-06-05";
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
 
   test::Fixture other;
@@ -178,14 +179,14 @@ TEST_F(SettingsTest, RoundTripKeepsEverything) {
     const std::string written = HighscoreText(g.settings().highscores[i], f.dates);
     EXPECT_EQ(h.settings().highscores[i].storedDate, written.substr(written.rfind('#') + 1)) << i;
   }
-  ASSERT_EQ(SaveSettings(h.settings(), h.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(h.settings(), h.dates), std::nullopt);
   EXPECT_EQ(file(), saved);
 }
 
 TEST_F(SettingsTest, SaveKeepsForeignLinesAndTheKeysPlaces) {
   write("; von Hand\n[Morva]\nSound=false\nEigenes=1\nSpielername=Alt\n\n[Andere]\nSound=true\n");
   g.settings().playerName = "Neu";
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
   EXPECT_TRUE(saved.starts_with(
       "; von Hand\n[Morva]\nSound=True\nEigenes=1\nSpielername=Neu\nHintergrund=32768\n"));
@@ -416,7 +417,7 @@ TEST_F(SettingsTest, DamagedFilesLoadKeepingWhatTheyCan) {
     test::LoadFiles(fx);
     c.check(fx);
     // What was kept is written back and reads the same.
-    ASSERT_EQ(SaveSettings(fx.settings(), fx.dates), std::nullopt);
+    ASSERT_EQ(test::SaveSettings(fx.settings(), fx.dates), std::nullopt);
     const std::string saved = file();
     EXPECT_TRUE(IsValidUtf8(saved));
     test::Fixture again;
@@ -449,7 +450,7 @@ TEST_F(SettingsTest, MixedEncodingsCrOnlyAndUtf16LoadAndSaveWhole) {
     EXPECT_FALSE(fx.settings().switches.on(Switch::Sound));
     EXPECT_EQ(fx.settings().highscores[0].name, FixName("Jörg"));
     EXPECT_EQ(fx.settings().highscores[0].moves, 88);
-    ASSERT_EQ(SaveSettings(fx.settings(), fx.dates), std::nullopt);
+    ASSERT_EQ(test::SaveSettings(fx.settings(), fx.dates), std::nullopt);
     const std::string saved = file();
     EXPECT_TRUE(IsValidUtf8(saved));
     for (const std::string key : {"Rückseite=", "zufällige_Rückseite=", "Spielername=", "Hs0="}) {
@@ -524,7 +525,7 @@ TEST_F(SettingsTest, ALinkedFileIsSavedThroughTheLink) {
   test::LoadFiles(g);
   EXPECT_EQ(g.settings().playerName, "Alt");
   g.settings().playerName = "Neu";
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   EXPECT_TRUE(fs::is_symlink(g.settings().iniPath));
   EXPECT_TRUE(test::Slurp(target).starts_with("; meine Liste\n[Morva]\nSpielername=Neu\n"));
 }
@@ -533,7 +534,7 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotReplaced) {
   write("[Morva]\nSpielername=Eingefroren\n");
   chmod(g.settings().iniPath.c_str(), 0444);
   g.settings().playerName = "Neu";
-  EXPECT_EQ(SaveSettings(g.settings(), g.dates),
+  EXPECT_EQ(test::SaveSettings(g.settings(), g.dates),
             "Die Einstellungsdatei „" + g.settings().iniPath +
                 "“ kann nicht gespeichert werden: Die Datei ist schreibgeschützt");
   EXPECT_EQ(file(), "[Morva]\nSpielername=Eingefroren\n");
@@ -546,7 +547,7 @@ TEST_F(SettingsTest, AReadOnlyFileIsNotReplaced) {
 TEST_F(SettingsTest, StoredDatesAreWrittenBackUnchanged) {
   write(Corpus("dates.ini"));
   test::LoadFiles(g);
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
   for (const char* line :
        {"\nHs0=Anna                #10#100#2024-06-05\n",
@@ -560,7 +561,7 @@ TEST_F(SettingsTest, StoredDatesAreWrittenBackUnchanged) {
 TEST_F(SettingsTest, Windows1252CrlfFileIsSavedAsUtf8InPlace) {
   write(Corpus("cp1252.ini"));
   test::LoadFiles(g);
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   const std::string saved = file();
   EXPECT_TRUE(saved.starts_with("[Morva]\r\nSpielername=Jörg Müller\r\nHintergrund=8421504\r\n"));
   EXPECT_NE(saved.find("\r\nRückseite=62\r\nSammler=True\r\n"), std::string::npos);
@@ -574,7 +575,7 @@ TEST_F(SettingsTest, Windows1252CrlfFileIsSavedAsUtf8InPlace) {
 TEST_F(SettingsTest, CrlfFileKeepsItsForeignLines) {
   write(Corpus("crlf.ini"));
   test::LoadFiles(g);
-  ASSERT_EQ(SaveSettings(g.settings(), g.dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(g.settings(), g.dates), std::nullopt);
   EXPECT_TRUE(file().starts_with(
       "; vom Spiel angelegt\r\n[Andere]\r\nSound=True\r\n\r\n[Morva]\r\nSpielername=Zoë\r\n"
       "Sound=True\r\nfremd ohne"));
@@ -601,7 +602,7 @@ TEST_F(SettingsTest, FailedSaveKeepsTheFile) {
   // The player's own file: only the folder stands in the way.
   ASSERT_EQ(chown(g.settings().iniPath.c_str(), 65534, 65534), 0);
   AsOtherUser nobody;
-  EXPECT_EQ(SaveSettings(g.settings(), g.dates),
+  EXPECT_EQ(test::SaveSettings(g.settings(), g.dates),
             "Die Einstellungsdatei „" + g.settings().iniPath +
                 "“ kann nicht gespeichert werden: Keine Berechtigung");
   EXPECT_EQ(file(), before);
@@ -613,7 +614,7 @@ TEST_F(SettingsTest, UnreadableFileIsNotOverwritten) {
   chmod(g.settings().iniPath.c_str(), 0);
   {
     AsOtherUser nobody;
-    const auto error = SaveSettings(g.settings(), g.dates);
+    const auto error = test::SaveSettings(g.settings(), g.dates);
     ASSERT_TRUE(error);
     EXPECT_NE(error->find("kann nicht gelesen werden: Keine Berechtigung"), std::string::npos);
   }

@@ -15,6 +15,7 @@
 #include "store/table_options.h"
 #include "store/text.h"
 #include "support/fakes.h"
+#include "support/saves.h"
 
 namespace morva {
 namespace {
@@ -110,7 +111,7 @@ Sample SampleOf(const SettingsKey& k) {
 TEST_F(StoreKeys, EachKeyIsReadAndWrittenBackOnItsOwn) {
   WriteDefaultIni(s, dates, today);
   LoadSettings(s, dates, today);
-  ASSERT_EQ(SaveSettings(s, dates), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(s, dates), std::nullopt);
   const auto defaults = savedKeys();
 
   for (const SettingsKey& k : SettingsTable()) {
@@ -124,7 +125,7 @@ TEST_F(StoreKeys, EachKeyIsReadAndWrittenBackOnItsOwn) {
 
     Settings loaded = s;
     LoadSettings(loaded, dates, today);
-    ASSERT_EQ(SaveSettings(loaded, dates), std::nullopt);
+    ASSERT_EQ(test::SaveSettings(loaded, dates), std::nullopt);
     auto expected = defaults;
     expected[k.name] = sample.saved;
     EXPECT_EQ(savedKeys(), expected);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/table_options.h"
+#include "support/saves.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -39,7 +40,7 @@ TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
   for (const TableOptions& o :
        {TableOptions{true, false, true}, TableOptions{false, true, false},
         TableOptions{true, true, true}, TableOptions{false, false, false}}) {
-    ASSERT_EQ(SaveTableOptions(path, o), std::nullopt);
+    ASSERT_EQ(test::SaveTableOptions(path, o), std::nullopt);
     EXPECT_EQ(LoadTableOptions(path), o);
   }
   EXPECT_EQ(test::Slurp(path),
@@ -50,14 +51,14 @@ TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
 
 TEST_F(TableOptionsFile, TheCardDeckIsWrittenOnceChosenAndReadBack) {
   spit("[Optionen]\r\nStatuszeile=True\r\n");
-  ASSERT_EQ(SaveTableOptions(path, TableOptions{}), std::nullopt);
+  ASSERT_EQ(test::SaveTableOptions(path, TableOptions{}), std::nullopt);
   EXPECT_EQ(test::Slurp(path).find("Kartenbild"), std::string::npos) << "never chosen";
   TableOptions chosen;
   chosen.cardDeck = "svg-oxygen";
-  ASSERT_EQ(SaveTableOptions(path, chosen), std::nullopt);
+  ASSERT_EQ(test::SaveTableOptions(path, chosen), std::nullopt);
   EXPECT_EQ(LoadTableOptions(path), chosen);
   // Back to Morva's own: the key stays, empty.
-  ASSERT_EQ(SaveTableOptions(path, TableOptions{}), std::nullopt);
+  ASSERT_EQ(test::SaveTableOptions(path, TableOptions{}), std::nullopt);
   EXPECT_NE(test::Slurp(path).find("Kartenbild=\r\n"), std::string::npos) << test::Slurp(path);
   EXPECT_EQ(LoadTableOptions(path), TableOptions{});
 }

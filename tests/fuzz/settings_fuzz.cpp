@@ -15,6 +15,7 @@
 #include "store/profile.h"
 #include "store/settings.h"
 #include "support/fakes.h"
+#include "support/saves.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
   Require(WriteFileAtomic(path, std::string(bytes)) == std::nullopt, "cannot write the input");
 
   const Loaded first;
-  Require(SaveSettings(first.settings, first.dates) == std::nullopt, "save failed");
+  Require(test::SaveSettings(first.settings, first.dates) == std::nullopt, "save failed");
   const std::string saved = ReadBack(path);
 
   const Loaded second;
@@ -106,7 +107,7 @@ void CheckSettingsRoundTrip(std::string_view bytes) {
     Require(SameEntry(a.highscores[i], b.highscores[i], first.dates), "entry lost");
   }
 
-  Require(SaveSettings(b, second.dates) == std::nullopt, "second save failed");
+  Require(test::SaveSettings(b, second.dates) == std::nullopt, "second save failed");
   Require(!allStorable || ReadBack(path) == saved, "a second save changed the file");
   struct stat st {};
   Require(::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode) == linked,

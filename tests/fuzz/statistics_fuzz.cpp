@@ -15,6 +15,7 @@
 #include "store/second_file.h"
 #include "store/statistics.h"
 #include "store/table_options.h"
+#include "support/saves.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ShareWon(s) >= 0.0 && ShareWon(s) <= 100.0, "a share outside 0..100");
   }
 
-  Require(SaveStatistics(path, s) == std::nullopt, "save failed");
+  Require(test::SaveStatistics(path, s) == std::nullopt, "save failed");
   Require(LoadStatistics(path) == s, "the figures do not read back as saved");
   Require(LoadTableOptions(path) == options, "a statistics save changed the table options");
   return 0;

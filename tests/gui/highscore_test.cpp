@@ -11,6 +11,7 @@
 #include "shell/platform.h"
 #include "store/settings.h"
 #include "support/gui.h"
+#include "support/saves.h"
 
 namespace morva {
 namespace {
@@ -174,7 +175,7 @@ TEST(ForeignDates, ShowInTheCurrentFormatAndStayAsWritten) {
 
   // A new first place is written in the current format; the others keep their texts.
   RecordHighscore(f.w().settings().highscores, "Neu", 50, 300, Date{2027, 1, 2});
-  ASSERT_EQ(SaveSettings(f.w().settings(), f.w().dates()), std::nullopt);
+  ASSERT_EQ(test::SaveSettings(f.w().settings(), f.w().dates()), std::nullopt);
   QFile file(f.dir.filePath(QStringLiteral("Morva.ini")));
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QString saved = QString::fromUtf8(file.readAll());

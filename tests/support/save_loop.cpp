@@ -12,6 +12,7 @@
 #include "store/second_file.h"
 #include "store/settings.h"
 #include "support/fakes.h"
+#include "support/saves.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ void Apply(morva::test::Fixture& f, int version) {
 
 bool Save(morva::test::Fixture& f, int version) {
   Apply(f, version);
-  if (const auto error = morva::SaveSettings(f.settings(), f.dates)) {
+  if (const auto error = morva::test::SaveSettings(f.settings(), f.dates)) {
     std::fprintf(stderr, "%s\n", error->c_str());
     return false;
   }
