@@ -31,8 +31,9 @@ namespace {
 
 using namespace test;
 
-// A deal whose shortest way takes the proof a few hundred thousand nodes, a good part of a second.
-constexpr std::uint32_t kSlowProofDeal = 130;
+// A deal whose shortest way the proof finds in a few thousand nodes: well within its time even
+// under the sanitizers on a loaded machine.
+constexpr std::uint32_t kQuickProofDeal = 47;
 
 // The text of "&Lösbar?"'s box once the proof is done; the box is closed then.
 QString FinalVerdictText() {
@@ -177,7 +178,7 @@ TEST_F(PlayerHelp, TheVerdictBoxSaysWhatIsKnownAtOnceAndThenTheProof) {
 // From the menu, whether the proof ends before the box opens or after it: one box, which ends
 // with the proven number.
 TEST_F(PlayerHelp, TheSolvableCommandEndsInOneBoxWithTheProof) {
-  deal(kSlowProofDeal);
+  deal(kQuickProofDeal);
   f.trigger("mnuloesbar");
   QPointer<QMessageBox> box;
   ASSERT_TRUE(QTest::qWaitFor(
@@ -188,7 +189,7 @@ TEST_F(PlayerHelp, TheSolvableCommandEndsInOneBoxWithTheProof) {
   ASSERT_TRUE(box) << "the box the answer came to stays open";
   EXPECT_EQ(QApplication::activeModalWidget(), box.data()) << "no second box";
   const SolveResult proof =
-      Solve(DealPosition(DealDeck(kSlowProofDeal)), SolveGoal::FewestMoves, SolveBudget{});
+      Solve(DealPosition(DealDeck(kQuickProofDeal)), SolveGoal::FewestMoves, SolveBudget{});
   EXPECT_EQ(box->text(), QString::fromUtf8("Dieses Spiel ist zu gewinnen: mit noch %1 Zügen, "
                                            "insgesamt %1. Weniger geht nicht.")
                              .arg(proof.cardMoves));

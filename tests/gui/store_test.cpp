@@ -360,7 +360,11 @@ TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   EXPECT_TRUE(seen[0].contains("schreibgeschützt")) << seen[0].toStdString();
   f.trigger("mnuneuesspiel");
   EXPECT_EQ(f.w().session().position().stockCount, 76) << "the deal went on";
-  ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, test::kPatienceMs));
+  // The file still cannot be written: the player, told already, is not told again.
+  f.window->writer().flush();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(seen.size(), 1);
   EXPECT_TRUE(f.window->isVisible());
 }
 

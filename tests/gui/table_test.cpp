@@ -219,6 +219,9 @@ TEST(StatusLine, NeverCoversACellAtAnyScale) {
   f.start();
   f.dealInOrder();
   f.trigger("mnutischanpassen");
+  // The window takes the table's new minimum at its next layout, as it would before a player
+  // could drag its edge.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   for (QSize size : {QSize(468, 291), QSize(935, 582), QSize(1003, 777), QSize(1900, 1000)}) {
     f.window->resize(size + QSize(0, f.window->height() - f.window->board()->height()));
     ASSERT_TRUE(
