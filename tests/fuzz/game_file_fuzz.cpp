@@ -71,7 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "the resumed game cannot be saved");
   if (IsWon(t.session().position())) return 0;
   const auto back = ReadSavedGame(second);
-  Require(back && *back == SavedGameOf(t), "the saved game does not read back");
+  Require(back && *back == SavedGameOf(t.session(), t.settings().cardBack),
+          "the saved game does not read back");
   // A game kept past its bounds is no longer offered, so that check is left to the bounds.
   if (back->steps.size() > kMaxSavedSteps || back->moves > kMaxSavedMoves) return 0;
   const auto next = Rebuild(*back);
