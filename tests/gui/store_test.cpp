@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -291,23 +290,13 @@ TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
        "True"},
       {"table colour",
        [](GuiFixture& f) {
-         ModalAnswer answer([](QWidget* w) {
-           auto* d = qobject_cast<QColorDialog*>(w);
-           ASSERT_NE(d, nullptr);
-           d->setCurrentColor(QColor(0x12, 0x34, 0x56));
-           d->accept();
-         });
+         ModalAnswer answer(ChooseColour(QColor(0x12, 0x34, 0x56)));
          f.trigger("mnuhintergrund");
        },
        "Hintergrund", "5649426"},
       {"empty-cell colour",
        [](GuiFixture& f) {
-         ModalAnswer answer([](QWidget* w) {
-           auto* d = qobject_cast<QColorDialog*>(w);
-           ASSERT_NE(d, nullptr);
-           d->setCurrentColor(QColor(0xFF, 0, 0));
-           d->accept();
-         });
+         ModalAnswer answer(ChooseColour(QColor(0xFF, 0, 0)));
          f.trigger("mnuleefeld");
        },
        "Leerfeld", "255"},
@@ -346,12 +335,7 @@ TEST(SaveAtOnce, AFailedSaveDuringPlayShowsOneWarningAndPlayGoesOn) {
   f.start();
   chmod(f.w().settings().iniPath.c_str(), 0444);
   QStringList seen;
-  ModalAnswer answer([&](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(box, nullptr);
-    seen << box->objectName() + QLatin1Char('|') + box->text();
-    box->accept();
-  });
+  ModalAnswer answer(RecordBox(seen));
   // Two failures in one step are told once.
   f.trigger("mnusound");
   f.trigger("mnushwcrd");
@@ -432,12 +416,7 @@ TEST(SaveFolder, ASaveNeverGoesIntoAFolderWhoseLockItDoesNotHold) {
   const QString second = QDir(moved).filePath("Morva-Spiel.ini");
   const std::string movedGame = Slurp(second.toStdString());
   QStringList seen;
-  ModalAnswer answer([&](QWidget* w) {
-    auto* box = qobject_cast<QMessageBox*>(w);
-    ASSERT_NE(box, nullptr);
-    seen << box->objectName() + QLatin1Char('|') + box->text();
-    box->accept();
-  });
+  ModalAnswer answer(RecordBox(seen));
   f.w().settings().playerName = "Erste Kopie";
   f.trigger("mnusound");
   f.trigger("mnuneuesspiel");

@@ -8,9 +8,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QTest>
 
 #include "shell/startup.h"
@@ -30,6 +32,24 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::mo
 
 ModalAnswer::~ModalAnswer() {
   timer_.stop();
+}
+
+std::function<void(QWidget*)> RecordBox(QStringList& seen) {
+  return [&seen](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    seen << box->objectName() + QLatin1Char('|') + box->text();
+    box->accept();
+  };
+}
+
+std::function<void(QWidget*)> ChooseColour(QColor colour) {
+  return [colour](QWidget* w) {
+    auto* d = qobject_cast<QColorDialog*>(w);
+    ASSERT_NE(d, nullptr);
+    d->setCurrentColor(colour);
+    d->accept();
+  };
 }
 
 GuiFixture::GuiFixture() = default;

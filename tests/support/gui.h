@@ -3,6 +3,8 @@
 // A real main window in a temporary program folder, with stand-ins at the platform seams, and
 // real mouse events through the window.
 
+#include <QColor>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
@@ -51,6 +53,11 @@ class ModalAnswer {
   std::function<void(QWidget*)> answer_;
   int answered_ = 0;
 };
+
+// Answers for ModalAnswer. A message box is kept as "objectName|text" in `seen`, then accepted.
+std::function<void(QWidget*)> RecordBox(QStringList& seen);
+// The colour dialog set to `colour`, then accepted.
+std::function<void(QWidget*)> ChooseColour(QColor colour);
 
 struct GuiFixture {
   GuiFixture();
