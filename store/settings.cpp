@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/settings.h"
 
+#include <cctype>
 #include <cerrno>
 #include <stdexcept>
 
@@ -14,37 +15,28 @@ namespace {
 
 using T = SettingType;
 
-constexpr const char* kScoreDefault = "Spieler 1#999#999#";
-constexpr const char* kScoreRest = "#999#999#";  // of the default, after the name
-
 constexpr SettingsKey kKeys[] = {
-    {.name = "Spielername", .type = T::Name, .defaultText = "Spieler 1"},
-    {.name = "Hintergrund",
-     .type = T::Colour,
-     .defaultText = "32768",
-     .colour = &Settings::tableColour},
-    {.name = "Leerfeld",
-     .type = T::Colour,
-     .defaultText = "32768",
-     .colour = &Settings::emptyColour},
-    {.name = "Zeige Karten", .type = T::Switch, .defaultText = "False", .which = Switch::ShowCards},
-    {.name = "Rückseite", .type = T::Back, .defaultText = "54"},
-    {.name = "Sammler", .type = T::Switch, .defaultText = "false", .which = Switch::Collector},
-    {.name = "Sound", .type = T::Switch, .defaultText = "true", .which = Switch::Sound},
+    {.name = "Spielername", .type = T::Name},
+    {.name = "Hintergrund", .type = T::Colour, .colour = &Settings::tableColour},
+    {.name = "Leerfeld", .type = T::Colour, .colour = &Settings::emptyColour},
+    {.name = "Zeige Karten", .type = T::Switch, .which = Switch::ShowCards},
+    {.name = "Rückseite", .type = T::Back},
+    {.name = "Sammler", .type = T::Switch, .which = Switch::Collector, .lowerCase = true},
+    {.name = "Sound", .type = T::Switch, .which = Switch::Sound, .lowerCase = true},
     {.name = "zufällige_Rückseite",
      .type = T::Switch,
-     .defaultText = "false",
-     .which = Switch::RandomBack},
-    {.name = "Hs0", .type = T::Score, .defaultText = kScoreDefault, .place = 0},
-    {.name = "Hs1", .type = T::Score, .defaultText = kScoreDefault, .place = 1},
-    {.name = "Hs2", .type = T::Score, .defaultText = kScoreDefault, .place = 2},
-    {.name = "Hs3", .type = T::Score, .defaultText = kScoreDefault, .place = 3},
-    {.name = "Hs4", .type = T::Score, .defaultText = kScoreDefault, .place = 4},
-    {.name = "Hs5", .type = T::Score, .defaultText = kScoreDefault, .place = 5},
-    {.name = "Hs6", .type = T::Score, .defaultText = kScoreDefault, .place = 6},
-    {.name = "Hs7", .type = T::Score, .defaultText = kScoreDefault, .place = 7},
-    {.name = "Hs8", .type = T::Score, .defaultText = kScoreDefault, .place = 8},
-    {.name = "Hs9", .type = T::Score, .defaultText = kScoreDefault, .place = 9},
+     .which = Switch::RandomBack,
+     .lowerCase = true},
+    {.name = "Hs0", .type = T::Score, .place = 0},
+    {.name = "Hs1", .type = T::Score, .place = 1},
+    {.name = "Hs2", .type = T::Score, .place = 2},
+    {.name = "Hs3", .type = T::Score, .place = 3},
+    {.name = "Hs4", .type = T::Score, .place = 4},
+    {.name = "Hs5", .type = T::Score, .place = 5},
+    {.name = "Hs6", .type = T::Score, .place = 6},
+    {.name = "Hs7", .type = T::Score, .place = 7},
+    {.name = "Hs8", .type = T::Score, .place = 8},
+    {.name = "Hs9", .type = T::Score, .place = 9},
 };
 
 std::int32_t Number(const std::optional<std::string>& text) {
@@ -100,25 +92,36 @@ std::string KeyText(const Settings& g, const SettingsKey& k, const DateFormat& d
   return HighscoreText(g.highscores[k.place], dates);
 }
 
-// The table's texts are German; the name in them is said in the player's language.
-std::string DefaultText(const SettingsKey& k, const DateFormat& dates, const Date& today) {
+// A key of a fresh value as a first start writes it: a switch of lowerCase in lower case, and
+// the list's empty places as the default entry of today with its name not padded.
+std::string FirstStartText(const Settings& fresh, const SettingsKey& k, const DateFormat& dates,
+                           const Date& today) {
   switch (k.type) {
+    case T::Switch: {
+      std::string text = SwitchText(fresh.switches.on(k.which));
+      if (k.lowerCase)
+        text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
+      return text;
+    }
+    case T::Score: {
+      const HighscoreEntry e = DefaultEntry(today);
+      return DefaultPlayerName() + "#" + std::to_string(e.moves) + "#" + e.time + "#" +
+             dates.format(e.date);
+    }
     case T::Name:
-      return DefaultPlayerName();
-    case T::Score:
-      return DefaultPlayerName() + kScoreRest + dates.format(today);
     case T::Colour:
-    case T::Switch:
     case T::Back:
       break;
   }
-  return k.defaultText;
+  return KeyText(fresh, k, dates);
 }
 
 // The section as a first start writes it.
 ProfileFile DefaultFile(const DateFormat& dates, const Date& today) {
+  const Settings fresh;
   ProfileFile f = ProfileFile::parse("");
-  for (const SettingsKey& k : kKeys) f.set(kSection, k.name, DefaultText(k, dates, today));
+  for (const SettingsKey& k : kKeys)
+    f.set(kSection, k.name, FirstStartText(fresh, k, dates, today));
   return f;
 }
 

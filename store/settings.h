@@ -36,11 +36,12 @@ using Refusals = std::vector<Refusal>;
 // Beside a file with refused values, the name its copy is kept under before the first save.
 inline constexpr const char* kRefusedSuffix = ".abgelehnt";
 
-// The values Morva.ini holds, and where the file lives.
+// The values Morva.ini holds, and where the file lives. Their defaults here are the keys'
+// defaults: a first start writes a fresh value.
 struct Settings {
   std::string appDir;   // ends in exactly one slash
   std::string iniPath;  // appDir + "Morva.ini"
-  std::string playerName = "Spieler 1";
+  std::string playerName = DefaultPlayerName();
   std::uint32_t tableColour = kDefaultColour;
   std::uint32_t emptyColour = kDefaultColour;
   std::int32_t cardBack = kFirstBack;
@@ -60,16 +61,15 @@ enum class SettingType {
 struct SettingsKey {
   const char* name;
   SettingType type;
-  // As a first start writes it in German (the name, in a score too, in the player's language);
-  // a score's is followed by that day's date.
-  const char* defaultText;
   std::uint32_t Settings::*colour = nullptr;  // of a Colour
   Switch which = Switch::Sound;               // of a Switch
-  int place = 0;                              // of a Score
+  // Of a Switch: a first start writes it "true"/"false", where every save writes "True"/"False".
+  bool lowerCase = false;
+  int place = 0;  // of a Score
 };
 
-// Every key of section "Morva" once, in the file's order: the defaults, loading and saving all
-// read this table.
+// Every key of section "Morva" once, in the file's order: the first start, loading and saving
+// all read this table.
 std::span<const SettingsKey> SettingsTable();
 
 // The key's value as text, or nothing (missing or empty).

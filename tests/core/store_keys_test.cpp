@@ -9,6 +9,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "store/profile.h"
 #include "store/settings.h"
@@ -50,13 +51,16 @@ TEST_F(StoreKeys, TheDefaultFileHoldsEveryKeyOfTheTableInItsOrderAndASaveTheSame
   const auto table = SettingsTable();
   ASSERT_EQ(table.size(), 18u);
   WriteDefaultIni(s, dates, today);
-  std::string expected = "[Morva]\n";
+  // Its bytes are those of every first start (SettingsTest.FirstStartWritesTheDefaults).
+  std::istringstream lines(test::Slurp(s.iniPath));
+  std::string line;
+  ASSERT_TRUE(std::getline(lines, line));
+  EXPECT_EQ(line, "[Morva]");
   for (const SettingsKey& k : table) {
-    expected += std::string(k.name) + "=" + k.defaultText;
-    if (k.type == SettingType::Score) expected += "18.12.2026";
-    expected += "\n";
+    ASSERT_TRUE(std::getline(lines, line));
+    EXPECT_EQ(line.substr(0, line.find('=')), k.name);
   }
-  EXPECT_EQ(test::Slurp(s.iniPath), expected);
+  EXPECT_FALSE(std::getline(lines, line)) << line;
 
   LoadSettings(s, dates, today);
   const KeyValues keys = SettingsKeys(s, dates);
@@ -99,7 +103,7 @@ Sample SampleOf(const SettingsKey& k) {
     case SettingType::Colour:
       return {"255", "255"};
     case SettingType::Switch:
-      return TrueOrFalse(k.defaultText).value() ? Sample{"FALSE", "False"} : Sample{"TRUE", "True"};
+      return Switches{}.on(k.which) ? Sample{"FALSE", "False"} : Sample{"TRUE", "True"};
     case SettingType::Back:
       return {"60", "60"};
     case SettingType::Score:
