@@ -56,6 +56,8 @@ constexpr const char* kHelpGerman =
     "                  aber mit --stats 3000000, mit --stats --fewest 30000000). Ein\n"
     "                  Knotenbudget gibt auf jedem Rechner dieselben Antworten, ein Zeitbudget "
     "nicht\n"
+    "  --memory-mb N   höchstens N MB Speicher je Spiel (16 bis 65536, Vorgabe 256); mehr\n"
+    "                  entscheidet manches Spiel, das sonst unbekannt bleibt\n"
     "  --jobs N        nur --stats: verteilt den Bereich auf N Prozesse (1 bis 256, Vorgabe 1)\n"
     "  --checkpoint DATEI\n"
     "                  nur --stats: zählt jeden Block von 1000000 Nummern einmal und schreibt\n"
@@ -89,6 +91,8 @@ constexpr const char* kHelpEnglish =
     "  --nodes N       at most N positions searched per deal; 0: no limit (default, but with\n"
     "                  --stats 3000000, with --stats --fewest 30000000). A node budget gives\n"
     "                  the same answers on every machine, a time budget does not\n"
+    "  --memory-mb N   at most N MB of memory per deal (16 to 65536, default 256); more\n"
+    "                  decides some deals that stay unknown otherwise\n"
     "  --jobs N        --stats only: split the range over N processes (1 to 256, default 1)\n"
     "  --checkpoint FILE\n"
     "                  --stats only: count each block of 1000000 numbers once and keep it in\n"
@@ -178,6 +182,7 @@ enum Key : int {
   kBudgetMs,
   kNodes,
   kJobs,
+  kMemory,
   kCheckpoint,
   kDeal,
   kMoves,
@@ -185,12 +190,13 @@ enum Key : int {
   kVersion
 };
 
-constexpr std::array<option, 11> kLongOptions{
+constexpr std::array<option, 12> kLongOptions{
     {{"fewest", no_argument, nullptr, kFewest},
      {"stats", no_argument, nullptr, kStats},
      {"budget-ms", required_argument, nullptr, kBudgetMs},
      {"nodes", required_argument, nullptr, kNodes},
      {"jobs", required_argument, nullptr, kJobs},
+     {"memory-mb", required_argument, nullptr, kMemory},
      {"checkpoint", required_argument, nullptr, kCheckpoint},
      {"deal", required_argument, nullptr, kDeal},
      {"moves", required_argument, nullptr, kMoves},
@@ -224,6 +230,9 @@ void Take(Options& o, int key, std::string_view name, std::string_view value) {
       break;
     case kJobs:
       o.jobs = static_cast<unsigned>(Count(name, value, kMaxJobs, 1));
+      break;
+    case kMemory:
+      o.budget.memoryBytes = static_cast<std::size_t>(Count(name, value, 65536, 16)) << 20;
       break;
     case kCheckpoint:
       if (value.empty()) throw Refusal{NeedsValue(name)};

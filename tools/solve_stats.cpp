@@ -32,10 +32,15 @@ namespace {
 
 using Chunk = std::pair<std::uint64_t, std::uint64_t>;
 
-// "search any nodes 3000000": what the blocks of a checkpoint were counted with.
+// "search any nodes 3000000": what the blocks of a checkpoint were counted with. The memory, which
+// can decide a deal too, is named when it is not the default.
 std::string SearchLine(const StatsRun& run) {
-  return std::string("search ") + (run.goal == SolveGoal::FewestMoves ? "fewest" : "any") +
-         " nodes " + std::to_string(run.budget.nodes);
+  std::string line = std::string("search ") +
+                     (run.goal == SolveGoal::FewestMoves ? "fewest" : "any") + " nodes " +
+                     std::to_string(run.budget.nodes);
+  if (run.budget.memoryBytes != kDefaultSolverMemory)
+    line += " memory-mb " + std::to_string(run.budget.memoryBytes >> 20);
+  return line;
 }
 
 // The blocks a checkpoint holds, by their first number.

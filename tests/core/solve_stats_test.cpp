@@ -123,13 +123,21 @@ TEST_F(Checkpoint, ListsEveryDealNotWon) {
 
 TEST_F(Checkpoint, RefusesAFileCountedWithAnotherSearch) {
   ASSERT_EQ(stats("1 2").status, 0);
-  const Output other = Solve("--stats 1 2 --nodes 30000 --checkpoint " + file_ + " 2>&1");
-  ASSERT_TRUE(WIFEXITED(other.status));
-  EXPECT_EQ(WEXITSTATUS(other.status), 1);
-  ASSERT_FALSE(other.lines.empty());
-  EXPECT_EQ(other.lines[0], "morva-solve: " + file_ +
-                                ": counted with \"search any nodes 20000\", not with \"search "
-                                "any nodes 30000\"");
+  // Another node budget, or more memory, which can decide a deal the first could not.
+  const std::pair<const char*, const char*> others[] = {
+      {"--nodes 30000", "search any nodes 30000"},
+      {"--nodes 20000 --memory-mb 512", "search any nodes 20000 memory-mb 512"},
+  };
+  for (const auto& [options, search] : others) {
+    const Output other =
+        Solve(std::string("--stats 1 2 ") + options + " --checkpoint " + file_ + " 2>&1");
+    ASSERT_TRUE(WIFEXITED(other.status));
+    EXPECT_EQ(WEXITSTATUS(other.status), 1) << options;
+    ASSERT_FALSE(other.lines.empty());
+    EXPECT_EQ(other.lines[0], "morva-solve: " + file_ +
+                                  ": counted with \"search any nodes 20000\", not with \"" +
+                                  search + "\"");
+  }
 }
 
 std::vector<pid_t> Children(pid_t parent) {
