@@ -14,7 +14,7 @@ void Actions::present() {
 void Actions::snapBack(int cell, Point from) {
   present();
   const Point home = Point{view_.cells[cell].left, view_.cells[cell].top};
-  if (view_.cells.view && !(from == home)) view_.cells.view->cellArrived(cell, from);
+  if (!(from == home)) GlideFrom(view_, cell, from);
 }
 
 void Actions::press(int cell, Button button, int x, int y) {

@@ -21,4 +21,16 @@ void Present(View& v, const Session& s, const Appearance& a) {
   Present(v.cells, Shown(s.position(), a, OverlayOf(v)));
 }
 
+void GlideFrom(View& v, int cell, Point from) {
+  if (!v.glides.on) return;
+  Launch(v.glides, cell, from);
+  if (v.cells.view) v.cells.view->glidesChanged();
+}
+
+void LandGlides(View& v) {
+  if (!v.glides.running()) return;
+  Land(v.glides);
+  if (v.cells.view) v.cells.view->glidesChanged();
+}
+
 }  // namespace morva

@@ -14,5 +14,9 @@ Appearance AppearanceOf(const Settings& s);
 Overlay OverlayOf(const View& v);
 // The cells derived anew, with the overlay on them; the cells' view hears what changed.
 void Present(View& v, const Session& s, const Appearance& a);
+// The cell's card glides from `from` to its place, when glides are on; the view is told.
+void GlideFrom(View& v, int cell, Point from);
+// Every glide at its place at once; the view is told.
+void LandGlides(View& v);
 
 }  // namespace morva

@@ -7,18 +7,19 @@
 namespace morva {
 
 void ShowsOutcome::outcome(const Session& s, const Outcome& o) {
+  // A glide under way belongs to the picture before this outcome.
+  LandGlides(view_);
   Present(view_, s, AppearanceOf(settings_));
   if (o.kind == OutcomeKind::Deal || o.kind == OutcomeKind::Restore) {
     if (table_) table_->repaintNow();
   }
-  if (o.kind != OutcomeKind::Deal && o.kind != OutcomeKind::Play) return;
+  if (!view_.glides.on || (o.kind != OutcomeKind::Deal && o.kind != OutcomeKind::Play)) return;
   // The collector's cards glide from where they lay; the player's own lie where they were put.
-  if (!view_.cells.view) return;
   Position p = o.before;
   for (std::size_t i = 0; i < o.moves.size(); ++i) {
     const Move& m = o.moves[i];
     if (i >= o.firstCollected) {
-      view_.cells.view->cellArrived(kFirstFoundation + m.to.index, CellHome(SourceCell(p, m)));
+      GlideFrom(view_, kFirstFoundation + m.to.index, CellHome(SourceCell(p, m)));
     }
     ApplyInPlace(p, m);
   }

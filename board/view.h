@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the table shows besides the position: the cells derived from it, the pointer's and the
-// keys' state, and the bouncing card of the victory. Plain values with one owner, the window.
+// keys' state, the bouncing card of the victory and the cards gliding home. Plain values with one
+// owner, the window.
 
 #include <cstdint>
 
@@ -9,6 +10,7 @@
 #include "input/pointer.h"
 #include "view/cells.h"
 #include "view/derive.h"
+#include "view/glide.h"
 
 namespace morva {
 
@@ -27,6 +29,7 @@ struct View {
   Pointer pointer;
   Keys keys;
   Victory victory;
+  Glides glides;
 };
 
 }  // namespace morva

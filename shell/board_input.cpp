@@ -4,18 +4,12 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <algorithm>
 
+#include "board/present.h"
 #include "shell/board_accessible.h"
 #include "shell/board_widget.h"
 
 namespace morva {
-
-namespace {
-
-constexpr qint64 kGlideMilliseconds = 160;
-
-}  // namespace
 
 void BoardWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   finishGlides();
@@ -93,49 +87,44 @@ void BoardWidget::focusInEvent(QFocusEvent* event) {
 }
 
 void BoardWidget::setAnimations(bool on) {
-  animations_ = on;
+  view_.glides.on = on;
   if (!on) finishGlides();
 }
 
-void BoardWidget::cellArrived(int index, Point from) {
-  if (!animations_) return;
-  std::erase_if(glides_, [index](const Glide& g) { return g.cell == index; });
-  const QPoint start(scale_.deviceX(from.x), scale_.deviceY(from.y));
-  glides_.push_back(Glide{index, start, glideClock_.elapsed(), QRect(start, cardSize_)});
-  update(scale_.logicalCover(QRect(start, cardSize_)));
-  glideTimer_.start();
+void BoardWidget::glidesChanged() {
+  for (const auto& [cell, shown] : glidesShown_) {
+    update(scale_.logicalCover(shown.united(deviceRect(view_.cells[cell]))));
+  }
+  glidesShown_.clear();
+  for (const Glide& g : view_.glides.cards) {
+    const QRect now = paintRect(g.cell);
+    update(scale_.logicalCover(now));
+    glidesShown_.emplace_back(g.cell, now);
+  }
+  if (!view_.glides.running()) {
+    glideTimer_.stop();
+  } else if (!glideTimer_.isActive()) {
+    glideTicked_ = glideClock_.elapsed();
+    glideTimer_.start();
+  }
 }
 
 QRect BoardWidget::paintRect(int index) const {
-  const QRect home = deviceRect(view_.cells[index]);
-  for (const Glide& g : glides_) {
-    if (g.cell != index) continue;
-    const double t = std::clamp(
-        static_cast<double>(glideClock_.elapsed() - g.start) / kGlideMilliseconds, 0.0, 1.0);
-    const double ease = 1 - (1 - t) * (1 - t);  // fast away, gently in
-    const QPoint at = g.from + (home.topLeft() - g.from) * ease;
-    return QRect(at, home.size());
-  }
-  return home;
+  const Point at = DrawnAt(view_.glides, view_.cells, index);
+  return QRect(QPoint(scale_.deviceX(at.x), scale_.deviceY(at.y)), cardSize_);
 }
 
+// The steps the clock has counted since the last tick, so a late tick does not slow the glide.
 void BoardWidget::stepGlides() {
-  const qint64 now = glideClock_.elapsed();
-  for (Glide& g : glides_) {
-    const QRect next = paintRect(g.cell);
-    update(scale_.logicalCover(g.shown.united(next)));
-    g.shown = next;
-  }
-  std::erase_if(glides_, [now](const Glide& g) { return now - g.start >= kGlideMilliseconds; });
-  if (glides_.empty()) glideTimer_.stop();
+  const qint64 steps = (glideClock_.elapsed() - glideTicked_) / kGlideStepMilliseconds;
+  if (steps == 0) return;
+  glideTicked_ += steps * kGlideStepMilliseconds;
+  Advance(view_.glides, static_cast<int>(steps));
+  glidesChanged();
 }
 
 void BoardWidget::finishGlides() {
-  for (const Glide& g : glides_) {
-    update(scale_.logicalCover(g.shown.united(deviceRect(view_.cells[g.cell]))));
-  }
-  glides_.clear();
-  glideTimer_.stop();
+  LandGlides(view_);
 }
 
 }  // namespace morva

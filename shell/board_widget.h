@@ -30,10 +30,10 @@ class BoardWidget : public QWidget, public CellView {
               const Celebration& victory, CardArt& art, QWidget* parent);
 
   void cellChanged(int index) override;
-  void cellArrived(int index, Point from) override;
+  void glidesChanged() override;
   // "Animationen": refused and collected cards glide to their places.
   void setAnimations(bool on);
-  bool gliding() const { return !glides_.empty(); }
+  bool gliding() const { return view_.glides.running(); }
   // Every glide at its end at once: a new press or key does not wait for the eye.
   void finishGlides();
   void setTableColour(std::uint32_t colour);
@@ -160,15 +160,10 @@ class BoardWidget : public QWidget, public CellView {
   bool frameByMouse_ = false;  // the mouse played since the last key of the board
   StatusNotes notes_;
   int shownPicked_ = -1;
-  struct Glide {
-    int cell;
-    QPoint from;  // device pixels
-    qint64 start;
-    QRect shown;  // last painted, device pixels
-  };
-  bool animations_ = false;
-  std::vector<Glide> glides_;
+  // Where each gliding card was last drawn (device pixels), to repaint what it leaves.
+  std::vector<std::pair<int, QRect>> glidesShown_;
   QElapsedTimer glideClock_;
+  qint64 glideTicked_ = 0;  // the clock's time of the last step counted
   QTimer glideTimer_;
 };
 

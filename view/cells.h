@@ -49,9 +49,8 @@ class CellView {
  public:
   virtual ~CellView() = default;
   virtual void cellChanged(int index) = 0;  // picture, visibility, position or stacking
-  // The cell's card has just arrived from this place (twips); a view may let it glide there.
-  // The move is complete already: this is only what the eye sees.
-  virtual void cellArrived(int /*index*/, Point /*from*/) {}
+  // A card set out on a glide, or the glides moved on or landed (view/glide.h).
+  virtual void glidesChanged() {}
 };
 
 // A set of cells on one surface, with its stacking order (last is in front).
