@@ -34,7 +34,7 @@ void MainWindow::buildDeckMenu() {
     group->addAction(a);
     connect(a, &QAction::triggered, this, [this, id] {
       useDeck(id);
-      saveTableOptions();
+      tableOptionsChanged();
     });
   };
   add(QLatin1String(kOwnFaces), QStringLiteral("Morva"), "");

@@ -152,13 +152,19 @@ void MainWindow::buildMenu() {
         }
         a->setShortcuts(keys);
         a->setCheckable(row.kind == MenuRow::Kind::Check);
-        // The value follows a click on the check mark: toggled comes before the command runs.
+        // The value follows a click on the check mark, before the command runs. Only a click
+        // writes it: a mark set to show the value (showSwitches, showTableOptions) does not.
         if (const auto which = row.value) {
           switches_[*which] = a;
-          connect(a, &QAction::toggled, this,
+          connect(a, &QAction::triggered, this,
                   [this, s = *which](bool on) { settings_.switches.set(s, on); });
         }
-        connect(a, &QAction::triggered, this, [this, run = row.run] { (this->*run)(); });
+        if (const auto option = row.option) {
+          optionMarks_.push_back({option, a});
+          connect(a, &QAction::triggered, this, [this, option](bool on) { options_.*option = on; });
+        }
+        if (row.run)
+          connect(a, &QAction::triggered, this, [this, run = row.run] { (this->*run)(); });
         break;
       }
     }
@@ -168,10 +174,7 @@ void MainWindow::buildMenu() {
     if (row.enabled) enabledRules_.push_back({action(row.name), row.enabled});
   }
   buildDeckMenu();
-  fitTable_ = action("mnutischanpassen");
-  statusLine_ = action("mnustatuszeile");
-  animations_ = action("mnuanimationen");
-  statusLine_->setChecked(TableOptions{}.statusLine);
+  showTableOptions();
   showSwitches();
 
   // F10 opens the first menu, as on the desktops around it.
@@ -353,51 +356,55 @@ void MainWindow::onCollector() {
   saver_.saveSettings();
 }
 
+// The menu has already set the option its check mark shows when its command runs.
 void MainWindow::onFitTable() {
-  applyTableOptions();
-  saveTableOptions();
+  // The player's choice ends a fit the screen forced at the start.
+  fitForced_ = false;
+  tableOptionsChanged();
 }
 
 void MainWindow::onStatusLine() {
-  applyTableOptions();
-  saveTableOptions();
+  tableOptionsChanged();
 }
 
 void MainWindow::onAnimations() {
+  tableOptionsChanged();
+}
+
+void MainWindow::tableOptionsChanged() {
+  showTableOptions();
   applyTableOptions();
-  saveTableOptions();
-}
-
-void MainWindow::applyTableOptions() {
-  // Full screen, the table fills the screen whatever "Tisch anpassen" says.
-  board_->setFitTable(fitTable_->isChecked() || fullScreen());
-  board_->setStatusLine(statusLine_->isChecked());
-  board_->setAnimations(animations_->isChecked());
-}
-
-void MainWindow::saveTableOptions() {
-  // What the player chose; a fit forced by a small screen at the start is not a choice.
-  options_.fitTable = fitTable_->isChecked();
-  options_.statusLine = statusLine_->isChecked();
-  options_.animations = animations_->isChecked();
   saver_.saveProgress();
 }
 
-void MainWindow::loadTableOptions() {
-  const TableOptions o = LoadTableOptions(SecondFilePath(settings_.iniPath));
-  options_ = o;
-  fitTable_->setChecked(o.fitTable);
-  statusLine_->setChecked(o.statusLine);
-  animations_->setChecked(o.animations);
-  action("mnuloesbarkeit")->setChecked(o.showWinnable);
-  useDeck(o.cardDeck);
+TableOptions MainWindow::shownOptions() const {
+  TableOptions shown = options_;
+  shown.fitTable = shown.fitTable || fitForced_;
+  return shown;
+}
+
+void MainWindow::showTableOptions() {
+  const TableOptions shown = shownOptions();
+  for (const auto& [option, mark] : optionMarks_) mark->setChecked(shown.*option);
+}
+
+void MainWindow::applyTableOptions() {
+  const TableOptions shown = shownOptions();
+  // Full screen, the table fills the screen whatever "Tisch anpassen" says.
+  board_->setFitTable(shown.fitTable || fullScreen());
+  board_->setStatusLine(shown.statusLine);
+  board_->setAnimations(shown.animations);
+}
+
+void MainWindow::useTableOptions(const TableOptions& chosen) {
+  options_ = chosen;
+  useDeck(chosen.cardDeck);
   // A board clipped by the screen is no table to play on: scale it for this session; the file
   // keeps what the player chose.
   const QSize natural = naturalSize();
   const QRect screen = availableClient();
-  if (natural.width() > screen.width() || natural.height() > screen.height()) {
-    fitTable_->setChecked(true);
-  }
+  fitForced_ = natural.width() > screen.width() || natural.height() > screen.height();
+  showTableOptions();
   applyTableOptions();
 }
 
@@ -418,7 +425,7 @@ QRect MainWindow::availableClient() const {
 QSize MainWindow::sizeHint() const {
   const QSize natural = naturalSize();
   const QRect screen = availableClient();
-  if (!fitTable_->isChecked() ||
+  if (!shownOptions().fitTable ||
       (natural.width() <= screen.width() && natural.height() <= screen.height())) {
     return natural;
   }
@@ -496,7 +503,7 @@ void MainWindow::changeEvent(QEvent* event) {
   // A minimised window takes no drag; the card goes home.
   if (event->type() == QEvent::WindowStateChange && isMinimised()) actions_.cancelDrag();
   // The window manager may leave full screen by itself: the check mark and the table follow.
-  if (event->type() == QEvent::WindowStateChange && board_ && fitTable_) {
+  if (event->type() == QEvent::WindowStateChange && board_) {
     if (QAction* a = action("mnuvollbild")) a->setChecked(fullScreen());
     applyTableOptions();
   }

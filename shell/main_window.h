@@ -159,9 +159,10 @@ class MainWindow : public QMainWindow, public Table {
   std::vector<std::string> flushSaves();
   StoreWriter& writer() { return *writer_; }
 
-  // The table options of the second file, read once the program folder is known. A window that
-  // does not fit the screen at its natural size starts scaled to it.
-  void loadTableOptions();
+  // The table options of the second file, taken once the program folder is known; the check
+  // marks show them. A window that does not fit the screen at its natural size starts scaled to
+  // it.
+  void useTableOptions(const TableOptions& chosen);
   // The natural window, or, scaled, the largest of the board's shape that fits the screen.
   QSize sizeHint() const override;
 
@@ -188,8 +189,12 @@ class MainWindow : public QMainWindow, public Table {
   // With "Lösbarkeit anzeigen", a short search of the position on the line; else nothing there.
   void probeWinnable();
   void shortenKnownLine();
+  // The options as the table shows them: the player's, scaled where the screen forces it.
+  TableOptions shownOptions() const;
+  void showTableOptions();
   void applyTableOptions();
-  void saveTableOptions();
+  // A table option the player changed: its check mark, the table and the second file follow.
+  void tableOptionsChanged();
   // "Kartenbild": the desktop's decks found at the start, each an entry beside Morva's own.
   void buildDeckMenu();
   // The faces of the deck `id` (empty: Morva's own); one that cannot be shown leaves Morva's own.
@@ -239,9 +244,8 @@ class MainWindow : public QMainWindow, public Table {
   SolverTask* probe_ = nullptr;  // "Lösbarkeit anzeigen"'s own searches
   WinReport* winReport_ = nullptr;
   bool resumeOffered_ = false;  // the second file holds a game and the table is empty
-  QAction* fitTable_ = nullptr;
-  QAction* statusLine_ = nullptr;
-  QAction* animations_ = nullptr;
+  std::vector<std::pair<bool TableOptions::*, QAction*>> optionMarks_;
+  bool fitForced_ = false;  // the screen cannot show the natural board: scaled for this session
   bool shutDown_ = false;
   bool saveWarningPending_ = false;
 };

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The menu bar as one table: every menu, item and separator in its order, with its object name,
-// caption, keys, whether it carries a check mark, when it is enabled and what it runs. The
-// window builds its menus from it, and the tests read it too.
+// caption, keys, whether it carries a check mark and the value it shows, when it is enabled and
+// what it runs. The window builds its menus from it, and the tests read it too.
 
 #include <optional>
 #include <span>
 
 #include "store/switches.h"
+#include "store/table_options.h"
 
 namespace morva {
 
@@ -23,7 +24,9 @@ struct MenuRow {
   int otherKey = 0;
   void (MainWindow::*run)() = nullptr;
   bool (MainWindow::*enabled)() const = nullptr;  // nullptr: always enabled
-  std::optional<Switch> value = std::nullopt;     // the switch its check mark shows
+  // The one value its check mark shows: a switch of the settings or a table option.
+  std::optional<Switch> value = std::nullopt;
+  bool TableOptions::*option = nullptr;
 };
 
 std::span<const MenuRow> MenuTable();

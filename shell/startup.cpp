@@ -141,7 +141,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
     ShowStartUpError(QString::fromStdString(e.what()));
     return nullptr;
   }
-  w->loadTableOptions();
+  w->useTableOptions(LoadTableOptions(SecondFilePath(iniPath)));
   // The generator seeded itself from the clock when the window made it.
   w->resize(w->sizeHint());
   CenterForm(w.get());

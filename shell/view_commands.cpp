@@ -20,8 +20,7 @@ constexpr SolveBudget kWinnableBudget{0, 300000, std::size_t{64} << 20, 0};
 }  // namespace
 
 void MainWindow::onShowWinnable() {
-  options_.showWinnable = action("mnuloesbarkeit")->isChecked();
-  saver_.saveProgress();
+  tableOptionsChanged();
   probeWinnable();
 }
 

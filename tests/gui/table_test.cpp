@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "game/rules.h"
+#include "shell/menu_table.h"
 #include "shell/status_line.h"
 #include "store/profile.h"
 #include "store/table_options.h"
@@ -70,6 +71,31 @@ TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {
   f.window->close();
   EXPECT_EQ(Read(f.dir.filePath("Morva.ini")).find("Tisch"), std::string::npos);
   EXPECT_EQ(Read(f.dir.filePath("Morva.ini")).find("Statuszeile"), std::string::npos);
+}
+
+// Each table option's check mark shows the options value; a click changes the value, the mark
+// and the file together.
+TEST(TableMenu, EachOptionsMarkShowsItsValueAndAClickChangesAllThree) {
+  GuiFixture f;
+  f.start();
+  const std::string second = f.dir.filePath(QStringLiteral("Morva-Spiel.ini")).toStdString();
+  int bound = 0;
+  for (const MenuRow& row : MenuTable()) {
+    if (!row.option) continue;
+    SCOPED_TRACE(row.name);
+    ++bound;
+    QAction* mark = f.window->action(row.name);
+    const bool before = f.window->tableOptions().*row.option;
+    EXPECT_EQ(mark->isChecked(), before);
+    for (const bool now : {!before, before}) {
+      f.trigger(row.name);
+      EXPECT_EQ(f.window->tableOptions().*row.option, now);
+      EXPECT_EQ(mark->isChecked(), now);
+      f.window->flushSaves();
+      EXPECT_EQ(LoadTableOptions(second).*row.option, now);
+    }
+  }
+  EXPECT_EQ(bound, 4);
 }
 
 TEST(TableMenu, TheNextStartReadsTheOptions) {
