@@ -145,8 +145,15 @@ class Portfolio {
   // `floor` and the best so far, and for one a twenty-fifth above `floor`. Stops once `floor`
   // meets the best (true: proven shortest), when the solve's budget is spent, or after `nodes`
   // nodes unless 0.
+  //
+  // Without an allowance of its own the shortening is a proof, and the guided search runs alone:
+  // it must try every limit below the shortest way whatever the others find, and its search at
+  // the shortest way's own limit finds that way, so the restarts beside it would only take two
+  // thirds of the nodes (the proofs of deals 1..10,000 took 183 million nodes with them, 101
+  // million without).
   bool shorten(int& floor, std::vector<Step>& best, std::uint64_t nodes) {
     const std::uint64_t end = nodes ? meter_.nodes() + nodes : 0;
+    const bool proof = nodes == 0;
     plain_.aim(floor);
     half_.aim(-2);
     near_.aim(-2);
@@ -162,7 +169,8 @@ class Portfolio {
         near_.aim(std::min(longest, floor + std::max(2, floor / 25)));
       }
       for (Runner* r : {&plain_, &half_, &near_}) {
-        if (r != &plain_ && r->limit() <= floor) continue;  // the plain search has that limit
+        // A proof is the plain search's alone, as is a limit at or below the floor.
+        if (r != &plain_ && (proof || r->limit() <= floor)) continue;
         if (meter_.why() != SolveStop::Done) return false;
         std::uint64_t give = slice;
         if (end != 0) {

@@ -38,7 +38,8 @@ struct SolveBudget {
   std::uint64_t nodes = 0;
   std::size_t memoryBytes = kDefaultSolverMemory;  // everything the search holds, never exceeded
   // FewestMoves: at most this many nodes spent shortening once a first solution is found, unless
-  // 0 (then the rest of the budget). The solution is the shortest found by then.
+  // 0 (then the rest of the budget). The solution is the shortest found by then; with 0 the
+  // shortening is the proof alone, and the first solution stands until the proof is done.
   std::uint64_t shortenNodes = 0;
 };
 

@@ -309,14 +309,23 @@ TEST(Solver, ShorteningNeverLengthensTheFirstLine) {
 }
 
 // Deal 137's shortest way (106) took the proof 35 million nodes, most of them on the orders in
-// which cards go home between the two moves onto rows: it is proven within a million now.
-TEST(Solver, TheShortestWayOfAHardDealIsProvenWithinAMillionNodes) {
-  const Position p = DealPosition(DealDeck(137));
-  const SolveResult r = Solve(p, SolveGoal::FewestMoves, SolveBudget{0, 1000000});
-  ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
-  EXPECT_TRUE(r.shortest);
-  EXPECT_EQ(r.cardMoves, 106);
-  EXPECT_TRUE(Replays(p, r));
+// which cards go home between the two moves onto rows, and 754,635 with the shuffled restarts
+// beside the search that proves it, as deal 3640's took 167,591: that search runs alone now.
+TEST(Solver, TheShortestWayOfAHardDealIsProvenWithinItsNodes) {
+  struct Proof {
+    std::uint32_t deal;
+    int fewest;
+    std::uint64_t nodes;
+  };
+  for (const Proof& proof : {Proof{137, 106, 500000}, Proof{3640, 106, 60000}}) {
+    SCOPED_TRACE(proof.deal);
+    const Position p = DealPosition(DealDeck(proof.deal));
+    const SolveResult r = Solve(p, SolveGoal::FewestMoves, SolveBudget{0, proof.nodes});
+    ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+    EXPECT_TRUE(r.shortest);
+    EXPECT_EQ(r.cardMoves, proof.fewest);
+    EXPECT_TRUE(Replays(p, r));
+  }
 }
 
 int CardsHome(const Position& p) {
