@@ -29,7 +29,6 @@
 #include <cstring>
 #include <map>
 #include <mutex>
-#include <random>
 #include <thread>
 #include <vector>
 
@@ -37,6 +36,7 @@
 #include "game/rules.h"
 #include "solver/help.h"
 #include "solver/solver.h"
+#include "support/random_walk.h"
 
 namespace {
 
@@ -135,14 +135,7 @@ void Report(const char* title, const std::vector<Sample>& all, Part part) {
 // Positions off the help's line: k random legal moves from the deal's start.
 void MeasureOffLine(std::uint32_t deal, std::vector<Sample>& out) {
   for (const int k : {25, 50, 100, 200, 300, 400, 500, 600, 700}) {
-    Position p = DealPosition(DealDeck(deal));
-    std::mt19937 random(deal * 7919u + static_cast<unsigned>(k));
-    for (int i = 0; i < k && !IsWon(p); ++i) {
-      const MoveList moves = LegalMoves(p);
-      if (moves.empty()) break;
-      ApplyInPlace(
-          p, moves.items[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)]);
-    }
+    const Position p = test::RandomWalk(deal, k);
     if (IsWon(p)) continue;
     const auto t0 = Clock::now();
     const SolveResult hint = Solve(p, SolveGoal::FewestMoves, kHintBudget);

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "game/rules.h"
 #include "solver/help.h"
 #include "support/deals.h"
+#include "support/random_walk.h"
 
 namespace morva {
 namespace {
@@ -160,19 +160,6 @@ int FollowHints(Position p) {
   return -1;
 }
 
-// A position `k` random legal moves from the deal's start, the same on every run.
-Position RandomWalk(std::uint32_t deal, int k) {
-  Position p = DealPosition(DealDeck(deal));
-  std::mt19937 random(deal * 7919u + static_cast<unsigned>(k));
-  for (int i = 0; i < k && !IsWon(p); ++i) {
-    const MoveList moves = LegalMoves(p);
-    if (moves.empty()) break;
-    ApplyInPlace(
-        p, moves.items[std::uniform_int_distribution<std::size_t>(0, moves.size() - 1)(random)]);
-  }
-  return p;
-}
-
 TEST(HelpLine, FollowingHintAfterHintWins) {
   std::vector<Position> starts;
   // Deal 582 after 753 moves of a solution, late in the game where two fresh hints took turns
@@ -184,8 +171,8 @@ TEST(HelpLine, FollowingHintAfterHintWins) {
     for (std::size_t i = 0; i < 753 && i < line.moves.size(); ++i) ApplyInPlace(p, line.moves[i]);
     starts.push_back(p);
   }
-  starts.push_back(RandomWalk(15, 150));
-  starts.push_back(RandomWalk(40, 250));
+  starts.push_back(test::RandomWalk(15, 150));
+  starts.push_back(test::RandomWalk(40, 250));
   starts.push_back(DealPosition(DealDeck(146)));
   std::size_t walked = 0;
   for (std::size_t i = 0; i < starts.size(); ++i) {

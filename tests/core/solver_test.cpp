@@ -8,6 +8,7 @@
 
 #include <random>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "game/deal_number.h"
@@ -72,6 +73,22 @@ struct Known {
   int fewest;  // card moves of a shortest solution
 };
 
+// The hearts home, diamonds at nine, clubs at queen and spades at jack; kings and a queen of
+// diamonds fill seven rows and `first` the eighth, and the stock's top card is `top`.
+Setup DiamondsUnderKings(std::vector<int> first, int top) {
+  return {{{12, 12}, {9, 9}, kDone, {11, 11}},
+          {std::move(first),
+           {Card(13, kSpades)},
+           {Card(13, kSpades)},
+           {Card(13, kClubs)},
+           {Card(13, kClubs)},
+           {Card(13, kDiamonds)},
+           {Card(13, kDiamonds)},
+           {Card(12, kDiamonds)}},
+          {Card(12, kDiamonds), Card(12, kSpades), top},
+          {Card(12, kSpades)}};
+}
+
 std::vector<Known> KnownPositions() {
   return {
       {"LastKingHome",
@@ -90,35 +107,15 @@ std::vector<Known> KnownPositions() {
       // The second jack lies on the ten it needs; once the queen beneath it is home, it makes
       // way on the emptied row.
       {"SecondJackMakesWay",
-       {{{12, 12}, {9, 9}, kDone, {11, 11}},
-        {{Card(10, kDiamonds), Card(11, kDiamonds), Card(11, kDiamonds)},
-         {Card(13, kSpades)},
-         {Card(13, kSpades)},
-         {Card(13, kClubs)},
-         {Card(13, kClubs)},
-         {Card(13, kDiamonds)},
-         {Card(13, kDiamonds)},
-         {Card(12, kDiamonds)}},
-        {Card(12, kDiamonds), Card(12, kSpades), Card(10, kDiamonds)},
-        {Card(12, kSpades)}},
-       SolveVerdict::Winnable,
-       15},
+       DiamondsUnderKings({Card(10, kDiamonds), Card(11, kDiamonds), Card(11, kDiamonds)},
+                          Card(10, kDiamonds)),
+       SolveVerdict::Winnable, 15},
       // A jack on both its tens and no row free: a queen of spades from the stock goes home, so
       // that a king of spades can, and the jack takes the king's row.
       {"JackOverBothTens",
-       {{{12, 12}, {9, 9}, kDone, {11, 11}},
-        {{Card(10, kDiamonds), Card(10, kDiamonds), Card(11, kDiamonds)},
-         {Card(13, kSpades)},
-         {Card(13, kSpades)},
-         {Card(13, kClubs)},
-         {Card(13, kClubs)},
-         {Card(13, kDiamonds)},
-         {Card(13, kDiamonds)},
-         {Card(12, kDiamonds)}},
-        {Card(12, kDiamonds), Card(12, kSpades), Card(11, kDiamonds)},
-        {Card(12, kSpades)}},
-       SolveVerdict::Winnable,
-       15},
+       DiamondsUnderKings({Card(10, kDiamonds), Card(10, kDiamonds), Card(11, kDiamonds)},
+                          Card(11, kDiamonds)),
+       SolveVerdict::Winnable, 15},
       // The queen lies at the bottom of the waste with the stock empty.
       {"NeedsTheTurnBack",
        {{kDone, kDone, {12, 11}, kDone},
