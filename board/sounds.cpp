@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "board/sounds.h"
 
-#include "game/cells.h"
+#include "view/laying.h"
 
 namespace morva {
 
@@ -15,10 +15,6 @@ int TurnsOf(const Move& m) {
   return m.from.kind == PlaceKind::Waste ? 3 : 2;
 }
 
-// A deal lays the stock and the waste's two cells, then each of its 28 cards with the stock
-// shown again after it.
-constexpr int kDealTurns = 1 + 2 + 28 * 2;
-
 }  // namespace
 
 void Sounds::wave(const char* fileName) const {
@@ -30,8 +26,10 @@ void Sounds::turns(int count) const {
 }
 
 void Sounds::replacing(const Session& /*s*/, OutcomeKind kind) {
-  turns(kFoundationCount);
-  if (kind == OutcomeKind::Deal && switches_.sound && sound_) sound_->playShuffle();
+  if (!switches_.sound || !sound_) return;
+  for (const LayingStep& step : kind == OutcomeKind::Deal ? DealLaying() : FoundationLaying()) {
+    step.sound == Heard::Shuffle ? sound_->playShuffle() : sound_->playWave("turn.wav");
+  }
 }
 
 void Sounds::outcome(const Session& /*s*/, const Outcome& o) {
@@ -43,8 +41,6 @@ void Sounds::outcome(const Session& /*s*/, const Outcome& o) {
       turns(1);
       return;
     case OutcomeKind::Deal:
-      turns(kDealTurns);
-      break;
     case OutcomeKind::Play:
       break;
   }

@@ -19,7 +19,7 @@ class Sounds : public SessionListener {
   void turns(int count) const;
 
   void outcome(const Session& s, const Outcome& o) override;
-  // The table is laid anew from its eight empty foundations, each with a turn; a deal is shuffled.
+  // The table is laid anew, a turn for every step (view/laying.h); a deal is shuffled first.
   void replacing(const Session& s, OutcomeKind kind) override;
 
  private:

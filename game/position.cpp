@@ -82,19 +82,12 @@ Position DealPosition(const std::array<CardId, kCardCount>& deck) {
   Position p;
   for (int i = 0; i < kCardCount; ++i) p.stock[i] = static_cast<PackedCard>(deck[i]);
   p.stockCount = kCardCount;
-  const auto deal = [&p](int row, bool open) {
+  for (const int row : DealRows()) {
     Row& r = p.rows[row];
     r.cards[r.count++] = p.stock[--p.stockCount];
     p.stock[p.stockCount] = -1;
-    if (!open) ++r.closed;
-  };
-  // Row i gets a closed card and its open top; the rows after it, up to its mirror, one more
-  // closed card each: 2, 3, 4, 5, 5, 4, 3, 2 cards.
-  for (int i = 0; i < kRowCount; ++i) {
-    deal(i, false);
-    deal(i, true);
-    for (int j = i + 1; j <= 6 - i; ++j) deal(j, false);
   }
+  for (Row& r : p.rows) r.closed = static_cast<std::uint8_t>(r.count - 1);
   return p;
 }
 

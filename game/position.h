@@ -62,6 +62,22 @@ std::array<int, 52> CountCards(const Position& p);
 // 104 cards, each face twice, and every pile within its bounds.
 bool IsWhole(const Position& p);
 
+inline constexpr int kDealtCards = 28;
+
+// The row each card of the deal goes to, in the order dealt: row i gets a closed card and its
+// open top, the rows after it, up to its mirror, one more closed card each (2, 3, 4, 5, 5, 4, 3,
+// 2 cards). A row's last card is its open one.
+constexpr std::array<int, kDealtCards> DealRows() {
+  std::array<int, kDealtCards> rows{};
+  int n = 0;
+  for (int i = 0; i < kRowCount; ++i) {
+    rows[n++] = i;
+    rows[n++] = i;
+    for (int j = i + 1; j <= 6 - i; ++j) rows[n++] = j;
+  }
+  return rows;
+}
+
 // The 28 cards of the deal from a deck (deck[103] is dealt first); the other 76 form the stock.
 Position DealPosition(const std::array<CardId, kCardCount>& deck);
 
