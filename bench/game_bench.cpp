@@ -182,9 +182,10 @@ void BM_SaveGameTextOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveGameTextOnly)->Arg(100)->Unit(benchmark::kMicrosecond);
 
-// The cost on the user-interface thread of an action with saving on: the move, its picture and
-// the snapshot handed to the writer (the write itself runs on the writer's thread). Writes per
-// action are counted over the run; the writer is flushed outside the timing.
+// The cost on the user-interface thread of an action with saving on: the move, the cells derived
+// from it and the snapshot handed to the writer. The write and rename run on the writer's thread,
+// and the paint, held until the writer reports the file replaced, is not in the timing. Writes
+// per action are counted over the run; the writer is flushed outside the timing.
 void BM_ActionWithSavingOnTheUiThread(benchmark::State& state) {
   Window win;
   auto& g = win.g();

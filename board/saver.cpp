@@ -12,7 +12,7 @@ namespace morva {
 void Saver::save(const std::string& path, const std::function<StoreWriter::Job(Flush)>& job) {
   // The writer tells its failures itself.
   if (writer_) {
-    writer_->write(path, job(Flush::Later));
+    writer_->submit(path, job(Flush::Later));
     return;
   }
   if (const auto error = job(Flush::Now)(); error && table_) table_->saveFailed(*error);

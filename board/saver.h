@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two files kept in step with the game: Morva.ini with the settings and the list, and
-// Morva-Spiel.ini with the game on the table, the statistics and the table options. Each is
-// replaced before the caller goes on, so a kill never takes back what the player saw: by the
-// writer, which syncs it later, or synced at once without one.
+// Morva-Spiel.ini with the game on the table, the statistics and the table options. Each is a
+// snapshot taken now, handed to the writer, which replaces the file on its thread and syncs it
+// later (the window paints nothing new before that, so a kill never takes back what the player
+// saw), or written and synced at once without one.
 
 #include <functional>
 #include <string>

@@ -58,8 +58,8 @@ MainWindow::MainWindow(const Platform& platform)
       dates_(Given<QtDateFormat>(platform.dates, ownDates_)) {
   setObjectName(QStringLiteral("Morvamain"));
   setWindowTitle(QStringLiteral("Morva"));
-  // In this order: the saver keeps the outcome (nothing is heard or painted that a kill could still
-  // take back), it is heard, the cells show it, the victory starts, the window is told; a held card
+  // In this order: the saver hands the outcome to the writer (nothing is painted before it is on
+  // file), it is heard, the cells show it, the victory starts, the window is told; a held card
   // and the keys' frame go with the game they were on.
   for (SessionListener* l : std::initializer_list<SessionListener*>{
            &saver_, &sounds_, &shows_, &victory_, &tells_, &actions_}) {
@@ -76,6 +76,7 @@ MainWindow::MainWindow(const Platform& platform)
         QMetaObject::invokeMethod(
             this,
             [this, file, error] {
+              gate_->written();
               if (!error) {
                 toldFailures_.erase(file);
               } else if (!shutDown_ && toldFailures_.insert(file).second) {
@@ -98,6 +99,9 @@ MainWindow::MainWindow(const Platform& platform)
       this);
 
   board_ = new BoardWidget(view_, session_, settings_, actions_, victory_, art_, this);
+  // What the board shows is on file first: the saves are written on the writer's thread, and
+  // the picture follows its report.
+  gate_ = std::make_unique<PaintGate>(*this, *board_, *writer_);
   connect(board_, &BoardWidget::firstFrameShown, this, [this] {
     if (ownSound_) ownSound_->load();
   });
@@ -121,6 +125,7 @@ MainWindow::~MainWindow() {
   stopDemonstration();
   setBusy(false);
   probe_->cancel();
+  gate_.reset();
   delete board_;
   board_ = nullptr;
 }
@@ -225,6 +230,8 @@ void MainWindow::setBackground(std::uint32_t colour) {
 
 void MainWindow::repaintNow() {
   board_->clearTrail();
+  // The line's new values go into this frame, so no second one follows to mend them.
+  board_->refreshStatus();
   board_->repaint();
 }
 
@@ -446,7 +453,9 @@ void MainWindow::ShutDown() {
   const auto saveAll = [this](bool synced) {
     saver_.saveSettings();
     if (session_.hasGame()) saver_.saveProgress();
-    return synced ? writer_->flush() : writer_->errors();
+    if (synced) return writer_->flush();
+    writer_->awaitWritten();
+    return writer_->errors();
   };
   const auto retry = [this, &saveAll](std::vector<std::string>& errors, bool synced) {
     if (onSignal_) {

@@ -24,6 +24,7 @@
 #include "board/view.h"
 #include "shell/board_widget.h"
 #include "shell/demonstration.h"
+#include "shell/paint_gate.h"
 #include "shell/solver_task.h"
 #include "shell/win_report.h"
 #include "store/table_options.h"
@@ -229,6 +230,8 @@ class MainWindow : public QMainWindow, public Table {
   Desktop* desktop_ = nullptr;
   Registry* registry_ = nullptr;
   std::unique_ptr<StoreWriter> writer_;
+  // Gone before the writer it asks.
+  std::unique_ptr<PaintGate> gate_;
   std::set<std::string> toldFailures_;  // files whose failed save was told; cleared by a success
   bool onSignal_ = false;
   bool lostOnExit_ = false;  // a save failed at the end after a signal

@@ -22,7 +22,10 @@ std::uint64_t InodeOf(const std::string& path) {
 }  // namespace
 
 StoreWriter::StoreWriter(Done done, std::chrono::milliseconds gather)
-    : done_(std::move(done)), gather_(gather), worker_([this] { run(); }) {}
+    : done_(std::move(done)),
+      gather_(gather),
+      writer_([this] { writeJobs(); }),
+      syncer_([this] { syncFiles(); }) {}
 
 StoreWriter::~StoreWriter() {
   {
@@ -30,7 +33,8 @@ StoreWriter::~StoreWriter() {
     stopping_ = true;
   }
   changed_.notify_all();
-  worker_.join();
+  writer_.join();
+  syncer_.join();
 }
 
 void StoreWriter::setGuard(Guard guard) {
@@ -47,28 +51,14 @@ void StoreWriter::submit(const std::string& file, Job job) {
   changed_.notify_all();
 }
 
-std::optional<std::string> StoreWriter::write(const std::string& file, Job job) {
+bool StoreWriter::unwritten() const {
+  std::lock_guard lock(mutex_);
+  return !queue_.empty() || inJob_;
+}
+
+void StoreWriter::awaitWritten() {
   std::unique_lock lock(mutex_);
-  std::erase_if(queue_, [&](const Pending& p) { return p.file == file; });
-  changed_.wait(lock, [this] { return !writing_; });
-  writing_ = true;
-  std::deque<Pending> ahead;
-  ahead.swap(queue_);
-  ahead.push_back({file, std::move(job)});
-  std::optional<std::string> error;
-  for (const Pending& p : ahead) {
-    lock.unlock();
-    const std::uint64_t before = InodeOf(p.file);
-    error = perform(p);
-    if (done_) done_(p.file, error);
-    lock.lock();
-    ++writes_;
-    record(p.file, error);
-    if (!error && InodeOf(p.file) != before) unsynced(p.file);
-  }
-  writing_ = false;
-  changed_.notify_all();
-  return error;
+  changed_.wait(lock, [this] { return queue_.empty() && !writing_; });
 }
 
 void StoreWriter::sync(const std::string& file) {
@@ -154,27 +144,35 @@ std::optional<std::size_t> StoreWriter::dueSync(Clock::time_point now) const {
   return std::nullopt;
 }
 
-void StoreWriter::run() {
+void StoreWriter::writeJobs() {
   std::unique_lock lock(mutex_);
   for (;;) {
-    const Clock::time_point now = Clock::now();
-    if (!queue_.empty() && !writing_) {
-      Pending next = std::move(queue_.front());
-      queue_.pop_front();
-      writing_ = true;
-      lock.unlock();
-      const std::uint64_t before = InodeOf(next.file);
-      const std::optional<std::string> error = perform(next);
-      if (done_) done_(next.file, error);
-      lock.lock();
-      writing_ = false;
-      ++writes_;
-      record(next.file, error);
-      if (!error && InodeOf(next.file) != before) unsynced(next.file);
-      changed_.notify_all();
-      continue;
-    }
-    if (const auto due = dueSync(now)) {
+    changed_.wait(lock, [this] { return !queue_.empty() || stopping_; });
+    if (queue_.empty()) return;
+    Pending next = std::move(queue_.front());
+    queue_.pop_front();
+    writing_ = true;
+    inJob_ = true;
+    lock.unlock();
+    const std::uint64_t before = InodeOf(next.file);
+    const std::optional<std::string> error = perform(next);
+    lock.lock();
+    inJob_ = false;
+    lock.unlock();
+    if (done_) done_(next.file, error);
+    lock.lock();
+    writing_ = false;
+    ++writes_;
+    record(next.file, error);
+    if (!error && InodeOf(next.file) != before) unsynced(next.file);
+    changed_.notify_all();
+  }
+}
+
+void StoreWriter::syncFiles() {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (const auto due = dueSync(Clock::now())) {
       const std::string file = unsynced_[*due].file;
       unsynced_.erase(unsynced_.begin() + static_cast<std::ptrdiff_t>(*due));
       if (unsynced_.empty()) urgent_ = false;
@@ -193,6 +191,7 @@ void StoreWriter::run() {
       changed_.notify_all();
       continue;
     }
+    // The last write may still leave a file to sync.
     if (stopping_ && queue_.empty() && !writing_) return;
     if (unsynced_.empty()) {
       changed_.wait(lock);

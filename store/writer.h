@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one writer of the settings files. A job replaces its file (written beside, renamed over
-// it) without flushing it to the disk; the writer's worker thread then syncs the files, gathered:
-// a file is synced at once when it was not synced for a while, else once that while is over, so
-// a fast game costs a sync a second, not one an action. Jobs run in the order they were asked
-// for, whichever file they write: a newer job of a file drops that file's job still waiting and
-// takes its turn at the end.
+// it) on the writer's thread without flushing it to the disk; a second thread syncs the files,
+// gathered: a file is synced at once when it was not synced for a while, else once that while
+// is over, so a fast game costs a sync a second, not one an action. Jobs run in the order they were
+// asked for, whichever file they write: a newer job of a file drops that file's job still waiting
+// and takes its turn at the end.
 
 #include <chrono>
 #include <condition_variable>
@@ -41,10 +41,11 @@ class StoreWriter {
 
   // Written on the worker thread, after every job asked for before it.
   void submit(const std::string& file, Job job);
-  // Written before this returns, on the calling thread, after every job asked for before it
-  // (those still waiting run here first): the file is replaced before the caller goes on.
-  // The error, or nothing.
-  std::optional<std::string> write(const std::string& file, Job job);
+  // A job handed over is still waiting or being written. It is over before done_ is told of it,
+  // so a report of the last job finds nothing unwritten.
+  bool unwritten() const;
+  // Waits until every job handed over is written (or failed), not for the syncs.
+  void awaitWritten();
   // The file, replaced by someone else, is to be synced as the writer's own are.
   void sync(const std::string& file);
   // The syncs waiting to be gathered are made now (a won game), without waiting for them.
@@ -69,7 +70,9 @@ class StoreWriter {
     Clock::time_point due;
   };
 
-  void run();
+  // The two worker threads: a sync that hangs on a busy disk holds up no write.
+  void writeJobs();
+  void syncFiles();
   std::optional<std::string> perform(const Pending& p);
   // Under the lock: the outcome of a write or sync of the file, told to done_ before.
   void record(const std::string& file, const std::optional<std::string>& error);
@@ -85,14 +88,16 @@ class StoreWriter {
   std::vector<Unsynced> unsynced_;
   std::map<std::string, Clock::time_point> lastSync_;
   std::map<std::string, std::string> errors_;  // file, its last error
-  bool writing_ = false;
+  bool writing_ = false;                       // until done_ has been told
+  bool inJob_ = false;                         // until the job has run
   bool syncing_ = false;
   bool urgent_ = false;
   bool stopping_ = false;
   int flushing_ = 0;
   std::uint64_t writes_ = 0;
   std::uint64_t syncs_ = 0;
-  std::thread worker_;
+  std::thread writer_;
+  std::thread syncer_;
 };
 
 }  // namespace morva

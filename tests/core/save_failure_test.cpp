@@ -54,9 +54,11 @@ TEST(SaveFailure, TheSyncOfAnOlderVersionDoesNotMendAFailedWrite) {
       const std::lock_guard lock(told);
       reports.emplace_back(f, error.has_value());
     });
+    // True when the write failed.
     const auto save = [&](const std::string& text) {
-      return writer.write(file,
-                          [&file, text] { return WriteFileAtomic(file, text, Flush::Later); });
+      writer.submit(file, [&file, text] { return WriteFileAtomic(file, text, Flush::Later); });
+      writer.awaitWritten();
+      return !writer.errors().empty();
     };
     ASSERT_FALSE(save("Gemacht=1\n"));
     // Its sync is under way and hangs, as on a busy disk, while the disk fills up.

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// An action is on file before the board can show it, however slow the disk: a kill right after
-// the picture changed never takes the action back. Only the sync to the disk waits, gathered.
+// An action is written to its file however slow the disk is, so the window, which paints it once
+// the writer has replaced the file, never waits for the disk: only the sync waits, gathered.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
+TEST(SaveShown, EachActionIsWrittenWhileTheDiskHangsInASync) {
   const test::TempFolder temp;
   test::Fixture g;
   test::StartIn(g, temp.path.string());
@@ -57,6 +57,7 @@ TEST(SaveShown, EachActionIsOnFileWhenItReturnsWhileTheDiskHangsInASync) {
     for (int action = 1; action <= 5; ++action) {
       SCOPED_TRACE("action " + std::to_string(action));
       g.actions().stockClick();
+      writer.awaitWritten();
       const auto file = onFile();
       ASSERT_TRUE(file) << "no game on file";
       EXPECT_EQ(*file, shown()) << "the action is not on file as it is shown";

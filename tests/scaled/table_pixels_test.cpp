@@ -55,9 +55,11 @@ class TablePixels : public ::testing::Test {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !board().resizing(); }, test::kPatienceMs));
     settle();
   }
-  // Every pending paint done and, on an X server, every flush of it arrived there.
+  // Every pending paint done and, on an X server, every flush of it arrived there. The picture
+  // follows the writer's report that the game is on file.
   void settle() {
     for (int i = 0; i < 3; ++i) {
+      f.window->writer().awaitWritten();
       QCoreApplication::processEvents();
       QGuiApplication::sync();
     }
