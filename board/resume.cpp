@@ -163,11 +163,9 @@ std::optional<Resumed> Rebuild(const SavedGame& s) {
   return r;
 }
 
-bool CanResume(const Settings& settings) {
-  if (settings.iniPath.empty()) return false;
+bool CanResume(const SavedGame& saved) {
   // Asked at every start: the cheap checks only. "&Fortsetzen" replays the moves.
-  const auto saved = ReadSavedGame(SecondFilePath(settings.iniPath));
-  return saved && CheckedStart(*saved);
+  return CheckedStart(saved).has_value();
 }
 
 bool ResumeGame(Session& session, Settings& settings) {

@@ -48,10 +48,10 @@ struct Resumed {
 };
 std::optional<Resumed> Rebuild(const SavedGame& s);
 
-// Whether the second file holds a game that can be resumed, as far as can be told without
+// Whether a game read from the second file can be resumed, as far as can be told without
 // replaying it (the start is its deal, the numbers fit): cheap enough for every start-up.
 // ResumeGame replays it and still refuses one whose moves do not hold.
-bool CanResume(const Settings& settings);
+bool CanResume(const SavedGame& saved);
 // Puts the saved game on the table, as it was, under its card back; false (nothing changed) when
 // there is none.
 bool ResumeGame(Session& session, Settings& settings);

@@ -331,8 +331,8 @@ void MainWindow::gameChanged() {
   probeWinnable();
 }
 
-void MainWindow::lookForSavedGame() {
-  resumeOffered_ = !session_.hasGame() && CanResume(settings_);
+void MainWindow::lookForSavedGame(const std::optional<SavedGame>& saved) {
+  resumeOffered_ = !session_.hasGame() && saved && CanResume(*saved);
   updateMenu();
 }
 

@@ -27,6 +27,7 @@
 #include "shell/paint_gate.h"
 #include "shell/solver_task.h"
 #include "shell/win_report.h"
+#include "store/game_file.h"
 #include "store/table_options.h"
 #include "store/writer.h"
 
@@ -92,8 +93,9 @@ class MainWindow : public QMainWindow, public Table {
   void gameChanged() override;
   void wonWithHelp() override;
   void saveFailed(const std::string& description) override;
-  // "&Fortsetzen" is offered while the table is empty and the second file holds a game.
-  void lookForSavedGame();
+  // "&Fortsetzen" is offered while the table is empty and the second file, as start-up read it,
+  // holds a game.
+  void lookForSavedGame(const std::optional<SavedGame>& saved);
 
   // The switches are values of the settings; the check marks show them.
   bool isOn(Switch s) const;

@@ -16,10 +16,12 @@
 #include "shell/instance.h"
 #include "shell/save_notice.h"
 #include "store/files.h"
+#include "store/game_file.h"
 #include "store/location.h"
 #include "store/second_file.h"
 #include "store/settings.h"
 #include "store/statistics.h"
+#include "store/table_options.h"
 
 namespace morva {
 
@@ -141,14 +143,17 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
     ShowStartUpError(QString::fromStdString(e.what()));
     return nullptr;
   }
-  w->useTableOptions(LoadTableOptions(SecondFilePath(iniPath)));
+  // The second file is read once, before any save can change it: the options, the statistics
+  // and the game offered all come from the same reading.
+  const ProfileFile second = ReadSecondFile(SecondFilePath(iniPath));
+  w->useTableOptions(GetTableOptions(second));
   // The generator seeded itself from the clock when the window made it.
   w->resize(w->sizeHint());
   CenterForm(w.get());
   // Read once, with what was refused, before any save can change the files.
   Refusals refusedSettings, refusedStatistics;
   LoadSettings(settings, w->dates(), w->clock().today(), &refusedSettings);
-  w->session().restoreStatistics(LoadStatistics(SecondFilePath(iniPath), &refusedStatistics));
+  w->session().restoreStatistics(GetStatistics(second, &refusedStatistics));
   const QStringList notices =
       Notices(iniPath, kMaxSettingsBytes, refusedSettings) +
       Notices(SecondFilePath(iniPath), kMaxSecondFileBytes, refusedStatistics);
@@ -160,7 +165,7 @@ std::unique_ptr<MainWindow> StartUp(const QString& appDir, const Platform& platf
   w->showSwitches();
   w->setBackground(settings.tableColour);
   how = StartUpEnd::Ready;
-  w->lookForSavedGame();
+  w->lookForSavedGame(GetSavedGame(second));
   return w;
 }
 

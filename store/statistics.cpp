@@ -5,8 +5,6 @@
 #include <limits>
 #include <string_view>
 
-#include "store/second_file.h"
-
 namespace morva {
 
 namespace {
@@ -130,8 +128,7 @@ double MeanAboveShortest(const Statistics& s) {
   return s.shortestKnown > 0 ? static_cast<double>(s.aboveShortest) / s.shortestKnown : 0.0;
 }
 
-Statistics LoadStatistics(const std::string& secondFile, Refusals* refused) {
-  const ProfileFile f = ReadSecondFile(secondFile);
+Statistics GetStatistics(const ProfileFile& f, Refusals* refused) {
   Statistics s;
   Refusals found;
   for (const Key& k : kKeys) {

@@ -47,7 +47,8 @@ double MeanAboveShortest(const Statistics& s);
 
 // Tells in `refused` the values present that it would not take as they stand: a count that does
 // not read, lies below its range or is clamped to it, and counts that cannot belong together.
-Statistics LoadStatistics(const std::string& secondFile, Refusals* refused = nullptr);
+// From the second file as read (ReadSecondFile).
+Statistics GetStatistics(const ProfileFile& second, Refusals* refused = nullptr);
 // The section in a file being edited.
 void PutStatistics(ProfileFile& f, const Statistics& s);
 

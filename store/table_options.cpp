@@ -3,8 +3,6 @@
 
 #include <array>
 
-#include "store/second_file.h"
-
 namespace morva {
 namespace {
 
@@ -28,8 +26,7 @@ constexpr const char* kDeckKey = "Kartenbild";
 
 }  // namespace
 
-TableOptions LoadTableOptions(const std::string& path) {
-  const ProfileFile file = ReadSecondFile(path);
+TableOptions GetTableOptions(const ProfileFile& file) {
   TableOptions options;
   for (const Key& k : kKeys) {
     if (const auto value = TrueOrFalse(file.get(kOptionsSection, k.name)))

@@ -22,9 +22,9 @@ struct TableOptions {
   bool operator==(const TableOptions&) const = default;
 };
 
-// The options of the second file at `path`; a missing file, key or unreadable value keeps the
-// default.
-TableOptions LoadTableOptions(const std::string& path);
+// The options in the second file as read (ReadSecondFile); a missing key or unreadable value
+// keeps the default.
+TableOptions GetTableOptions(const ProfileFile& second);
 
 // The section in a file being edited.
 void PutTableOptions(ProfileFile& f, const TableOptions& options);

@@ -238,8 +238,8 @@ TEST(SecondFile, AFileTooLargeIsIgnoredAndKeptAsideNotRewritten) {
   EXPECT_EQ(ReadFileBytes(second, kMaxSecondFileBytes, error), std::nullopt);
   EXPECT_EQ(error, EFBIG);
   // Read as empty: its values are not taken, as a damaged file's are not.
-  EXPECT_EQ(LoadStatistics(second), Statistics{});
-  EXPECT_EQ(LoadTableOptions(second), TableOptions{});
+  EXPECT_EQ(test::LoadStatistics(second), Statistics{});
+  EXPECT_EQ(test::LoadTableOptions(second), TableOptions{});
   EXPECT_EQ(ReadSavedGame(second), std::nullopt);
   EXPECT_EQ(Names(dir.path.string()), std::vector<std::string>{kSecondFileName});
 
@@ -249,7 +249,7 @@ TEST(SecondFile, AFileTooLargeIsIgnoredAndKeptAsideNotRewritten) {
   ASSERT_EQ(test::SaveStatistics(second, s), std::nullopt);
   const std::string aside = second + kKeptAsideSuffix;
   EXPECT_EQ(test::Slurp(aside), foreign);
-  EXPECT_EQ(LoadStatistics(second), s);
+  EXPECT_EQ(test::LoadStatistics(second), s);
   EXPECT_LT(fs::file_size(second), 1000u);
   // Another one later does not take the first one's place.
   std::ofstream(second, std::ios::binary) << foreign << "y";

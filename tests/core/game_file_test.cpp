@@ -115,7 +115,7 @@ TEST_F(Saving, PlayedGamesComeBackExactlyWithTheirHistory) {
       back.settings().iniPath = f.settings().iniPath;
       back.settings().switches.set(Switch::Sound, false);
       back.clock.seconds = 50000;
-      ASSERT_TRUE(CanResume(back.settings()));
+      ASSERT_TRUE(test::CanResume(back.settings()));
       ASSERT_TRUE(ResumeGame(back.session(), back.settings()));
       EXPECT_EQ(back.session().position(), f.session().position());
       ExpectSameHistory(back.session().history(), f.session().history());
@@ -162,7 +162,7 @@ TEST_F(Saving, AWonGameClearsItAndANewDealReplacesIt) {
   PlayAction(f.session(), f.settings(), Move::Card(RowPlace(2), FoundationPlace(0)));
   ASSERT_TRUE(IsWon(f.session().position()));
   ASSERT_EQ(SaveGame(f.saver(), f.session(), f.settings().iniPath), std::nullopt);
-  EXPECT_FALSE(CanResume(f.settings()));
+  EXPECT_FALSE(test::CanResume(f.settings()));
   EXPECT_EQ(ReadSecondFile(second()).get(kGameSection, "Format"), std::nullopt);
 }
 
@@ -213,7 +213,7 @@ std::string ValueOf(const std::string& path, const std::string& key) {
 
 TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
   const std::string valid = ValidFile(*this);
-  ASSERT_TRUE(CanResume(f.settings()));
+  ASSERT_TRUE(test::CanResume(f.settings()));
   const std::string stock = ValueOf(second(), "Talon");
   const std::string steps = ValueOf(second(), "Schritte");
   const std::string rest = stock.substr(stock.find(',') + 1);
@@ -302,7 +302,7 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
     write(c.text);
     const auto saved = ReadSavedGame(second());
     EXPECT_FALSE(saved && Rebuild(*saved));
-    EXPECT_EQ(CanResume(f.settings()), c.replayOnly);
+    EXPECT_EQ(test::CanResume(f.settings()), c.replayOnly);
     const bool resumed = ResumeGame(f.session(), f.settings());
     EXPECT_FALSE(resumed);
     EXPECT_EQ(f.session().position(), table);
@@ -315,7 +315,7 @@ TEST_F(Saving, DamagedOrForeignFilesAreIgnored) {
     }
   }
   write(valid);
-  EXPECT_TRUE(CanResume(f.settings()));
+  EXPECT_TRUE(test::CanResume(f.settings()));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "store/writer.h"
 #include "support/deals.h"
 #include "support/fakes.h"
+#include "support/saves.h"
 #include "support/temp_folder.h"
 
 namespace morva {
@@ -62,7 +63,7 @@ TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
       const std::lock_guard lock(mutex);
       written.push_back(
           {file, ReadIni(g.settings(), kSection, "Hs0").value_or("").starts_with("Siegerin"),
-           LoadStatistics(second).won});
+           test::LoadStatistics(second).won});
     });
     g.saver().setWriter(&writer);
     test::AlmostWon(g.session(), 0);
@@ -89,7 +90,7 @@ TEST(SaveOrder, AWinIsCountedBeforeItsEntryIsListedWhileASyncIsSlow) {
     }
   }
   EXPECT_TRUE(listed);
-  EXPECT_EQ(LoadStatistics(second).won, 1);
+  EXPECT_EQ(test::LoadStatistics(second).won, 1);
   EXPECT_EQ(ReadIni(g.settings(), kSection, "Sammler"), "True");
 }
 

@@ -12,6 +12,7 @@
 #include "store/second_file.h"
 #include "store/statistics.h"
 #include "support/deals.h"
+#include "support/saves.h"
 #include "support/temp_folder.h"
 
 namespace morva {
@@ -63,7 +64,7 @@ TEST(StatisticsRange, EachValueIsHeldToItsRange) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     std::ofstream(path) << "[Statistik]\n" << c.text << "\n";
-    EXPECT_EQ(LoadStatistics(path), c.expected);
+    EXPECT_EQ(test::LoadStatistics(path), c.expected);
   }
 }
 
@@ -86,7 +87,7 @@ TEST_F(Counted, ALongestLosingStreakGrowsNoFurtherOnTheNextDeal) {
   DealInOrder(f.session(), f.settings(), f.random);  // the game left open is lost
   EXPECT_EQ(f.session().statistics().streak, -kMost);
   EXPECT_EQ(f.session().statistics().longestLosses, kMost);
-  EXPECT_EQ(LoadStatistics(SecondFilePath(f.settings().iniPath)).streak, -kMost);
+  EXPECT_EQ(test::LoadStatistics(SecondFilePath(f.settings().iniPath)).streak, -kMost);
 }
 
 TEST_F(Counted, CountsAtTheirLargestStayThereThroughAMoveAndAWin) {

@@ -158,7 +158,7 @@ TEST_F(StoreKeys, SwitchesOfBothFilesReadAlike) {
 
     std::ofstream(second, std::ios::binary)
         << "[Optionen]\nStatuszeile=" << c.text << "\nTisch_anpassen=" << c.text << "\n";
-    const TableOptions o = LoadTableOptions(second);
+    const TableOptions o = test::LoadTableOptions(second);
     EXPECT_EQ(o.statusLine, c.reads.value_or(TableOptions{}.statusLine));
     EXPECT_EQ(o.fitTable, c.reads.value_or(TableOptions{}.fitTable));
   }

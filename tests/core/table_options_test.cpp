@@ -31,7 +31,7 @@ class TableOptionsFile : public ::testing::Test {
 };
 
 TEST_F(TableOptionsFile, AMissingFileGivesTheDefaults) {
-  EXPECT_EQ(LoadTableOptions(path), (TableOptions{false, true}));
+  EXPECT_EQ(test::LoadTableOptions(path), (TableOptions{false, true}));
   EXPECT_FALSE(fs::exists(path));
 }
 
@@ -41,7 +41,7 @@ TEST_F(TableOptionsFile, SavedOptionsReadBackAndKeepTheFilesOtherLines) {
        {TableOptions{true, false, true}, TableOptions{false, true, false},
         TableOptions{true, true, true}, TableOptions{false, false, false}}) {
     ASSERT_EQ(test::SaveTableOptions(path, o), std::nullopt);
-    EXPECT_EQ(LoadTableOptions(path), o);
+    EXPECT_EQ(test::LoadTableOptions(path), o);
   }
   EXPECT_EQ(test::Slurp(path),
             "; kept\r\n[Statistik]\r\nGewonnen=3\r\n[Optionen]\r\nTisch_anpassen=False\r\n"
@@ -56,11 +56,11 @@ TEST_F(TableOptionsFile, TheCardDeckIsWrittenOnceChosenAndReadBack) {
   TableOptions chosen;
   chosen.cardDeck = "svg-oxygen";
   ASSERT_EQ(test::SaveTableOptions(path, chosen), std::nullopt);
-  EXPECT_EQ(LoadTableOptions(path), chosen);
+  EXPECT_EQ(test::LoadTableOptions(path), chosen);
   // Back to Morva's own: the key stays, empty.
   ASSERT_EQ(test::SaveTableOptions(path, TableOptions{}), std::nullopt);
   EXPECT_NE(test::Slurp(path).find("Kartenbild=\r\n"), std::string::npos) << test::Slurp(path);
-  EXPECT_EQ(LoadTableOptions(path), TableOptions{});
+  EXPECT_EQ(test::LoadTableOptions(path), TableOptions{});
 }
 
 TEST_F(TableOptionsFile, ValuesThatAreNeitherTrueNorFalseKeepTheDefault) {
@@ -78,7 +78,7 @@ TEST_F(TableOptionsFile, ValuesThatAreNeitherTrueNorFalseKeepTheDefault) {
   };
   for (const Case& c : cases) {
     spit(c.text);
-    EXPECT_EQ(LoadTableOptions(path), c.expected) << c.text;
+    EXPECT_EQ(test::LoadTableOptions(path), c.expected) << c.text;
   }
 }
 

@@ -102,7 +102,7 @@ struct Seen {
 Seen Look(const TempFolder& t) {
   Fixture f;
   OpenFiles(f, t.file("Morva.ini"));
-  Seen s{f.session().statistics(), ListText(f.settings().highscores), CanResume(f.settings()),
+  Seen s{f.session().statistics(), ListText(f.settings().highscores), test::CanResume(f.settings()),
          std::nullopt};
   if (ResumeGame(f.session(), f.settings()))
     s.game = SavedGameOf(f.session(), f.settings().cardBack);

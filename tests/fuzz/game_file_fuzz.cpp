@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string second = SecondFilePath(ProgramFolder() + "Morva.ini");
   std::ofstream(second, std::ios::binary | std::ios::trunc) << bytes;
   Resuming t;
-  const bool offered = CanResume(t.settings());
+  const bool offered = test::CanResume(t.settings());
   Require(!rebuilt || offered, "a game that replays is not offered");
   const bool resumed = ResumeGame(t.session(), t.settings());
   Require(resumed == rebuilt.has_value(), "resumed what does not replay, or not what does");

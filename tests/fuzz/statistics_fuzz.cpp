@@ -42,9 +42,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& path = SecondFile();
   ::unlink(path.c_str());
   Require(WriteFileAtomic(path, bytes) == std::nullopt, "cannot write the input");
-  Statistics s = LoadStatistics(path);
+  Statistics s = test::LoadStatistics(path);
   Require(InRange(s), "a value read out of its range");
-  const TableOptions options = LoadTableOptions(path);
+  const TableOptions options = test::LoadTableOptions(path);
 
   for (std::size_t i = 0; i < size && i < 64; ++i) {
     const auto b = static_cast<unsigned char>(bytes[i]);
@@ -67,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
 
   Require(test::SaveStatistics(path, s) == std::nullopt, "save failed");
-  Require(LoadStatistics(path) == s, "the figures do not read back as saved");
-  Require(LoadTableOptions(path) == options, "a statistics save changed the table options");
+  Require(test::LoadStatistics(path) == s, "the figures do not read back as saved");
+  Require(test::LoadTableOptions(path) == options, "a statistics save changed the table options");
   return 0;
 }

@@ -25,6 +25,7 @@
 #include "store/second_file.h"
 #include "support/focus_path.h"
 #include "support/gui.h"
+#include "support/saves.h"
 
 namespace morva {
 namespace {
@@ -427,7 +428,7 @@ TEST_F(PlayerHelp, TheFirstHelpOfAGameSaysItKeepsTheGameOutOfTheList) {
       QTest::qWaitFor([&] { return !f.window->board()->hint().empty(); }, test::kPatienceMs));
 
   // Read again at the next start.
-  EXPECT_FALSE(LoadTableOptions(SecondFilePath(g().settings().iniPath)).announceHelp);
+  EXPECT_FALSE(test::LoadTableOptions(SecondFilePath(g().settings().iniPath)).announceHelp);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "dialogs/statistics_window.h"
 #include "store/second_file.h"
 #include "support/gui.h"
+#include "support/saves.h"
 
 namespace morva {
 namespace {
@@ -76,7 +77,7 @@ TEST_F(Stats, PlayedFromTheFirstMoveLostWhenAbandonedWonApart) {
   const std::string ini = g().settings().iniPath;
   f.window->flushSaves();
   EXPECT_EQ(Slurp(ini).find("Gewonnen"), std::string::npos);
-  EXPECT_EQ(LoadStatistics(SecondFilePath(ini)), kept);
+  EXPECT_EQ(test::LoadStatistics(SecondFilePath(ini)), kept);
 }
 
 TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
@@ -108,7 +109,7 @@ TEST_F(Stats, WindowShowsTheFiguresAndResetAsksFirst) {
   EXPECT_EQ(g().session().statistics(), Statistics{});
   EXPECT_TRUE(w->text().contains(QStringLiteral("Gespielte Spiele: 0")));
   f.window->flushSaves();
-  EXPECT_EQ(LoadStatistics(SecondFilePath(g().settings().iniPath)), Statistics{});
+  EXPECT_EQ(test::LoadStatistics(SecondFilePath(g().settings().iniPath)), Statistics{});
   w->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(w, test::kPatienceMs));
   QTest::keyClick(w, Qt::Key_Escape);
@@ -205,7 +206,7 @@ TEST(StatisticsFile, DamagedValuesAreIgnored) {
   };
   for (const auto& c : cases) {
     ASSERT_EQ(WriteFileAtomic(path, c.text), std::nullopt);
-    EXPECT_EQ(LoadStatistics(path), c.expected) << c.text;
+    EXPECT_EQ(test::LoadStatistics(path), c.expected) << c.text;
   }
 }
 

@@ -23,7 +23,11 @@
 #include "dialogs/name.h"
 #include "shell/instance.h"
 #include "shell/startup.h"
+#include "store/game_file.h"
+#include "store/second_file.h"
 #include "store/settings.h"
+#include "store/statistics.h"
+#include "store/table_options.h"
 #include "support/gui.h"
 
 namespace morva {
@@ -275,6 +279,56 @@ TEST(SingleInstance, ALockThatCannotBeTakenIsAStartUpErrorNotARunningCopy) {
 }
 
 // Each change the player makes is in the file before the next event.
+// Replaces a file the first time it reads a date, as start-up does while it reads the settings:
+// a reading of that file before the settings and one after them would see two different files.
+class ReplacingDates : public GermanDates {
+ public:
+  std::optional<Date> parse(const std::string& text) const override {
+    if (!replacement.empty()) {
+      WriteFile(path, QByteArray::fromStdString(replacement));
+      replacement.clear();
+    }
+    return GermanDates::parse(text);
+  }
+  QString path;
+  mutable std::string replacement;
+};
+
+TEST(SecondFile, StartUpTakesTheOptionsTheStatisticsAndTheGameFromOneReading) {
+  GuiFixture f;
+  f.start();
+  f.trigger("mnuneuesspiel");
+  f.click(kStockCell);
+  f.trigger("mnustatuszeile");
+  f.window->close();
+  f.window.reset();
+  const QString path = f.dir.filePath(QStringLiteral("Morva-Spiel.ini"));
+  // Two versions of the file: a game with the status line off and five games played, and no
+  // game with the status line on and nine games played.
+  ProfileFile first = ReadSecondFile(path.toStdString());
+  ASSERT_TRUE(GetSavedGame(first)) << first.serialize();
+  Statistics counted = GetStatistics(first);
+  counted.played = 5;
+  PutStatistics(first, counted);
+  ProfileFile second = first;
+  second.removeSection(kGameSection);
+  PutTableOptions(second, TableOptions{});
+  counted.played = 9;
+  PutStatistics(second, counted);
+  WriteFile(path, QByteArray::fromStdString(first.serialize()));
+
+  ReplacingDates dates;
+  dates.path = path;
+  dates.replacement = second.serialize();
+  f.dateFormat = &dates;
+  f.start();
+  ASSERT_TRUE(dates.replacement.empty()) << "the file was replaced while start-up ran";
+  // All three from the first version, or all three from the second.
+  const bool fromFirst = !f.window->action("mnustatuszeile")->isChecked();
+  EXPECT_EQ(f.window->session().statistics().played, fromFirst ? 5 : 9);
+  EXPECT_EQ(f.window->action("mnufortsetzen")->isEnabled(), fromFirst);
+}
+
 TEST(SaveAtOnce, OptionsColoursBackAndNameAreWrittenWhenChanged) {
   struct Change {
     const char* name;

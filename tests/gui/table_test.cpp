@@ -16,6 +16,7 @@
 #include "store/table_options.h"
 #include "support/deals.h"
 #include "support/gui.h"
+#include "support/saves.h"
 
 namespace morva {
 namespace {
@@ -62,11 +63,11 @@ TEST(TableMenu, ATogglingIsSavedAtOnceInTheSecondFileAndMorvaIniIsUntouched) {
   f.trigger("mnutischanpassen");
   const QString second = f.dir.filePath(QStringLiteral("Morva-Spiel.ini"));
   f.window->flushSaves();
-  EXPECT_EQ(LoadTableOptions(second.toStdString()), (TableOptions{true, true}));
+  EXPECT_EQ(test::LoadTableOptions(second.toStdString()), (TableOptions{true, true}));
   EXPECT_TRUE(f.window->board()->fitTable());
   f.trigger("mnustatuszeile");
   f.window->flushSaves();
-  EXPECT_EQ(LoadTableOptions(second.toStdString()), (TableOptions{true, false}));
+  EXPECT_EQ(test::LoadTableOptions(second.toStdString()), (TableOptions{true, false}));
   EXPECT_EQ(Read(f.dir.filePath("Morva.ini")), ini);
   f.window->close();
   EXPECT_EQ(Read(f.dir.filePath("Morva.ini")).find("Tisch"), std::string::npos);
@@ -92,7 +93,7 @@ TEST(TableMenu, EachOptionsMarkShowsItsValueAndAClickChangesAllThree) {
       EXPECT_EQ(f.window->tableOptions().*row.option, now);
       EXPECT_EQ(mark->isChecked(), now);
       f.window->flushSaves();
-      EXPECT_EQ(LoadTableOptions(second).*row.option, now);
+      EXPECT_EQ(test::LoadTableOptions(second).*row.option, now);
     }
   }
   EXPECT_EQ(bound, 4);

@@ -25,7 +25,7 @@ class SmallScreen : public ::testing::Test {
   }
   TableOptions onFile() {
     f.window->flushSaves();
-    return LoadTableOptions(SecondFilePath(f.window->settings().iniPath));
+    return test::LoadTableOptions(SecondFilePath(f.window->settings().iniPath));
   }
   QAction* fit() { return f.window->action("mnutischanpassen"); }
 

@@ -2,6 +2,7 @@
 #include "support/fakes.h"
 
 #include "board/present.h"
+#include "board/resume.h"
 #include "game/rules.h"
 #include "store/second_file.h"
 
@@ -87,9 +88,14 @@ std::string CellsDisagree(const View& v, const Session& s, const Settings& setti
 
 void LoadFiles(Fixture& f) {
   LoadSettings(f.settings(), f.dates, f.clock.today());
-  const std::string second = SecondFilePath(f.settings().iniPath);
-  f.session().restoreStatistics(LoadStatistics(second));
-  f.tableOptions() = LoadTableOptions(second);
+  const ProfileFile second = ReadSecondFile(SecondFilePath(f.settings().iniPath));
+  f.session().restoreStatistics(GetStatistics(second));
+  f.tableOptions() = GetTableOptions(second);
+}
+
+bool CanResume(const Settings& settings) {
+  const auto saved = ReadSavedGame(SecondFilePath(settings.iniPath));
+  return saved && morva::CanResume(*saved);
 }
 
 void StartIn(Fixture& f, const std::string& folder) {

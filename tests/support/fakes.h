@@ -143,6 +143,8 @@ class Fixture {
 // Both files read as the program reads them at its start: the settings, the statistics and the
 // table options.
 void LoadFiles(Fixture& f);
+// Whether the second file beside the settings holds a game "&Fortsetzen" would offer.
+bool CanResume(const Settings& settings);
 // A first start in `folder` without sound: the settings file made with its defaults, then both
 // files read.
 void StartIn(Fixture& f, const std::string& folder);

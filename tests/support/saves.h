@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Whole-file saves the program makes only as parts of its larger writes; tests make them alone.
+// Whole-file saves and readings the program makes only as parts of its larger ones; tests make
+// them alone.
 
 #include <optional>
 #include <string>
@@ -29,6 +30,16 @@ inline std::optional<std::string> SaveStatistics(const std::string& secondFile,
 inline std::optional<std::string> SaveTableOptions(const std::string& path,
                                                    const TableOptions& options) {
   return UpdateSecondFile(path, [&](ProfileFile& file) { PutTableOptions(file, options); });
+}
+
+// The options of the second file at `path`, read on their own.
+inline TableOptions LoadTableOptions(const std::string& path) {
+  return GetTableOptions(ReadSecondFile(path));
+}
+
+// The statistics of the second file at `path`, read on their own.
+inline Statistics LoadStatistics(const std::string& path, Refusals* refused = nullptr) {
+  return GetStatistics(ReadSecondFile(path), refused);
 }
 
 }  // namespace morva::test
