@@ -33,6 +33,7 @@ class RandomActions : public ::testing::Test {
  protected:
   void SetUp() override {
     g.settings().switches.set(Switch::Sound, false);
+    g.view().glides.on = true;
     deal();
   }
   void deal() {
@@ -161,10 +162,18 @@ class RandomActions : public ::testing::Test {
 TEST_F(RandomActions, TheCellsTheSavedGameAndUndoRedoHoldAfterEveryAction) {
   int won = 0, restored = 0;
   for (int i = 0; i < kActions; ++i) {
+    const SessionState before = g.session().state();
     act();
     if (HasFatalFailure()) return;
     won += g.session().isWon();
     ASSERT_EQ(CellsDisagree(g.view(), g.session(), g.settings()), "") << "after action " << i;
+    // A glide under way when the game changed has landed; only the outcome's own set out.
+    if (!(g.session().state() == before)) {
+      for (const Glide& c : g.view().glides.cards) {
+        ASSERT_EQ(c.step, 0) << "cell " << c.cell << " glides on after action " << i;
+      }
+    }
+    Advance(g.view().glides, any(kGlideSteps + 1));
     const auto back = SavedAndRestored(g);
     ASSERT_TRUE(back) << "after action " << i;
     ASSERT_TRUE(*back == g.session().state()) << "save then restore differs after action " << i;
