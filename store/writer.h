@@ -39,7 +39,7 @@ class StoreWriter {
 
   void setGuard(Guard guard);
 
-  // Written on the worker thread, after every job asked for before it.
+  // Written on the writer's thread, after every job asked for before it.
   void submit(const std::string& file, Job job);
   // A job handed over is still waiting or being written. It is over before done_ is told of it,
   // so a report of the last job finds nothing unwritten.
