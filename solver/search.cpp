@@ -79,15 +79,21 @@ void Search::abandon() {
   path_.clear();
   macros_.clear();
   frames_.clear();
+  open_.clear();
+  openIndex_.clear();
+  entered_ = 0;
 }
 
 Search::Outcome Search::run(std::vector<Step>& path, Entered e) {
   while ((e == Entered::Pushed || e == Entered::Leaf) && !frames_.empty()) {
     Frame& f = frames_.back();
     if (f.next == f.end) {
+      const std::uint32_t index = f.index;
+      const std::uint32_t low = f.low;
       undoTo(f.mark);
       macros_.resize(f.begin);
       frames_.pop_back();
+      close(index, low);
       continue;
     }
     const Macro m = macros_[f.next++];
@@ -119,6 +125,7 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   if ((end_ != 0 && meter_.nodes() >= end_) || !meter_.tick()) return Entered::Stopped;
   if (cover == kNoCover) autoMoves();
   const int cost = static_cast<int>(path_.size());
+  std::uint32_t index = kNoIndex;
   // The moves onto rows the layout needs at the least, beyond one move home for each card.
   const int extra =
       bounded_ ? std::max(LowerBound(layout_) - (kCardCount - layout_.home()), owed(cover)) : 0;
@@ -140,8 +147,10 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
       cut_ = true;
       return Entered::Leaf;
     }
+    if (sharing() && lost_->holds(key(), kUnbounded)) return Entered::Leaf;
     switch (table_.visit(key(), bounded_ ? limit_ - cost : kUnbounded)) {
       case VisitTable::Seen::Known:
+        if (sharing()) met(key());
         return Entered::Leaf;
       case VisitTable::Seen::Full:
         meter_.halt(SolveStop::Memory);
@@ -149,15 +158,19 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
       case VisitTable::Seen::New:
         break;
     }
+    if (sharing()) index = open(key());
   }
   room_ = bounded_ ? limit_ - cost - (kCardCount - layout_.home()) : kCardCount;
   const auto begin = static_cast<std::uint32_t>(macros_.size());
   generate(cover);
   const auto end = static_cast<std::uint32_t>(macros_.size());
-  if (begin == end) return Entered::Leaf;
+  if (begin == end) {
+    close(index, index);
+    return Entered::Leaf;
+  }
   if (order_ == Order::Shuffled || order_ == Order::GuidedShuffled) reorder(begin, end);
   if (order_ == Order::Guided || order_ == Order::GuidedShuffled) guide(begin, end);
-  frames_.push_back(Frame{mark, begin, begin, end, kept_});
+  frames_.push_back(Frame{mark, begin, begin, end, kept_, index, index});
   if (!stackFits()) {
     meter_.halt(SolveStop::Memory);
     return Entered::Stopped;
@@ -349,6 +362,41 @@ Key Search::key() const {
   return k;
 }
 
+// Without a bound, the layouts entered form Tarjan's components: layouts that can reach each
+// other again, as a card moved between rows can often go back. A component is tried to the end
+// when the first of its layouts entered is left without a solution, and then all of them are
+// lost; one layout alone cannot be said lost before, as it may lead back to one still open.
+std::uint32_t Search::open(const Key& k) {
+  const std::uint32_t index = entered_++;
+  open_.push_back(Open{k, index});
+  openIndex_[k.a] = index;
+  return index;
+}
+
+// A layout met again: one still open ties the node to it; one closed and not recorded lost (the
+// shared table was full) to the first layout entered, so nothing is said lost until the end.
+void Search::met(const Key& k) {
+  if (frames_.empty()) return;
+  const auto it = openIndex_.find(k.a);
+  Frame& f = frames_.back();
+  f.low = std::min(f.low, it == openIndex_.end() ? 0u : it->second);
+}
+
+// A node left without a solution: the first layout of its component closes it, any other one
+// ties its parent to what it met.
+void Search::close(std::uint32_t index, std::uint32_t low) {
+  if (!sharing()) return;
+  if (index != kNoIndex && low >= index) {
+    while (!open_.empty() && open_.back().index >= index) {
+      lost_->visit(open_.back().key, kUnbounded);  // a full table only records less
+      openIndex_.erase(open_.back().key.a);
+      open_.pop_back();
+    }
+    return;
+  }
+  if (!frames_.empty()) frames_.back().low = std::min(frames_.back().low, low);
+}
+
 void Search::undoTo(std::size_t mark) {
   while (path_.size() > mark) {
     layout_.undo(path_.back());
@@ -430,8 +478,10 @@ void Search::guide(std::uint32_t begin, std::uint32_t end) {
 }
 
 bool Search::stackFits() {
+  // A node of the map holds its key, its value and a link, its bucket one more.
   const std::size_t bytes = path_.capacity() * sizeof(Step) + macros_.capacity() * sizeof(Macro) +
-                            frames_.capacity() * sizeof(Frame);
+                            frames_.capacity() * sizeof(Frame) + open_.capacity() * sizeof(Open) +
+                            openIndex_.size() * 32 + openIndex_.bucket_count() * 8;
   peakStack_ = std::max(peakStack_, bytes);
   return bytes <= stackBytes_;
 }

@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "solver/layout.h"
@@ -47,6 +48,9 @@ class Search {
   // the one it left. Without one to go on with, Exhausted.
   Outcome resume(std::vector<Step>& path, std::uint64_t nodes = 0);
   bool paused() const { return paused_; }
+  // Layouts proven lost, shared by the searches without a bound of one start: each records the
+  // layouts it has tried to the end and skips those another has.
+  void shareLost(VisitTable* lost) { lost_ = lost; }
   // Drops a Capped run, so that the table may serve another.
   void abandon();
   bool cut() const { return cut_; }
@@ -76,12 +80,23 @@ class Search {
     std::int8_t face = 0;
     std::uint8_t chainFrom = 0;
   };
+  static constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
   struct Frame {
     std::uint32_t mark = 0;  // path length before the macro that led here
     std::uint32_t begin = 0;
     std::uint32_t next = 0;
     std::uint32_t end = 0;
     std::uint8_t kept = 0;  // the rows kept at the node
+    // Without a bound: the node's place among the layouts entered (none for a node that covers
+    // a reserve card, as it is not recorded), and the lowest place of a layout still open that
+    // its moves met.
+    std::uint32_t index = kNoIndex;
+    std::uint32_t low = kNoIndex;
+  };
+  // A layout entered and not yet known lost.
+  struct Open {
+    Key key;
+    std::uint32_t index = 0;
   };
   enum class Entered : std::uint8_t { Solved, Leaf, Pushed, Stopped };
 
@@ -99,6 +114,10 @@ class Search {
   bool coverable(int face, int row) const;
   void play(const Macro& m);
   void undoTo(std::size_t mark);
+  bool sharing() const { return !bounded_ && lost_ != nullptr; }
+  std::uint32_t open(const Key& k);
+  void met(const Key& k);
+  void close(std::uint32_t index, std::uint32_t low);
   bool stackFits();
   void reorder(std::uint32_t begin, std::uint32_t end);
   void guide(std::uint32_t begin, std::uint32_t end);
@@ -126,6 +145,10 @@ class Search {
   std::vector<Macro> sorted_;
   Order order_ = Order::Plain;
   std::uint64_t seed_ = 0;
+  VisitTable* lost_ = nullptr;
+  std::vector<Open> open_;
+  std::unordered_map<std::uint64_t, std::uint32_t> openIndex_;  // by the key's first lane
+  std::uint32_t entered_ = 0;
 };
 
 }  // namespace morva::solver

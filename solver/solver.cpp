@@ -48,7 +48,7 @@ std::uint64_t Luby(std::uint64_t i) {
 class Runner {
  public:
   Runner(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes,
-         Search::Order order, std::uint64_t unit, std::uint64_t seedBase)
+         VisitTable& lost, Search::Order order, std::uint64_t unit, std::uint64_t seedBase)
       : meter_(meter),
         table_(tableBytes),
         search_(start, meter, table_, stackBytes),
@@ -57,6 +57,7 @@ class Runner {
         unit_(unit),
         seed_(seedBase) {
     search_.setOrder(order);
+    search_.shareLost(&lost);
   }
 
   // A new goal: the next run starts afresh, with the layouts of the last one when it tried all
@@ -118,14 +119,23 @@ class Runner {
 };
 
 class Portfolio {
+  static constexpr std::size_t kLostShare = 8;
+  static std::size_t RunnerTable(std::size_t tableBytes) {
+    return (tableBytes - tableBytes / kLostShare) / 3;
+  }
+
  public:
+  // The three share what they prove lost without a bound, in an eighth of the tables' memory,
+  // so none tries it again, and a restart keeps what the run before it tried to the end.
   Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes)
       : meter_(meter),
-        plain_(start, meter, tableBytes / 3, stackBytes / 3, Search::Order::Guided, 0, 0),
-        half_(start, meter, tableBytes / 3, stackBytes / 3, Search::Order::Shuffled, kShuffledUnit,
-              1000000),
-        near_(start, meter, tableBytes / 3, stackBytes / 3, Search::Order::GuidedShuffled,
-              kGuidedUnit, 2000000) {}
+        lost_(tableBytes / kLostShare),
+        plain_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_, Search::Order::Guided,
+               0, 0),
+        half_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_, Search::Order::Shuffled,
+              kShuffledUnit, 1000000),
+        near_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_,
+              Search::Order::GuidedShuffled, kGuidedUnit, 2000000) {}
 
   // Any solution; Exhausted proves the layout lost.
   Search::Outcome first(std::vector<Step>& best) {
@@ -200,11 +210,12 @@ class Portfolio {
   }
 
   std::size_t peakBytes() const {
-    return plain_.peakBytes() + half_.peakBytes() + near_.peakBytes();
+    return lost_.peakBytes() + plain_.peakBytes() + half_.peakBytes() + near_.peakBytes();
   }
 
  private:
   Meter& meter_;
+  VisitTable lost_;
   Runner plain_;
   Runner half_;
   Runner near_;

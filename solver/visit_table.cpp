@@ -56,6 +56,20 @@ VisitTable::Seen VisitTable::visit(const Key& k, int left) {
   return Seen::New;
 }
 
+bool VisitTable::holds(const Key& k, int left) const {
+  if (slots_.empty()) return false;
+  const std::uint64_t a = k.a | 1;
+  const std::uint64_t high = k.b & ~kLeftMask;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = index(a); slots_[i].a != 0; i = (i + 1) & mask) {
+    const Slot& s = slots_[i];
+    if (s.a == a && (s.b & ~kLeftMask) == high) {
+      return static_cast<int>(s.b & kLeftMask) >= std::clamp(left, 0, static_cast<int>(kLeftMask));
+    }
+  }
+  return false;
+}
+
 void VisitTable::clear() {
   std::fill(slots_.begin(), slots_.end(), Slot{});
   used_ = 0;

@@ -21,6 +21,8 @@ class VisitTable {
   // by moves has then tried all it can do); otherwise it is recorded (or its moves to spare
   // raised) and New. Full when there is no room for it.
   Seen visit(const Key& k, int left);
+  // Whether the layout was met with at least `left` moves to spare; nothing is recorded.
+  bool holds(const Key& k, int left) const;
   void clear();
   // A quarter of the budget or more held: better cleared than kept for another search.
   bool crowded() const { return bytes() * 4 > maxBytes_; }

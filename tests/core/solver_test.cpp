@@ -13,6 +13,7 @@
 
 #include "game/deal_number.h"
 #include "game/rules.h"
+#include "support/random_walk.h"
 
 namespace morva {
 namespace {
@@ -322,6 +323,24 @@ TEST(Solver, TheShortestWayOfAHardDealIsProvenWithinItsNodes) {
     EXPECT_TRUE(r.shortest);
     EXPECT_EQ(r.cardMoves, proof.fewest);
     EXPECT_TRUE(Replays(p, r));
+  }
+}
+
+// Positions lost on a random walk: the searches beside each other share the layouts they have
+// tried to the end, so a loss is proven in about half the nodes it took when each of them had
+// to try every layout itself (10,019 and 51,002).
+TEST(Solver, ALossIsProvenWithinItsNodes) {
+  struct Walk {
+    std::uint32_t deal;
+    int moves;
+    std::uint64_t nodes;
+  };
+  for (const Walk& walk : {Walk{32, 500, 6000}, Walk{16, 500, 30000}}) {
+    SCOPED_TRACE(walk.deal);
+    const SolveResult r = Solve(test::RandomWalk(walk.deal, walk.moves), SolveGoal::AnySolution,
+                                SolveBudget{0, walk.nodes});
+    EXPECT_EQ(r.verdict, SolveVerdict::Lost);
+    EXPECT_EQ(r.stop, SolveStop::Done);
   }
 }
 
