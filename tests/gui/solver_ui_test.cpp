@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -155,16 +157,24 @@ TEST_F(SolverUi, ALostPositionIsToldAsLost) {
   const Position p = LostClubs(false);
   ASSERT_TRUE(IsWhole(p));
   SetPosition(g().session(), p);
-  QString told;
-  ModalAnswer answer([&](QWidget* box) {
-    told = static_cast<QMessageBox*>(box)->text();
-    static_cast<QMessageBox*>(box)->accept();
-  });
+  // On a loaded machine the box may open before the proof ends; it then follows the proof.
   f.trigger("mnuloesbar");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, test::kPatienceMs));
-  EXPECT_EQ(told, QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen."));
+  QPointer<QMessageBox> box;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+      test::kPatienceMs));
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, test::kPatienceMs));
+  ASSERT_TRUE(box);
+  EXPECT_EQ(box->text(), QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen."));
+  box->accept();
+  QString told;
+  ModalAnswer answer([&](QWidget* hint) {
+    told = static_cast<QMessageBox*>(hint)->text();
+    static_cast<QMessageBox*>(hint)->accept();
+  });
   f.trigger("mnutipp");
-  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 2; }, test::kPatienceMs));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return answer.answered() == 1; }, test::kPatienceMs));
   EXPECT_TRUE(told.startsWith(QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen.")));
   EXPECT_TRUE(told.contains(QString::fromUtf8("Rückgängig"))) << "undo is suggested";
 }
