@@ -181,12 +181,7 @@ TEST_F(PlayerHelp, TheVerdictBoxSaysWhatIsKnownAtOnceAndThenTheProof) {
 TEST_F(PlayerHelp, TheSolvableCommandEndsInOneBoxWithTheProof) {
   deal(kQuickProofDeal);
   f.trigger("mnuloesbar");
-  QPointer<QMessageBox> box;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-      test::kPatienceMs));
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, test::kPatienceMs));
+  QPointer<QMessageBox> box = AwaitVerdictBox();
   ASSERT_TRUE(box) << "the box the answer came to stays open";
   EXPECT_EQ(QApplication::activeModalWidget(), box.data()) << "no second box";
   const SolveResult proof =

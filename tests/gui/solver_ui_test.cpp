@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -157,14 +155,8 @@ TEST_F(SolverUi, ALostPositionIsToldAsLost) {
   const Position p = LostClubs(false);
   ASSERT_TRUE(IsWhole(p));
   SetPosition(g().session(), p);
-  // On a loaded machine the box may open before the proof ends; it then follows the proof.
   f.trigger("mnuloesbar");
-  QPointer<QMessageBox> box;
-  ASSERT_TRUE(QTest::qWaitFor(
-      [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
-      test::kPatienceMs));
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, test::kPatienceMs));
+  QMessageBox* box = AwaitVerdictBox();
   ASSERT_TRUE(box);
   EXPECT_EQ(box->text(), QStringLiteral("Dieses Spiel ist nicht mehr zu gewinnen."));
   box->accept();

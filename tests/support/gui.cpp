@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 
 #include "shell/startup.h"
@@ -50,6 +51,18 @@ std::function<void(QWidget*)> ChooseColour(QColor colour) {
     d->setCurrentColor(colour);
     d->accept();
   };
+}
+
+QMessageBox* AwaitVerdictBox() {
+  QPointer<QMessageBox> box;
+  if (!QTest::qWaitFor(
+          [&] { return (box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); },
+          kPatienceMs)) {
+    return nullptr;
+  }
+  const bool settled =
+      QTest::qWaitFor([&] { return !box || !box->text().endsWith(u'…'); }, kPatienceMs);
+  return settled ? box.data() : nullptr;
 }
 
 GuiFixture::GuiFixture() = default;

@@ -4,6 +4,7 @@
 // real mouse events through the window.
 
 #include <QColor>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -58,6 +59,10 @@ class ModalAnswer {
 std::function<void(QWidget*)> RecordBox(QStringList& seen);
 // The colour dialog set to `colour`, then accepted.
 std::function<void(QWidget*)> ChooseColour(QColor colour);
+
+// The "Lösbar?" box once its text has followed the proof to its end (a box that opens before the
+// proof ends says so with a trailing "…"), or null when no box opened or it closed meanwhile.
+QMessageBox* AwaitVerdictBox();
 
 struct GuiFixture {
   GuiFixture();
