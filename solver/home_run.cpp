@@ -3,22 +3,25 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace morva::solver {
 
 namespace {
 
+// Each suit's faces, one bit a rank.
+constexpr std::uint64_t kSuitFaces = 0x1111111111111ull;
+
 class Run {
  public:
-  explicit Run(const Layout& l) : l_(l), home_(l.home()) {
+  explicit Run(const Layout& l)
+      : l_(l), home_(l.home()), inReserve_(l.reserveFaces()), reserve_(l.reserves()) {
     for (int r = 0; r < kRowCount; ++r) count_[r] = static_cast<std::uint8_t>(l.count(r));
-    for (int face = 0; face < kFaces; ++face) {
-      reserve_[face] = static_cast<std::uint8_t>(l.reserve(face));
-    }
     for (int s = 0; s < kSuits; ++s) {
       height_[s] = {static_cast<std::uint8_t>(l.height(s, 0)),
                     static_cast<std::uint8_t>(l.height(s, 1))};
+      wanted_ |= want(s);
     }
   }
 
@@ -33,10 +36,15 @@ class Run {
 
  private:
   int top(int r) const { return count_[r] ? l_.card(r, count_[r] - 1) : -1; }
-  bool fits(int face) const {
-    const auto& h = height_[SuitOf(face)];
-    return h[0] == RankOf(face) - 1 || h[1] == RankOf(face) - 1;
+  // The faces a suit's foundations take next.
+  std::uint64_t want(int suit) const {
+    std::uint64_t next = 0;
+    for (const int h : height_[suit]) {
+      if (h < kTopRank) next |= std::uint64_t{1} << FaceOf(h + 1, suit);
+    }
+    return next;
   }
+  bool fits(int face) const { return (wanted_ >> face & 1u) != 0; }
   bool contested(int face) const {
     const auto& h = height_[SuitOf(face)];
     return h[0] == RankOf(face) - 1 && h[1] < RankOf(face) - 1;
@@ -45,10 +53,12 @@ class Run {
 
   void home(int from, int face) {
     if (contested(face)) contested_ |= std::uint64_t{1} << face;
-    auto& h = height_[SuitOf(face)];
+    const int suit = SuitOf(face);
+    auto& h = height_[suit];
     h[h[0] == RankOf(face) - 1 ? 0 : 1] = static_cast<std::uint8_t>(RankOf(face));
+    wanted_ = (wanted_ & ~(kSuitFaces << suit)) | want(suit);
     if (from == kReserve) {
-      --reserve_[face];
+      if (--reserve_[face] == 0) inReserve_ &= ~(std::uint64_t{1} << face);
     } else {
       --count_[from];
     }
@@ -71,6 +81,7 @@ class Run {
         } else if (raced(f)) {
           --count_[r];
           ++reserve_[f];
+          inReserve_ |= std::uint64_t{1} << f;
           lifted_ = true;
         } else {
           break;
@@ -78,11 +89,13 @@ class Run {
         moved = true;
       }
     }
-    for (int face = 0; face < kFaces; ++face) {
-      while (reserve_[face] > 0 && fits(face)) {
-        home(kReserve, face);
-        moved = true;
-      }
+    // The reserve faces that fit, lowest first.
+    std::uint64_t ahead = ~std::uint64_t{0};
+    for (std::uint64_t m = inReserve_ & wanted_; m != 0; m = inReserve_ & wanted_ & ahead) {
+      const int face = std::countr_zero(m);
+      while (reserve_[face] > 0 && fits(face)) home(kReserve, face);
+      moved = true;
+      ahead = ~std::uint64_t{0} << (face + 1);
     }
     return moved;
   }
@@ -91,12 +104,7 @@ class Run {
   // every card above it that can neither go home there nor trade places with its copy must move
   // onto another row first. The fewest such moves, and the cards that stand alone in the way.
   HomeRun blocked() const {
-    std::uint64_t next = 0;
-    for (int s = 0; s < kSuits; ++s) {
-      for (const int h : height_[s]) {
-        if (h < kTopRank) next |= std::uint64_t{1} << FaceOf(h + 1, s);
-      }
-    }
+    const std::uint64_t next = wanted_;
     int fewest = kCardCount;
     std::uint64_t alone = 0;
     for (int r = 0; r < kRowCount; ++r) {
@@ -116,10 +124,12 @@ class Run {
 
   const Layout& l_;
   int home_;
+  std::uint64_t inReserve_;   // the faces reserve_ holds
+  std::uint64_t wanted_ = 0;  // the faces the foundations take next
   bool lifted_ = false;
   std::uint64_t contested_ = 0;  // faces one copy of which won a race home
   std::array<std::uint8_t, kRowCount> count_{};
-  std::array<std::uint8_t, kFaces> reserve_{};
+  std::array<std::uint8_t, kFaces> reserve_;
   std::array<std::array<std::uint8_t, 2>, kSuits> height_{};
   std::array<Step, kCardCount> played_{};
 };

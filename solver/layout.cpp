@@ -94,11 +94,19 @@ Key Layout::keptKey(int row) const {
   return RowKey(Key{rowSum_[row].a ^ 0x6B657074ull, rowSum_[row].b + 0x6B657074ull});
 }
 
+void Layout::mixRow(int row) {
+  Sub(key_, rowKey_[row]);
+  rowKey_[row] = RowKey(rowSum_[row]);
+  Add(key_, rowKey_[row]);
+}
+
 void Layout::push(int row, int face) {
   const Keys& keys = TheKeys();
-  Sub(key_, RowKey(rowSum_[row]));
   Add(rowSum_[row], keys.row[count_[row]][face]);
-  Add(key_, RowKey(rowSum_[row]));
+  mixRow(row);
+  spots_[face][inRows_[face]++] =
+      Spot{static_cast<std::int8_t>(row), static_cast<std::int8_t>(count_[row])};
+  if (inRows_[face] == 2) paired_[SuitOf(face)] |= static_cast<std::uint16_t>(1u << RankOf(face));
   cards_[row][count_[row]++] = static_cast<std::int8_t>(face);
   ++rowCards_;
 }
@@ -106,9 +114,15 @@ void Layout::push(int row, int face) {
 int Layout::pop(int row) {
   const Keys& keys = TheKeys();
   const int face = cards_[row][--count_[row]];
-  Sub(key_, RowKey(rowSum_[row]));
   Sub(rowSum_[row], keys.row[count_[row]][face]);
-  Add(key_, RowKey(rowSum_[row]));
+  mixRow(row);
+  // The copy that leaves is the one on top of this row; the other, if any, takes slot 0.
+  auto& spots = spots_[face];
+  if (inRows_[face] == 2) {
+    if (spots[0].row == row && spots[0].depth == count_[row]) spots[0] = spots[1];
+    paired_[SuitOf(face)] &= static_cast<std::uint16_t>(~(1u << RankOf(face)));
+  }
+  --inRows_[face];
   --rowCards_;
   return face;
 }
@@ -117,6 +131,11 @@ void Layout::setReserve(int face, int n) {
   const Keys& keys = TheKeys();
   Sub(key_, keys.reserve[face][reserve_[face]]);
   reserve_[face] = static_cast<std::uint8_t>(n);
+  if (n > 0) {
+    inReserve_ |= std::uint64_t{1} << face;
+  } else {
+    inReserve_ &= ~(std::uint64_t{1} << face);
+  }
   Add(key_, keys.reserve[face][n]);
 }
 

@@ -22,14 +22,15 @@ inline constexpr int kTopRank = 13;
 inline constexpr std::uint8_t kReserve = kRowCount;  // a step's source other than a row
 inline constexpr std::uint8_t kHome = kRowCount;     // a step's target other than a row
 
+// Of a face 0..51; unsigned, as a face is never negative, so they take a shift or a mask.
 constexpr int RankOf(int face) {
-  return face / 4 + 1;
+  return static_cast<int>(static_cast<unsigned>(face) / 4 + 1);
 }
 constexpr int SuitOf(int face) {
-  return face % 4;
+  return static_cast<int>(static_cast<unsigned>(face) % 4);
 }
 constexpr bool IsRed(int face) {
-  return face % 4 == 1 || face % 4 == 2;
+  return static_cast<unsigned>(face) % 4 - 1 < 2;
 }
 constexpr int FaceOf(int rank, int suit) {
   return 4 * (rank - 1) + suit;
@@ -40,6 +41,12 @@ struct Key {
   std::uint64_t a = 0;
   std::uint64_t b = 0;
   bool operator==(const Key&) const = default;
+};
+
+// Where a card lies in the rows.
+struct Spot {
+  std::int8_t row = -1;
+  std::int8_t depth = -1;
 };
 
 // One card move: from a row or the reserve, to a row or a foundation of its suit.
@@ -58,6 +65,14 @@ class Layout {
   int card(int row, int i) const { return cards_[row][i]; }
   int top(int row) const { return count_[row] ? cards_[row][count_[row] - 1] : -1; }
   int reserve(int face) const { return reserve_[face]; }
+  const std::array<std::uint8_t, kFaces>& reserves() const { return reserve_; }
+  // The faces the reserve holds, one bit each.
+  std::uint64_t reserveFaces() const { return inReserve_; }
+  // The copies of a face in the rows, in no particular order, and per suit the ranks whose
+  // two copies both lie in rows: kept as the cards move, for the lower bound.
+  int inRows(int face) const { return inRows_[face]; }
+  const Spot& spot(int face, int copy) const { return spots_[face][copy]; }
+  unsigned pairedRanks(int suit) const { return paired_[suit]; }
   int reserveCards() const { return kCardCount - home_ - rowCards_; }
   // The heights of a suit's two foundations, the higher first; 0 for an empty one.
   int height(int suit, int slot) const { return height_[suit][slot]; }
@@ -85,16 +100,22 @@ class Layout {
  private:
   void push(int row, int face);
   int pop(int row);
+  void mixRow(int row);
   void setReserve(int face, int n);
   void setHeight(int suit, int slot, int h);
 
   std::array<std::array<std::int8_t, kRowCapacity>, kRowCount> cards_{};
   std::array<std::uint8_t, kRowCount> count_{};
   std::array<std::uint8_t, kFaces> reserve_{};
+  std::uint64_t inReserve_ = 0;
+  std::array<std::array<Spot, 2>, kFaces> spots_{};
+  std::array<std::uint8_t, kFaces> inRows_{};
+  std::array<std::uint16_t, kSuits> paired_{};
   std::array<std::array<std::uint8_t, 2>, kSuits> height_{};
   int home_ = 0;
   int rowCards_ = 0;
   std::array<Key, kRowCount> rowSum_{};  // the row's cards summed by depth, before mixing
+  std::array<Key, kRowCount> rowKey_{};  // what the row adds to key_, mixed from rowSum_
   Key key_;
 };
 

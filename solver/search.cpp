@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 
 #include "solver/home_run.h"
 
@@ -31,6 +32,34 @@ int Pairs(const std::array<int, kRowCount + 1>& faces, int n, unsigned moves, un
     }
   }
   return most;
+}
+
+// Rank plus colour, modulo 2: each step down a chain of alternate colours keeps it, so a chain
+// down from a face can end on a lower card exactly when the two share it.
+constexpr int Parity(int face) {
+  return (RankOf(face) + (IsRed(face) ? 1 : 0)) % 2;
+}
+
+// Per parity and rank of a face, the rows whose top can end a chain of alternate colours down
+// from it: a top of a lower rank and the same parity. A reserve card laid on a row is coverable
+// when one of them is another row.
+using Coverers = std::array<std::array<std::uint8_t, kTopRank + 1>, 2>;
+
+Coverers CoverersOf(const Layout& l) {
+  Coverers c{};
+  for (int r = 0; r < kRowCount; ++r) {
+    if (l.count(r) == 0) continue;
+    const int w = l.top(r);
+    auto& rows = c[Parity(w)];
+    for (int rank = RankOf(w) + 1; rank <= kTopRank; ++rank) {
+      rows[rank] |= static_cast<std::uint8_t>(1u << r);
+    }
+  }
+  return c;
+}
+
+unsigned CoverRows(const Coverers& c, int face) {
+  return c[Parity(face)][RankOf(face)];
 }
 
 // The suits of the other colour: clubs and spades are black, diamonds and hearts red.
@@ -123,7 +152,14 @@ Search::Outcome Search::run(std::vector<Step>& path, Entered e) {
 
 Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   if ((end_ != 0 && meter_.nodes() >= end_) || !meter_.tick()) return Entered::Stopped;
-  if (cover == kNoCover) autoMoves();
+  Key k;
+  if (cover == kNoCover) {
+    autoMoves();
+    // The layout is settled: its slots in the tables load while the bounds are worked out.
+    k = key();
+    table_.prefetch(k);
+    if (sharing()) lost_->prefetch(k);
+  }
   const int cost = static_cast<int>(path_.size());
   std::uint32_t index = kNoIndex;
   // The moves onto rows the layout needs at the least, beyond one move home for each card.
@@ -147,10 +183,10 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
       cut_ = true;
       return Entered::Leaf;
     }
-    if (sharing() && lost_->holds(key(), kUnbounded)) return Entered::Leaf;
-    switch (table_.visit(key(), bounded_ ? limit_ - cost : kUnbounded)) {
+    if (sharing() && lost_->holds(k, kUnbounded)) return Entered::Leaf;
+    switch (table_.visit(k, bounded_ ? limit_ - cost : kUnbounded)) {
       case VisitTable::Seen::Known:
-        if (sharing()) met(key());
+        if (sharing()) met(k);
         return Entered::Leaf;
       case VisitTable::Seen::Full:
         meter_.halt(SolveStop::Memory);
@@ -158,7 +194,7 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
       case VisitTable::Seen::New:
         break;
     }
-    if (sharing()) index = open(key());
+    if (sharing()) index = open(k);
   }
   room_ = bounded_ ? limit_ - cost - (kCardCount - layout_.home()) : kCardCount;
   const auto begin = static_cast<std::uint32_t>(macros_.size());
@@ -193,6 +229,15 @@ bool Search::safe(int face) const {
   return true;
 }
 
+std::uint64_t Search::lowerNext() const {
+  std::uint64_t next = 0;
+  for (int suit = 0; suit < kSuits; ++suit) {
+    const int h = layout_.height(suit, 1);
+    if (h < kTopRank) next |= std::uint64_t{1} << FaceOf(h + 1, suit);
+  }
+  return next;
+}
+
 void Search::autoMoves() {
   for (bool moved = true; moved;) {
     moved = false;
@@ -202,11 +247,16 @@ void Search::autoMoves() {
         moved = true;
       }
     }
-    for (int face = 0; face < kFaces; ++face) {
+    // The reserve faces lowest first, of those a lower foundation takes next (safe asks that).
+    std::uint64_t ahead = ~std::uint64_t{0};
+    for (std::uint64_t m = layout_.reserveFaces() & lowerNext(); m != 0;
+         m = layout_.reserveFaces() & lowerNext() & ahead) {
+      const int face = std::countr_zero(m);
       while (layout_.reserve(face) > 0 && safe(face)) {
         step(Step{kReserve, kHome, static_cast<std::int8_t>(face)});
         moved = true;
       }
+      ahead = ~std::uint64_t{0} << (face + 1);
     }
   }
 }
@@ -227,17 +277,6 @@ void Search::homeMacros(int row) {
   }
 }
 
-// Some row top other than the target row can end a chain of alternate colours down from `face`.
-bool Search::coverable(int face, int row) const {
-  for (int r = 0; r < kRowCount; ++r) {
-    if (r == row || layout_.count(r) == 0) continue;
-    const int w = layout_.top(r);
-    const int gap = RankOf(face) - RankOf(w);
-    if (gap > 0 && (gap % 2 == 1) == (IsRed(face) != IsRed(w))) return true;
-  }
-  return false;
-}
-
 void Search::generate(std::uint8_t cover) {
   // A move onto a row takes one of the moves left; a reserve card's takes its cover's too. The
   // last one must let the moves home alone go on past where they stop.
@@ -253,10 +292,12 @@ void Search::generate(std::uint8_t cover) {
         add(s, cover, layout_.top(s));
       }
     }
-    for (int face = 0; face < kFaces; ++face) {
-      if (layout_.reserve(face) > 0 && layout_.fitsRow(face, cover) && coverable(face, cover)) {
-        add(kReserve, cover, face);
-      }
+    std::optional<Coverers> c;
+    for (std::uint64_t m = layout_.reserveFaces(); m != 0; m &= m - 1) {
+      const int face = std::countr_zero(m);
+      if (!layout_.fitsRow(face, cover)) continue;
+      if (!c) c = CoverersOf(layout_);
+      if ((CoverRows(*c, face) & ~(1u << cover)) != 0) add(kReserve, cover, face);
     }
     return;
   }
@@ -268,14 +309,6 @@ void Search::generate(std::uint8_t cover) {
   for (int s = 0; s < kRowCount; ++s) {
     if (layout_.count(s) > 0 && (kept_ >> s & 1u) == 0) homeMacros(s);
   }
-  for (int s = 0; s < kRowCount; ++s) {
-    if (layout_.count(s) == 0) continue;
-    for (int r = 0; r < kRowCount; ++r) {
-      if (r != s && layout_.count(r) > 0 && layout_.fitsRow(layout_.top(s), r)) {
-        add(s, r, layout_.top(s));
-      }
-    }
-  }
   // The rows each face fits on, found from the row tops: two faces fit a top, any an empty row.
   std::array<std::uint8_t, kFaces> fits{};
   for (int r = 0; r < kRowCount; ++r) {
@@ -286,11 +319,21 @@ void Search::generate(std::uint8_t cover) {
       fits[FaceOf(below, suit)] |= static_cast<std::uint8_t>(1u << r);
     }
   }
-  for (int face = 0; face < kFaces; ++face) {
-    if (layout_.reserve(face) == 0) continue;
-    const unsigned rows = fits[face] | (empty >= 0 ? 1u << empty : 0u);
-    for (int r = 0; r < kRowCount; ++r) {
-      if ((rows >> r & 1u) != 0 && coverable(face, r)) add(kReserve, r, face);
+  for (int s = 0; s < kRowCount; ++s) {
+    if (layout_.count(s) == 0) continue;
+    const int face = layout_.top(s);
+    for (unsigned rows = fits[face] & ~(1u << s); rows != 0; rows &= rows - 1) {
+      add(s, std::countr_zero(rows), face);
+    }
+  }
+  const Coverers c = CoverersOf(layout_);
+  for (std::uint64_t m = layout_.reserveFaces(); m != 0; m &= m - 1) {
+    const int face = std::countr_zero(m);
+    const unsigned coverable = CoverRows(c, face);
+    for (unsigned rows = fits[face] | (empty >= 0 ? 1u << empty : 0u); rows != 0;
+         rows &= rows - 1) {
+      const int r = std::countr_zero(rows);
+      if ((coverable & ~(1u << r)) != 0) add(kReserve, r, face);
     }
   }
   if (empty >= 0) {

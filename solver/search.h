@@ -109,9 +109,10 @@ class Search {
   int owed(std::uint8_t cover) const;
   Key key() const;
   bool safe(int face) const;
+  // The faces the lower foundations of the suits take next.
+  std::uint64_t lowerNext() const;
   void generate(std::uint8_t cover);
   void homeMacros(int row);
-  bool coverable(int face, int row) const;
   void play(const Macro& m);
   void undoTo(std::size_t mark);
   bool sharing() const { return !bounded_ && lost_ != nullptr; }

@@ -23,6 +23,10 @@ class VisitTable {
   Seen visit(const Key& k, int left);
   // Whether the layout was met with at least `left` moves to spare; nothing is recorded.
   bool holds(const Key& k, int left) const;
+  // Starts loading the layout's first slot, for a visit or a look soon after.
+  void prefetch(const Key& k) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[index(k.a | 1)]);
+  }
   void clear();
   // A quarter of the budget or more held: better cleared than kept for another search.
   bool crowded() const { return bytes() * 4 > maxBytes_; }
