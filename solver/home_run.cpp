@@ -10,13 +10,15 @@ namespace morva::solver {
 
 namespace {
 
-// Each suit's faces, one bit a rank.
-constexpr std::uint64_t kSuitFaces = 0x1111111111111ull;
-
 class Run {
  public:
-  explicit Run(const Layout& l)
-      : l_(l), home_(l.home()), inReserve_(l.reserveFaces()), reserve_(l.reserves()) {
+  // With `record`, each step home is written there in turn.
+  explicit Run(const Layout& l, Step* record = nullptr)
+      : l_(l),
+        record_(record),
+        home_(l.home()),
+        inReserve_(l.reserveFaces()),
+        reserve_(l.reserves()) {
     for (int r = 0; r < kRowCount; ++r) count_[r] = static_cast<std::uint8_t>(l.count(r));
     for (int s = 0; s < kSuits; ++s) {
       height_[s] = {static_cast<std::uint8_t>(l.height(s, 0)),
@@ -30,7 +32,12 @@ class Run {
     }
     if (home_ != kCardCount) return blocked();
     if (lifted_) return HomeRun{};
-    steps.insert(steps.end(), played_.begin(), played_.begin() + home_ - l_.home());
+    // A run seldom wins, so only then is it played again to write its steps down.
+    std::array<Step, kCardCount> played;
+    Run again(l_, played.data());
+    while (again.step()) {
+    }
+    steps.insert(steps.end(), played.begin(), played.begin() + home_ - l_.home());
     return HomeRun{true, 0};
   }
 
@@ -45,25 +52,27 @@ class Run {
     return next;
   }
   bool fits(int face) const { return (wanted_ >> face & 1u) != 0; }
-  bool contested(int face) const {
-    const auto& h = height_[SuitOf(face)];
-    return h[0] == RankOf(face) - 1 && h[1] < RankOf(face) - 1;
-  }
   bool raced(int face) const { return (contested_ >> face & 1u) != 0; }
 
   void home(int from, int face) {
-    if (contested(face)) contested_ |= std::uint64_t{1} << face;
-    const int suit = SuitOf(face);
-    auto& h = height_[suit];
-    h[h[0] == RankOf(face) - 1 ? 0 : 1] = static_cast<std::uint8_t>(RankOf(face));
-    wanted_ = (wanted_ & ~(kSuitFaces << suit)) | want(suit);
+    const int rank = RankOf(face);
+    auto& h = height_[SuitOf(face)];
+    // The higher foundation when it fits; the face stays wanted while the other one is below it.
+    const int slot = h[0] == rank - 1 ? 0 : 1;
+    const int other = h[1 - slot];
+    if (slot == 0 && other < rank - 1) contested_ |= std::uint64_t{1} << face;
+    h[slot] = static_cast<std::uint8_t>(rank);
+    if (other != rank - 1) wanted_ &= ~(std::uint64_t{1} << face);
+    if (rank < kTopRank) wanted_ |= std::uint64_t{1} << (face + 4);
     if (from == kReserve) {
       if (--reserve_[face] == 0) inReserve_ &= ~(std::uint64_t{1} << face);
     } else {
       --count_[from];
     }
-    played_[home_ - l_.home()] =
-        Step{static_cast<std::uint8_t>(from), kHome, static_cast<std::int8_t>(face)};
+    if (record_ != nullptr) {
+      record_[home_ - l_.home()] =
+          Step{static_cast<std::uint8_t>(from), kHome, static_cast<std::int8_t>(face)};
+    }
     ++home_;
   }
 
@@ -123,6 +132,7 @@ class Run {
   }
 
   const Layout& l_;
+  Step* record_;
   int home_;
   std::uint64_t inReserve_;   // the faces reserve_ holds
   std::uint64_t wanted_ = 0;  // the faces the foundations take next
@@ -131,7 +141,6 @@ class Run {
   std::array<std::uint8_t, kRowCount> count_{};
   std::array<std::uint8_t, kFaces> reserve_;
   std::array<std::array<std::uint8_t, 2>, kSuits> height_{};
-  std::array<Step, kCardCount> played_{};
 };
 
 }  // namespace

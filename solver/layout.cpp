@@ -5,7 +5,7 @@ namespace morva::solver {
 
 namespace {
 
-std::uint64_t SplitMix(std::uint64_t& state) {
+constexpr std::uint64_t SplitMix(std::uint64_t& state) {
   state += 0x9E3779B97F4A7C15ull;
   std::uint64_t z = state;
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
@@ -19,7 +19,7 @@ struct Keys {
   std::array<std::array<Key, 3>, kFaces> reserve{};
   std::array<std::array<std::array<Key, kTopRank + 1>, kTopRank + 1>, kSuits> home{};
 
-  Keys() {
+  constexpr Keys() {
     std::uint64_t state = 0x6D6F727661ull;
     const auto draw = [&state](Key& k) {
       k.a = SplitMix(state);
@@ -39,10 +39,8 @@ struct Keys {
   }
 };
 
-const Keys& TheKeys() {
-  static const Keys keys;
-  return keys;
-}
+// Worked out by the compiler, so that no node asks whether they are made yet.
+constexpr Keys kKeys;
 
 // A row's key is a non-linear function of its summed cards, so that rows cannot trade cards
 // unseen; the rows' keys are then added, so their order does not count. An empty row gives 0.
@@ -68,7 +66,7 @@ void Sub(Key& k, const Key& d) {
 }  // namespace
 
 Layout::Layout(const Position& p) {
-  const Keys& keys = TheKeys();
+  const Keys& keys = kKeys;
   for (int r = 0; r < kRowCount; ++r) {
     for (int i = 0; i < p.rows[r].count; ++i) push(r, p.rows[r].cards[i]);
   }
@@ -101,7 +99,7 @@ void Layout::mixRow(int row) {
 }
 
 void Layout::push(int row, int face) {
-  const Keys& keys = TheKeys();
+  const Keys& keys = kKeys;
   Add(rowSum_[row], keys.row[count_[row]][face]);
   mixRow(row);
   spots_[face][inRows_[face]++] =
@@ -112,7 +110,7 @@ void Layout::push(int row, int face) {
 }
 
 int Layout::pop(int row) {
-  const Keys& keys = TheKeys();
+  const Keys& keys = kKeys;
   const int face = cards_[row][--count_[row]];
   Sub(rowSum_[row], keys.row[count_[row]][face]);
   mixRow(row);
@@ -128,7 +126,7 @@ int Layout::pop(int row) {
 }
 
 void Layout::setReserve(int face, int n) {
-  const Keys& keys = TheKeys();
+  const Keys& keys = kKeys;
   Sub(key_, keys.reserve[face][reserve_[face]]);
   reserve_[face] = static_cast<std::uint8_t>(n);
   if (n > 0) {
@@ -140,7 +138,7 @@ void Layout::setReserve(int face, int n) {
 }
 
 void Layout::setHeight(int suit, int slot, int h) {
-  const Keys& keys = TheKeys();
+  const Keys& keys = kKeys;
   auto& pair = height_[suit];
   Sub(key_, keys.home[suit][pair[0]][pair[1]]);
   pair[slot] = static_cast<std::uint8_t>(h);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <optional>
 
 #include "solver/home_run.h"
 
@@ -48,12 +47,13 @@ using Coverers = std::array<std::array<std::uint8_t, kTopRank + 1>, 2>;
 Coverers CoverersOf(const Layout& l) {
   Coverers c{};
   for (int r = 0; r < kRowCount; ++r) {
-    if (l.count(r) == 0) continue;
+    if (l.count(r) == 0 || RankOf(l.top(r)) == kTopRank) continue;
     const int w = l.top(r);
-    auto& rows = c[Parity(w)];
-    for (int rank = RankOf(w) + 1; rank <= kTopRank; ++rank) {
-      rows[rank] |= static_cast<std::uint8_t>(1u << r);
-    }
+    c[Parity(w)][RankOf(w) + 1] |= static_cast<std::uint8_t>(1u << r);
+  }
+  // A top that ends a chain from one rank ends one from every rank above it.
+  for (auto& rows : c) {
+    for (int rank = 2; rank <= kTopRank; ++rank) rows[rank] |= rows[rank - 1];
   }
   return c;
 }
@@ -61,6 +61,9 @@ Coverers CoverersOf(const Layout& l) {
 unsigned CoverRows(const Coverers& c, int face) {
   return c[Parity(face)][RankOf(face)];
 }
+
+// Each suit's faces, one bit a rank.
+constexpr std::uint64_t kSuitFaces = 0x1111111111111ull;
 
 // The suits of the other colour: clubs and spades are black, diamonds and hearts red.
 constexpr std::array<std::array<int, 2>, kSuits> kOtherColour{{{1, 2}, {0, 3}, {0, 3}, {1, 2}}};
@@ -268,9 +271,10 @@ void Search::homeMacros(int row) {
   for (int slot = 0; slot < 2; ++slot) {
     const int h = layout_.height(suit, slot);
     if (h >= rank || (slot == 1 && h == layout_.height(suit, 0))) continue;
-    bool chain = true;
-    for (int q = h + 1; q < rank && chain; ++q) chain = layout_.reserve(FaceOf(q, suit)) > 0;
-    if (chain) {
+    // The reserve must hold every rank of the suit from h + 1 up to below the card.
+    const std::uint64_t chain =
+        (std::uint64_t{1} << face) - (std::uint64_t{1} << FaceOf(h + 1, suit));
+    if ((chain & (kSuitFaces << suit) & ~layout_.reserveFaces()) == 0) {
       macros_.push_back(Macro{static_cast<std::uint8_t>(row), kHome, static_cast<std::int8_t>(face),
                               static_cast<std::uint8_t>(h + 1)});
     }
@@ -287,17 +291,25 @@ void Search::generate(std::uint8_t cover) {
                             static_cast<std::int8_t>(face), 0});
   };
   if (cover != kNoCover) {
+    // The two faces that fit the card just laid there, if its row has room.
+    std::uint64_t fit = 0;
+    const int t = layout_.top(cover);
+    if (layout_.count(cover) < kRowCapacity && RankOf(t) > 1) {
+      for (const int suit : kOtherColour[SuitOf(t)]) {
+        fit |= std::uint64_t{1} << FaceOf(RankOf(t) - 1, suit);
+      }
+    }
     for (int s = 0; s < kRowCount; ++s) {
-      if (s != cover && layout_.count(s) > 0 && layout_.fitsRow(layout_.top(s), cover)) {
+      if (s != cover && layout_.count(s) > 0 && (fit >> layout_.top(s) & 1u) != 0) {
         add(s, cover, layout_.top(s));
       }
     }
-    std::optional<Coverers> c;
-    for (std::uint64_t m = layout_.reserveFaces(); m != 0; m &= m - 1) {
+    const std::uint64_t faces = layout_.reserveFaces() & fit;
+    if (faces == 0) return;
+    const Coverers c = CoverersOf(layout_);
+    for (std::uint64_t m = faces; m != 0; m &= m - 1) {
       const int face = std::countr_zero(m);
-      if (!layout_.fitsRow(face, cover)) continue;
-      if (!c) c = CoverersOf(layout_);
-      if ((CoverRows(*c, face) & ~(1u << cover)) != 0) add(kReserve, cover, face);
+      if ((CoverRows(c, face) & ~(1u << cover)) != 0) add(kReserve, cover, face);
     }
     return;
   }
@@ -459,41 +471,22 @@ void Search::reorder(std::uint32_t begin, std::uint32_t end) {
 }
 
 // How deep the cards the foundations need next lie: for each foundation, the fewest cards
-// above a copy of its next card in the rows.
+// above a copy of its next card in the rows (none for one in the reserve).
 int Search::buried() const {
-  // Only the faces the foundations need next count; a row is read from its top down, and only
-  // as deep as some such face may still be found nearer the top than so far.
-  std::array<std::int8_t, kFaces> depth;
-  std::uint64_t needed = 0;
-  for (int suit = 0; suit < kSuits; ++suit) {
-    for (int slot = 0; slot < 2; ++slot) {
-      const int h = layout_.height(suit, slot);
-      if (h < kTopRank) needed |= std::uint64_t{1} << FaceOf(h + 1, suit);
+  const auto depth = [this](int face) {
+    if (layout_.reserve(face) > 0) return 0;
+    int fewest = 99;
+    for (int k = 0; k < layout_.inRows(face); ++k) {
+      const Spot& at = layout_.spot(face, k);
+      fewest = std::min(fewest, layout_.count(at.row) - 1 - at.depth);
     }
-  }
-  int deepest = 0;
-  for (std::uint64_t m = needed; m != 0; m &= m - 1) {
-    const int face = std::countr_zero(m);
-    depth[face] = layout_.reserve(face) > 0 ? 0 : 99;
-    deepest = std::max<int>(deepest, depth[face]);
-  }
-  for (int r = 0; r < kRowCount && deepest > 0; ++r) {
-    const int n = layout_.count(r);
-    for (int d = 0; d < n && d < deepest; ++d) {
-      const int face = layout_.card(r, n - 1 - d);
-      if ((needed >> face & 1u) == 0 || depth[face] <= d) continue;
-      depth[face] = static_cast<std::int8_t>(d);
-      deepest = 0;
-      for (std::uint64_t m = needed; m != 0; m &= m - 1) {
-        deepest = std::max<int>(deepest, depth[std::countr_zero(m)]);
-      }
-    }
-  }
+    return fewest;
+  };
   int sum = 0;
   for (int suit = 0; suit < kSuits; ++suit) {
     for (int slot = 0; slot < 2; ++slot) {
       const int h = layout_.height(suit, slot);
-      if (h < kTopRank) sum += depth[FaceOf(h + 1, suit)];
+      if (h < kTopRank) sum += depth(FaceOf(h + 1, suit));
     }
   }
   return sum;
