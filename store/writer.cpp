@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "store/file_hold.h"
 #include "store/files.h"
 #include "store/settings.h"
 
@@ -154,7 +155,7 @@ void StoreWriter::writeJobs() {
     writing_ = true;
     inJob_ = true;
     lock.unlock();
-    const std::uint64_t before = InodeOf(next.file);
+    FileHold old(next.file);
     const std::optional<std::string> error = perform(next);
     lock.lock();
     inJob_ = false;
@@ -164,8 +165,12 @@ void StoreWriter::writeJobs() {
     writing_ = false;
     ++writes_;
     record(next.file, error);
-    if (!error && InodeOf(next.file) != before) unsynced(next.file);
+    if (!error && InodeOf(next.file) != old.inode()) unsynced(next.file);
     changed_.notify_all();
+    // The replaced version goes once the picture that waited for this write is on its way.
+    lock.unlock();
+    old.release();
+    lock.lock();
   }
 }
 
