@@ -72,14 +72,14 @@ mode_t CurrentUmask() {
   return static_cast<mode_t>(value & 0777);
 }
 
-// A new file beside target, named as IsSaveTempName says, with the mode asked for under the
-// umask; -1 with errno set on failure.
-int CreateTemp(const std::string& target, mode_t mode, std::string& temp) {
+// A new file beside target, named as IsSaveTempName says, readable by its owner only, or with the
+// mode asked for under the umask; -1 with errno set on failure.
+int CreateTemp(const std::string& target, std::optional<mode_t> mode, std::string& temp) {
   if (Injected(FileStep::Create)) return -1;
   temp = TempPrefix(target) + std::string(kTempChars, 'X');
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return -1;
-  if (::fchmod(fd, mode & ~CurrentUmask()) != 0) {
+  if (fd < 0 || !mode) return fd;
+  if (::fchmod(fd, *mode & ~CurrentUmask()) != 0) {
     const int why = errno;
     ::close(fd);
     ::unlink(temp.c_str());
@@ -277,7 +277,8 @@ std::optional<std::string> WriteFileAtomic(const std::string& path, const std::s
   }
 
   std::string temp;
-  const int fd = CreateTemp(*target, exists ? 0600 : 0644, temp);
+  // A replacement takes the old file's mode below: only a new file asks for the umask.
+  const int fd = CreateTemp(*target, exists ? std::nullopt : std::optional<mode_t>(0644), temp);
   if (fd < 0) return GermanErrorText(errno);
   const auto fail = [&](int why) {
     ::close(fd);
