@@ -5,7 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "solver/layout.h"
 
@@ -25,12 +25,12 @@ class VisitTable {
   bool holds(const Key& k, int left) const;
   // Starts loading the layout's first slot, for a visit or a look soon after.
   void prefetch(const Key& k) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[index(k.a | 1)]);
+    if (size_ != 0) __builtin_prefetch(&slots_[index(k.a | 1)]);
   }
   void clear();
   // A quarter of the budget or more held: better cleared than kept for another search.
   bool crowded() const { return bytes() * 4 > maxBytes_; }
-  std::size_t bytes() const { return slots_.size() * sizeof(Slot); }
+  std::size_t bytes() const { return size_ * sizeof(Slot); }
   std::size_t peakBytes() const { return peak_; }
 
  private:
@@ -39,10 +39,20 @@ class VisitTable {
     std::uint64_t b = 0;  // the key's high 48 bits, then the moves to spare in the low 16
   };
 
+  static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+  struct Release {
+    std::size_t bytes;
+    void operator()(Slot* slots) const;
+  };
+  using Slots = std::unique_ptr<Slot[], Release>;
+  // Zeroed slots, or none when the system has no memory for them.
+  static Slots Allocate(std::size_t size);
+
   bool grow();
   std::size_t index(std::uint64_t a) const { return static_cast<std::size_t>(a >> shift_); }
 
-  std::vector<Slot> slots_;
+  Slots slots_{nullptr, Release{0}};
+  std::size_t size_ = 0;
   std::size_t used_ = 0;
   std::size_t maxBytes_;
   std::size_t peak_ = 0;
