@@ -18,7 +18,8 @@
 // With --off-line only the positions off the line are searched.
 //
 // Prints the figures over all positions and over those reached by a card move, the lowest share
-// of a range of 100 deals, the positions left without a hint after 1 s, and the slowest.
+// of a range of 100 deals, the positions left without a hint after 1 s, those off the line over
+// 100 ms by verdict and nodes, and the slowest.
 
 #include <algorithm>
 #include <atomic>
@@ -237,6 +238,24 @@ int main(int argc, char** argv) {
   Report("every move", samples, Part::Every);
   Report("card moves", samples, Part::Card);
   Report("off the line", samples, Part::OffLine);
+
+  // The positions off the line over the target, by what the hint found and then by its nodes:
+  // which kind of search keeps the player waiting.
+  std::vector<Sample> slow;
+  for (const Sample& s : samples) {
+    if (s.offLine && s.ms > kTargetMs) slow.push_back(s);
+  }
+  std::sort(slow.begin(), slow.end(), [](const Sample& x, const Sample& y) {
+    return x.verdict != y.verdict ? x.verdict < y.verdict : x.nodes > y.nodes;
+  });
+  std::printf("off the line over %.0f ms: %zu (deal, moves made, ms, verdict, nodes)\n", kTargetMs,
+              slow.size());
+  for (const Sample& s : slow) {
+    std::printf(
+        "  %u %d %.3f %s%s %lu\n", s.deal, s.step, s.ms, VerdictName(s.verdict),
+        s.verdict == SolveVerdict::Unknown ? (s.winnable ? " (winnable)" : " (not won)") : "",
+        static_cast<unsigned long>(s.nodes));
+  }
 
   std::sort(samples.begin(), samples.end(),
             [](const Sample& x, const Sample& y) { return x.ms > y.ms; });

@@ -41,19 +41,32 @@ constexpr int Parity(int face) {
 
 // Per parity and rank of a face, the rows whose top can end a chain of alternate colours down
 // from it: a top of a lower rank and the same parity. A reserve card laid on a row is coverable
-// when one of them is another row.
+// when one of them is another row. With whole chains, each rank between the face and the top
+// must be in the reserve in the chain's colour (the parity's at that rank), so a reserve card is
+// never laid where no card could cover it in the end.
 using Coverers = std::array<std::array<std::uint8_t, kTopRank + 1>, 2>;
 
-Coverers CoverersOf(const Layout& l) {
+Coverers CoverersOf(const Layout& l, bool wholeChains) {
   Coverers c{};
   for (int r = 0; r < kRowCount; ++r) {
     if (l.count(r) == 0 || RankOf(l.top(r)) == kTopRank) continue;
     const int w = l.top(r);
     c[Parity(w)][RankOf(w) + 1] |= static_cast<std::uint8_t>(1u << r);
   }
-  // A top that ends a chain from one rank ends one from every rank above it.
-  for (auto& rows : c) {
-    for (int rank = 2; rank <= kTopRank; ++rank) rows[rank] |= rows[rank - 1];
+  // Per parity, the ranks a chain may pass through on its way down.
+  std::array<unsigned, 2> through{~0u, ~0u};
+  if (wholeChains) {
+    through = {0, 0};
+    for (std::uint64_t m = l.reserveFaces(); m != 0; m &= m - 1) {
+      const int face = std::countr_zero(m);
+      through[Parity(face)] |= 1u << RankOf(face);
+    }
+  }
+  // A top that ends a chain from one rank ends one from the rank above it, through that rank.
+  for (int p = 0; p < 2; ++p) {
+    for (int rank = 2; rank <= kTopRank; ++rank) {
+      if ((through[p] >> (rank - 1) & 1u) != 0) c[p][rank] |= c[p][rank - 1];
+    }
   }
   return c;
 }
@@ -306,7 +319,7 @@ void Search::generate(std::uint8_t cover) {
     }
     const std::uint64_t faces = layout_.reserveFaces() & fit;
     if (faces == 0) return;
-    const Coverers c = CoverersOf(layout_);
+    const Coverers c = CoverersOf(layout_, wholeChains_);
     for (std::uint64_t m = faces; m != 0; m &= m - 1) {
       const int face = std::countr_zero(m);
       if ((CoverRows(c, face) & ~(1u << cover)) != 0) add(kReserve, cover, face);
@@ -338,7 +351,7 @@ void Search::generate(std::uint8_t cover) {
       add(s, std::countr_zero(rows), face);
     }
   }
-  const Coverers c = CoverersOf(layout_);
+  const Coverers c = CoverersOf(layout_, wholeChains_);
   for (std::uint64_t m = layout_.reserveFaces(); m != 0; m &= m - 1) {
     const int face = std::countr_zero(m);
     const unsigned coverable = CoverRows(c, face);

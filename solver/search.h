@@ -66,6 +66,11 @@ class Search {
     order_ = order;
     seed_ = seed;
   }
+  // Whole chains (the default): a reserve card is laid on a row only where reserve cards, each
+  // one rank lower and of the other colour, lead down to a row top that covers the last. Off, a
+  // row top of a rank and colour that such a chain could reach is enough: the same layouts are
+  // searched, with dead ends the whole chains leave out.
+  void setWholeChains(bool on) { wholeChains_ = on; }
 
  private:
   static constexpr std::uint8_t kNoCover = 0xFF;
@@ -146,6 +151,7 @@ class Search {
   std::vector<Macro> sorted_;
   Order order_ = Order::Plain;
   std::uint64_t seed_ = 0;
+  bool wholeChains_ = true;
   VisitTable* lost_ = nullptr;
   std::vector<Open> open_;
   std::unordered_map<std::uint64_t, std::uint32_t> openIndex_;  // by the key's first lane

@@ -101,6 +101,7 @@ class Runner {
   }
 
   std::size_t peakBytes() const { return table_.peakBytes() + search_.peakStackBytes(); }
+  void setWholeChains(bool on) { search_.setWholeChains(on); }
 
  private:
   Meter& meter_;
@@ -127,7 +128,8 @@ class Portfolio {
  public:
   // The three share what they prove lost without a bound, in an eighth of the tables' memory,
   // so none tries it again, and a restart keeps what the run before it tried to the end.
-  Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes)
+  Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes,
+            bool wholeChains)
       : meter_(meter),
         lost_(tableBytes / kLostShare),
         plain_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_, Search::Order::Guided,
@@ -135,7 +137,9 @@ class Portfolio {
         half_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_, Search::Order::Shuffled,
               kShuffledUnit, 1000000),
         near_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_,
-              Search::Order::GuidedShuffled, kGuidedUnit, 2000000) {}
+              Search::Order::GuidedShuffled, kGuidedUnit, 2000000) {
+    for (Runner* r : {&plain_, &half_, &near_}) r->setWholeChains(wholeChains);
+  }
 
   // Any solution; Exhausted proves the layout lost.
   Search::Outcome first(std::vector<Step>& best) {
@@ -233,7 +237,7 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   Meter meter(budget, std::move(stop));
   const Layout start(p);
   const std::size_t stackBytes = budget.memoryBytes / kStackShare;
-  Portfolio search(start, meter, budget.memoryBytes - stackBytes, stackBytes);
+  Portfolio search(start, meter, budget.memoryBytes - stackBytes, stackBytes, budget.wholeChains);
   std::vector<Step> best;
   int floor = LowerBound(start);
   switch (search.first(best)) {

@@ -114,6 +114,9 @@ void WriteAll(int fd, const std::string& text) {
 // A worker: claims the next chunk until none is left, and hands on each chunk's tallies.
 [[noreturn]] void Work(const StatsRun& run, const std::vector<Chunk>& chunks,
                        std::atomic<std::size_t>& next, int out) {
+  // The blocks of a checkpoint are all counted by the one search its search line names.
+  SolveBudget budget = run.budget;
+  budget.wholeChains = false;
   for (std::size_t i; (i = next.fetch_add(1)) < chunks.size();) {
     Tally t;
     t.first = chunks[i].first;
@@ -122,7 +125,7 @@ void WriteAll(int fd, const std::string& text) {
     for (std::uint64_t deal = t.first; deal <= t.last; ++deal) {
       const Position p = DealPosition(DealDeck(static_cast<std::uint32_t>(deal)));
       const auto t0 = std::chrono::steady_clock::now();
-      const SolveResult r = Solve(p, run.goal, run.budget);
+      const SolveResult r = Solve(p, run.goal, budget);
       const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - t0;
       t.add(static_cast<std::uint32_t>(deal), r, run.goal);
       times.add(took.count());

@@ -271,7 +271,10 @@ TEST(Solver, HardDealsAreDecidedWithinASmallNodeBudget) {
       {30584, 60000},
       {91620, 5000},
       {148050, 20000},
-      {429865, 200000},
+      // 135,578 nodes before reserve cards were laid only where a chain covers them, 254,270
+      // since: the restarts' shuffles draw once for each move a layout has, so fewer moves give
+      // other orders.
+      {429865, 300000},
       {838853, 5000},
       {875241, 5000},
       // The most nodes of deals 1..1,000,000 now.
@@ -341,6 +344,40 @@ TEST(Solver, ALossIsProvenWithinItsNodes) {
                                 SolveBudget{0, walk.nodes});
     EXPECT_EQ(r.verdict, SolveVerdict::Lost);
     EXPECT_EQ(r.stop, SolveStop::Done);
+  }
+}
+
+// Off the solution's line, reserve cards laid where no chain of reserve cards leads down to a row
+// card that covers them were dead ends the search tried one card after another. Left out, the
+// same layouts are searched and decided in a fraction of the nodes they took before.
+TEST(Solver, AReserveCardIsLaidOnlyWhereAChainCanCoverIt) {
+  struct Walk {
+    std::uint32_t deal;
+    int moves;
+    SolveVerdict verdict;
+    std::uint64_t nodes;  // with whole chains; without them 1,855, 352, 32,095 and 34,232
+  };
+  const Walk walks[] = {
+      {87, 400, SolveVerdict::Lost, 800},
+      {14, 600, SolveVerdict::Lost, 100},
+      {61, 600, SolveVerdict::Winnable, 2000},
+      {32, 400, SolveVerdict::Winnable, 3000},
+  };
+  for (const Walk& walk : walks) {
+    SCOPED_TRACE(walk.deal);
+    const Position p = test::RandomWalk(walk.deal, walk.moves);
+    SolveBudget budget{0, walk.nodes};
+    const SolveResult r = Solve(p, SolveGoal::AnySolution, budget);
+    EXPECT_EQ(r.verdict, walk.verdict);
+    EXPECT_EQ(r.stop, SolveStop::Done);
+    if (r.verdict == SolveVerdict::Winnable) {
+      EXPECT_TRUE(Replays(p, r));
+    }
+
+    budget.wholeChains = false;
+    EXPECT_EQ(Solve(p, SolveGoal::AnySolution, budget).verdict, SolveVerdict::Unknown);
+    budget.nodes = 0;
+    EXPECT_EQ(Solve(p, SolveGoal::AnySolution, budget).verdict, walk.verdict);
   }
 }
 
