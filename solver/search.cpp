@@ -483,15 +483,19 @@ void Search::reorder(std::uint32_t begin, std::uint32_t end) {
   }
 }
 
-// How deep the cards the foundations need next lie: for each foundation, the fewest cards
-// above a copy of its next card in the rows (none for one in the reserve).
-int Search::buried() const {
-  const auto depth = [this](int face) {
-    if (layout_.reserve(face) > 0) return 0;
+// How deep the cards the foundations need next would lie after the step `s` of a card onto a
+// row: for each foundation, the fewest cards above a copy of its next card in the rows (none for
+// one in the reserve). Worked out without playing the step: the card comes to lie on top of its
+// new row, that row's cards one deeper, and those of the row it leaves one nearer the top.
+int Search::buriedAfter(const Step& s) const {
+  const auto depth = [this, &s](int face) {
+    if (face == s.face || layout_.reserve(face) > 0) return 0;
     int fewest = 99;
     for (int k = 0; k < layout_.inRows(face); ++k) {
       const Spot& at = layout_.spot(face, k);
-      fewest = std::min(fewest, layout_.count(at.row) - 1 - at.depth);
+      const int above = layout_.count(at.row) - 1 - at.depth + (at.row == s.to ? 1 : 0) -
+                        (at.row == s.from ? 1 : 0);
+      fewest = std::min(fewest, above);
     }
     return fewest;
   };
@@ -506,18 +510,15 @@ int Search::buried() const {
 }
 
 // The moves after the moves home, those that bring the cards needed next nearest the top first;
-// ties keep their order.
+// ties keep their order. They are single cards onto rows: the moves home come first, and a node
+// that decides a card's move home offers nothing after it but keeping the card.
 void Search::guide(std::uint32_t begin, std::uint32_t end) {
   while (begin < end && macros_[begin].to == kHome) ++begin;
   if (end - begin < 2) return;
   scores_.clear();
-  const std::uint8_t kept = kept_;
   for (std::uint32_t i = begin; i < end; ++i) {
-    const std::size_t mark = path_.size();
-    play(macros_[i]);
-    scores_.push_back({buried(), i});
-    undoTo(mark);
-    kept_ = kept;
+    const Macro& m = macros_[i];
+    scores_.push_back({buriedAfter(Step{m.from, m.to, m.face}), i});
   }
   // The indices tell ties apart, so a plain sort keeps the order a stable one would.
   std::sort(scores_.begin(), scores_.end());

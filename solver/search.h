@@ -127,7 +127,7 @@ class Search {
   bool stackFits();
   void reorder(std::uint32_t begin, std::uint32_t end);
   void guide(std::uint32_t begin, std::uint32_t end);
-  int buried() const;
+  int buriedAfter(const Step& s) const;
 
   Layout layout_;
   Meter& meter_;
