@@ -149,6 +149,16 @@ Search::Outcome Search::run(std::vector<Step>& path, Entered e) {
     e = enter(cover_, mark_);
     if (e == Entered::Leaf) undoTo(mark_);
   }
+  if (full_) {
+    full_ = false;
+    abandon();
+    path_ = {};
+    macros_ = {};
+    frames_ = {};
+    open_ = {};
+    openIndex_ = {};
+    return Outcome::Full;
+  }
   if (e == Entered::Stopped && end_ != 0 && meter_.nodes() >= end_ &&
       meter_.why() == SolveStop::Done) {
     // The node not entered yet is entered first when the run goes on.
@@ -224,7 +234,11 @@ Search::Entered Search::enter(std::uint8_t cover, std::uint32_t mark) {
   if (order_ == Order::Guided || order_ == Order::GuidedShuffled) guide(begin, end);
   frames_.push_back(Frame{mark, begin, begin, end, kept_, index, index});
   if (!stackFits()) {
-    meter_.halt(SolveStop::Memory);
+    if (ownStack_) {
+      full_ = true;
+    } else {
+      meter_.halt(SolveStop::Memory);
+    }
     return Entered::Stopped;
   }
   return Entered::Pushed;

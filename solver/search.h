@@ -34,8 +34,9 @@ int LowerBound(const Layout& l);
 
 class Search {
  public:
-  // Capped: the run used up the nodes it was given, but the solve's budget is not spent.
-  enum class Outcome : std::uint8_t { Solved, Exhausted, Capped, Stopped };
+  // Capped: the run used up the nodes it was given, but the solve's budget is not spent. Full:
+  // the run's own stack had no room left (see setOwnStack), and the solve goes on without it.
+  enum class Outcome : std::uint8_t { Solved, Exhausted, Capped, Stopped, Full };
 
   Search(const Layout& start, Meter& meter, VisitTable& table, std::size_t stackBytes);
 
@@ -71,6 +72,9 @@ class Search {
   // row top of a rank and colour that such a chain could reach is enough: the same layouts are
   // searched, with dead ends the whole chains leave out.
   void setWholeChains(bool on) { wholeChains_ = on; }
+  // With a stack of its own, a run out of room for it ends alone (Full) and gives its memory
+  // back; otherwise it stops the solve for memory.
+  void setOwnStack(bool on) { ownStack_ = on; }
 
  private:
   static constexpr std::uint8_t kNoCover = 0xFF;
@@ -152,6 +156,8 @@ class Search {
   Order order_ = Order::Plain;
   std::uint64_t seed_ = 0;
   bool wholeChains_ = true;
+  bool ownStack_ = false;
+  bool full_ = false;  // the run found its stack out of room
   VisitTable* lost_ = nullptr;
   std::vector<Open> open_;
   std::unordered_map<std::uint64_t, std::uint32_t> openIndex_;  // by the key's first lane

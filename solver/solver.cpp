@@ -90,6 +90,8 @@ class Runner {
       const Search::Outcome o = search_.paused() ? search_.resume(path, give)
                                 : limit_ < 0     ? search_.any(path, give)
                                                  : search_.within(limit_, path, give);
+      // A restart out of room for its stack makes way for the next one.
+      if (o == Search::Outcome::Full && restarts_) continue;
       if (o != Search::Outcome::Capped) {
         active_ = false;
         exhausted_ = o == Search::Outcome::Exhausted && !restarts_;
@@ -101,7 +103,11 @@ class Runner {
   }
 
   std::size_t peakBytes() const { return table_.peakBytes() + search_.peakStackBytes(); }
-  void setWholeChains(bool on) { search_.setWholeChains(on); }
+  // The search the deal space is counted with, or the game's (SolveBudget::asCounted).
+  void setCounted(bool asCounted) {
+    search_.setWholeChains(!asCounted);
+    search_.setOwnStack(!asCounted);
+  }
 
  private:
   Meter& meter_;
@@ -129,7 +135,7 @@ class Portfolio {
   // The three share what they prove lost without a bound, in an eighth of the tables' memory,
   // so none tries it again, and a restart keeps what the run before it tried to the end.
   Portfolio(const Layout& start, Meter& meter, std::size_t tableBytes, std::size_t stackBytes,
-            bool wholeChains)
+            bool asCounted)
       : meter_(meter),
         lost_(tableBytes / kLostShare),
         plain_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_, Search::Order::Guided,
@@ -138,18 +144,20 @@ class Portfolio {
               kShuffledUnit, 1000000),
         near_(start, meter, RunnerTable(tableBytes), stackBytes / 3, lost_,
               Search::Order::GuidedShuffled, kGuidedUnit, 2000000) {
-    for (Runner* r : {&plain_, &half_, &near_}) r->setWholeChains(wholeChains);
+    for (Runner* r : {&plain_, &half_, &near_}) r->setCounted(asCounted);
   }
 
-  // Any solution; Exhausted proves the layout lost.
+  // Any solution; Exhausted proves the layout lost. The guided search out of room for its stack
+  // leaves the restarts to go on.
   Search::Outcome first(std::vector<Step>& best) {
     plain_.aim(-1);
     half_.aim(-1);
     near_.aim(-1);
     for (std::uint64_t slice = kFirstSlice;; slice *= 2) {
       for (Runner* r : {&plain_, &half_, &near_}) {
+        if (!r->active()) continue;
         const Search::Outcome o = r->go(best, slice);
-        if (o != Search::Outcome::Capped) return o;
+        if (o != Search::Outcome::Capped && o != Search::Outcome::Full) return o;
       }
     }
   }
@@ -201,6 +209,9 @@ class Portfolio {
             // None within the limit: the layout has a solution, so the limit cut some off.
             floor = std::max(floor, r->limit() + 1);
             break;
+          case Search::Outcome::Full:
+            meter_.halt(SolveStop::Memory);
+            return false;
           case Search::Outcome::Stopped:
             return false;
           case Search::Outcome::Capped:
@@ -237,7 +248,7 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
   Meter meter(budget, std::move(stop));
   const Layout start(p);
   const std::size_t stackBytes = budget.memoryBytes / kStackShare;
-  Portfolio search(start, meter, budget.memoryBytes - stackBytes, stackBytes, budget.wholeChains);
+  Portfolio search(start, meter, budget.memoryBytes - stackBytes, stackBytes, budget.asCounted);
   std::vector<Step> best;
   int floor = LowerBound(start);
   switch (search.first(best)) {
@@ -254,6 +265,7 @@ SolveResult Solve(const Position& p, SolveGoal goal, const SolveBudget& budget,
       break;
     case Search::Outcome::Capped:
     case Search::Outcome::Stopped:
+    case Search::Outcome::Full:
       break;
   }
   if (result.verdict == SolveVerdict::Winnable) {

@@ -41,9 +41,11 @@ struct SolveBudget {
   // 0 (then the rest of the budget). The solution is the shortest found by then; with 0 the
   // shortening is the proof alone, and the first solution stands until the proof is done.
   std::uint64_t shortenNodes = 0;
-  // Off, a reserve card may be laid on a row that no chain of reserve cards can lead down from
-  // to a card that covers it: the same verdicts, in more nodes, as the deal space was counted.
-  bool wholeChains = true;
+  // The search the deal space is counted with (morva-solve --stats, its checkpoint): a reserve
+  // card may be laid on a row where no chain of reserve cards leads down to a card that covers
+  // it, and one search of the portfolio out of room for its stack stops them all. The verdicts
+  // it reaches are the same; it spends more nodes on them, and a deep search stops it sooner.
+  bool asCounted = false;
 };
 
 struct SolveResult {

@@ -116,7 +116,7 @@ void WriteAll(int fd, const std::string& text) {
                        std::atomic<std::size_t>& next, int out) {
   // The blocks of a checkpoint are all counted by the one search its search line names.
   SolveBudget budget = run.budget;
-  budget.wholeChains = false;
+  budget.asCounted = true;
   for (std::size_t i; (i = next.fetch_add(1)) < chunks.size();) {
     Tally t;
     t.first = chunks[i].first;

@@ -374,11 +374,28 @@ TEST(Solver, AReserveCardIsLaidOnlyWhereAChainCanCoverIt) {
       EXPECT_TRUE(Replays(p, r));
     }
 
-    budget.wholeChains = false;
+    budget.asCounted = true;
     EXPECT_EQ(Solve(p, SolveGoal::AnySolution, budget).verdict, SolveVerdict::Unknown);
     budget.nodes = 0;
     EXPECT_EQ(Solve(p, SolveGoal::AnySolution, budget).verdict, walk.verdict);
   }
+}
+
+// A depth-first search without a bound may wander tens of thousands of moves deep. Out of room
+// for its stack, the guided search leaves the race and the shuffled restarts, whose runs stay
+// short, go on to a solution, where the search the deal space is counted with stops for memory.
+TEST(Solver, ASearchOutOfRoomForItsStackLeavesTheOthersToGoOn) {
+  const Position p = test::RandomWalk(32, 100);
+  SolveBudget budget{0, 60000, std::size_t{1} << 20};
+  const SolveResult r = Solve(p, SolveGoal::AnySolution, budget);
+  ASSERT_EQ(r.verdict, SolveVerdict::Winnable);
+  EXPECT_TRUE(Replays(p, r));
+  EXPECT_LE(r.peakBytes, budget.memoryBytes);
+
+  budget.asCounted = true;
+  const SolveResult counted = Solve(p, SolveGoal::AnySolution, budget);
+  EXPECT_EQ(counted.verdict, SolveVerdict::Unknown);
+  EXPECT_EQ(counted.stop, SolveStop::Memory);
 }
 
 int CardsHome(const Position& p) {
