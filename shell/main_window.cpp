@@ -106,7 +106,7 @@ MainWindow::MainWindow(const Platform& platform)
     if (ownSound_) ownSound_->load();
   });
   setCentralWidget(board_);
-  winReport_ = new WinReport(session_, settings_, saver_, *board_, this);
+  winReport_ = new WinReport(session_, settings_, saver_, *board_, *gate_, this);
   buildMenu();
   gameChanged();
 

@@ -161,6 +161,7 @@ class MainWindow : public QMainWindow, public Table {
   // Waits until every save handed to the writer is on disk; the errors of those that failed.
   std::vector<std::string> flushSaves();
   StoreWriter& writer() { return *writer_; }
+  PaintGate& paintGate() { return *gate_; }
 
   // The table options of the second file, taken once the program folder is known; the check
   // marks show them. A window that does not fit the screen at its natural size starts scaled to

@@ -6,6 +6,8 @@
 // report; a paint that comes another way (an expose, a grab) waits for the writer itself.
 
 #include <QObject>
+#include <functional>
+#include <vector>
 
 class QWidget;
 
@@ -20,6 +22,10 @@ class PaintGate : public QObject {
 
   // The writer reported a write: a held update request goes out once nothing is unwritten.
   void written();
+  // Work that would hold up the picture on its way (a search of its own thread) runs once that
+  // picture is painted, or at once when none is held back or waiting for the writer. A window
+  // that paints nothing (hidden) runs it on the writer's report.
+  void afterFrame(std::function<void()> work);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -28,7 +34,10 @@ class PaintGate : public QObject {
   QWidget& window_;
   QWidget& board_;
   StoreWriter& writer_;
+  void runAfterFrame();
+
   bool held_ = false;
+  std::vector<std::function<void()>> afterFrame_;
 };
 
 }  // namespace morva

@@ -3,6 +3,7 @@
 
 #include "game/deal_number.h"
 #include "shell/board_widget.h"
+#include "shell/paint_gate.h"
 #include "shell/status_line.h"
 
 namespace morva {
@@ -29,12 +30,13 @@ std::optional<int> EnteredPlace(const HighscoreList& list, int moves) {
 }  // namespace
 
 WinReport::WinReport(Session& session, const Settings& settings, Saver& saver, BoardWidget& board,
-                     QObject* parent)
+                     PaintGate& gate, QObject* parent)
     : QObject(parent),
       session_(session),
       settings_(settings),
       saver_(saver),
       board_(board),
+      gate_(gate),
       task_(this) {
   session_.addListener(*this);
 }
@@ -57,7 +59,17 @@ void WinReport::outcome(const Session& s, const Outcome& o) {
 void WinReport::search(const Position& start) {
   start_ = start;
   way_.reset();
-  task_.start(start, [this](const std::optional<ShortestWay>& way) { found(way); });
+  task_.stop();
+  // A thread started and a core taken while the deal's file is written and its picture painted
+  // would make the player wait for both.
+  const bool asked = waiting_.has_value();
+  waiting_ = start;
+  if (asked) return;
+  gate_.afterFrame([this] {
+    const Position from = *waiting_;
+    waiting_.reset();
+    task_.start(from, [this](const std::optional<ShortestWay>& way) { found(way); });
+  });
 }
 
 void WinReport::found(const std::optional<ShortestWay>& way) {

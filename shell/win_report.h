@@ -16,6 +16,7 @@
 namespace morva {
 
 class BoardWidget;
+class PaintGate;
 
 class WinReport : public QObject, public SessionListener {
   Q_OBJECT
@@ -23,7 +24,7 @@ class WinReport : public QObject, public SessionListener {
  public:
   // Listens to the game's session from now on; the session must not outlive this object's use.
   WinReport(Session& session, const Settings& settings, Saver& saver, BoardWidget& board,
-            QObject* parent);
+            PaintGate& gate, QObject* parent);
 
   void outcome(const Session& session, const Outcome& o) override;
   // The list's place the win on the table entered, if it entered one.
@@ -43,8 +44,10 @@ class WinReport : public QObject, public SessionListener {
   const Settings& settings_;
   Saver& saver_;
   BoardWidget& board_;
+  PaintGate& gate_;
   ShortestWayTask task_;
-  std::optional<Position> start_;  // the start of the game on the table
+  std::optional<Position> start_;    // the start of the game on the table
+  std::optional<Position> waiting_;  // a start whose search waits for the deal's picture
   std::optional<ShortestWay> way_;
   std::optional<Win> win_;
   std::optional<int> marked_;

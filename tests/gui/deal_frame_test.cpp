@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QPaintEvent>
 #include <QTest>
 #include <vector>
 
@@ -19,27 +18,19 @@ namespace {
 using namespace test;
 
 // What each paint of the board covers, and the status line it paints there.
-class DealFrames : public QObject {
- public:
-  explicit DealFrames(BoardWidget& board) : board_(board) { board_.installEventFilter(this); }
-  ~DealFrames() override { board_.removeEventFilter(this); }
-
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) {
-      frames.push_back({static_cast<QPaintEvent*>(event)->rect(),
-                        board_.statusLineShown() ? board_.statusLayout().text : QString()});
-    }
-    return false;
-  }
+struct DealFrames {
+  explicit DealFrames(MainWindow& w)
+      : watch(w, [this, &w](const QRect& area) {
+          const BoardWidget& board = *w.board();
+          frames.push_back({area, board.statusLineShown() ? board.statusLayout().text : QString()});
+        }) {}
 
   struct Frame {
     QRect area;
     QString line;
   };
   std::vector<Frame> frames;
-
- private:
-  BoardWidget& board_;
+  BoardPaints watch;
 };
 
 class DealFrame : public ::testing::Test {
@@ -75,7 +66,7 @@ class DealFrame : public ::testing::Test {
 TEST_F(DealFrame, TheFirstDealOfARunAndALaterOneAreEachOneFrame) {
   {
     SCOPED_TRACE("the first deal");
-    DealFrames frames(*f.window->board());
+    DealFrames frames(*f.window);
     deal(frames);
     expectOneFrame(frames);
   }
@@ -83,7 +74,7 @@ TEST_F(DealFrame, TheFirstDealOfARunAndALaterOneAreEachOneFrame) {
     SCOPED_TRACE("a later deal of another number");
     const std::uint32_t before = f.window->session().dealNumber();
     f.random.after = 0.25f;
-    DealFrames frames(*f.window->board());
+    DealFrames frames(*f.window);
     deal(frames);
     ASSERT_NE(f.window->session().dealNumber(), before);
     expectOneFrame(frames);

@@ -7,16 +7,19 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTest>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "board/resume.h"
 #include "shell/board_widget.h"
+#include "shell/paint_gate.h"
 #include "store/files.h"
 #include "store/second_file.h"
 #include "support/gui.h"
@@ -27,28 +30,20 @@ namespace {
 using namespace test;
 
 // Counts the board's paints; at the first, whether the game file held the game painted.
-class Paints : public QObject {
- public:
-  explicit Paints(MainWindow& w) : w_(w) { w_.board()->installEventFilter(this); }
-  ~Paints() override { w_.board()->removeEventFilter(this); }
-
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    if (count++ == 0) {
-      auto onFile = ReadSavedGame(SecondFilePath(w_.settings().iniPath));
-      SavedGame shown = SavedGameOf(w_.session(), w_.settings().cardBack);
-      shown.seconds = 0;
-      if (onFile) onFile->seconds = 0;
-      firstOnFile = onFile && *onFile == shown;
-    }
-    return false;
-  }
+struct Paints {
+  explicit Paints(MainWindow& w)
+      : watch(w, [this, &w](const QRect&) {
+          if (count++ > 0) return;
+          auto onFile = ReadSavedGame(SecondFilePath(w.settings().iniPath));
+          SavedGame shown = SavedGameOf(w.session(), w.settings().cardBack);
+          shown.seconds = 0;
+          if (onFile) onFile->seconds = 0;
+          firstOnFile = onFile && *onFile == shown;
+        }) {}
 
   int count = 0;
   std::optional<bool> firstOnFile;
-
- private:
-  MainWindow& w_;
+  BoardPaints watch;
 };
 
 class PaintGate : public ::testing::Test {
@@ -95,6 +90,59 @@ TEST_F(PaintGate, AnActionIsPaintedOnlyOnceItsFileIsWritten) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, kPatienceMs))
       << "the picture never followed the write";
   EXPECT_EQ(paints.firstOnFile, true) << "painted before the action was on file";
+}
+
+// Work that would compete with the picture (the deal's search) runs only once the picture held
+// back for the write is painted; with nothing held back at once; in a window that paints nothing
+// on the writer's report.
+TEST_F(PaintGate, WorkAfterTheFrameWaitsForTheHeldPictureAndFollowsItsPaint) {
+  std::vector<std::string> order;
+  BoardPaints paints(*f.window, [&](const QRect&) { order.push_back("paint"); });
+  f.window->paintGate().afterFrame([&] { order.push_back("at once"); });
+  EXPECT_EQ(order, std::vector<std::string>{"at once"}) << "nothing was held back or unwritten";
+
+  order.clear();
+  SetFileFault([this](FileStep step) {
+    if (step == FileStep::Write) {
+      inWrite = true;
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+  });
+  stockClick();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return inWrite.load(); }, kPatienceMs))
+      << "the action was never written";
+  drain();
+  f.window->paintGate().afterFrame([&] { order.push_back("work"); });
+  drain();
+  EXPECT_TRUE(order.empty()) << "ran or painted while the write hung";
+  release = true;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return std::find(order.begin(), order.end(), "work") != order.end(); }, kPatienceMs))
+      << "the work never ran";
+  EXPECT_EQ(order.front(), "paint") << "the work ran before the picture was painted";
+}
+
+TEST_F(PaintGate, WorkAfterTheFrameOfAHiddenWindowRunsOnTheWritersReport) {
+  f.window->hide();
+  drain();
+  SetFileFault([this](FileStep step) {
+    if (step == FileStep::Write) {
+      inWrite = true;
+      while (!release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return 0;
+  });
+  f.trigger("mnuneuesspiel");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return inWrite.load(); }, kPatienceMs))
+      << "the deal was never written";
+  bool ran = false;
+  f.window->paintGate().afterFrame([&] { ran = true; });
+  drain();
+  EXPECT_FALSE(ran) << "ran while the deal's write hung";
+  release = true;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return ran; }, kPatienceMs))
+      << "a window that paints nothing never ran the work";
 }
 
 TEST_F(PaintGate, AFailedWriteLetsThePictureOutAndIsTold) {

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -23,15 +22,9 @@ namespace {
 using namespace test;
 
 // Compares the game file with the game at each paint of the board.
-class PaintAudit : public QObject {
+class PaintAudit {
  public:
-  explicit PaintAudit(MainWindow& w) : w_(w) { w_.board()->installEventFilter(this); }
-  ~PaintAudit() override { w_.board()->removeEventFilter(this); }
-
-  bool eventFilter(QObject* /*watched*/, QEvent* event) override {
-    if (event->type() == QEvent::Paint) check();
-    return false;
-  }
+  explicit PaintAudit(MainWindow& w) : w_(w), watch_(w, [this](const QRect&) { check(); }) {}
 
   std::string step;  // what was done last, for the report
   int checked = 0;
@@ -52,6 +45,7 @@ class PaintAudit : public QObject {
   }
 
   MainWindow& w_;
+  BoardPaints watch_;
 };
 
 class SavePainted : public ::testing::Test {

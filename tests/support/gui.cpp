@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -33,6 +34,20 @@ ModalAnswer::ModalAnswer(std::function<void(QWidget*)> answer) : answer_(std::mo
 
 ModalAnswer::~ModalAnswer() {
   timer_.stop();
+}
+
+BoardPaints::BoardPaints(MainWindow& window, std::function<void(const QRect& area)> paint)
+    : board_(*window.board()), paint_(std::move(paint)) {
+  board_.installEventFilter(this);
+}
+
+BoardPaints::~BoardPaints() {
+  board_.removeEventFilter(this);
+}
+
+bool BoardPaints::eventFilter(QObject* /*watched*/, QEvent* event) {
+  if (event->type() == QEvent::Paint) paint_(static_cast<QPaintEvent*>(event)->rect());
+  return false;
 }
 
 std::function<void(QWidget*)> RecordBox(QStringList& seen) {

@@ -55,6 +55,21 @@ class ModalAnswer {
   int answered_ = 0;
 };
 
+// Calls `paint` as each paint of the window's board begins, with the area it covers, for as long
+// as it lives.
+class BoardPaints : public QObject {
+ public:
+  BoardPaints(MainWindow& window, std::function<void(const QRect& area)> paint);
+  ~BoardPaints() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QWidget& board_;
+  std::function<void(const QRect&)> paint_;
+};
+
 // Answers for ModalAnswer. A message box is kept as "objectName|text" in `seen`, then accepted.
 std::function<void(QWidget*)> RecordBox(QStringList& seen);
 // The colour dialog set to `colour`, then accepted.
