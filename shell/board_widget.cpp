@@ -72,16 +72,23 @@ QRect BoardWidget::deviceRect(const Cell& c) const {
   return QRect(QPoint(scale_.deviceX(c.left), scale_.deviceY(c.top)), cardSize_);
 }
 
+QRect BoardWidget::statusPlace() const {
+  return scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight);
+}
+
+QRect BoardWidget::statusRoom() const {
+  return scale_.device(kStatusLeft, kStatusRoomTop, kStatusWidth, kTableHeight - kStatusRoomTop);
+}
+
 StatusPaint BoardWidget::statusLayout() const {
-  return LayOutStatus(
-      session_, scale_.device(kStatusLeft, kStatusTop, kStatusWidth, kStatusHeight),
-      scale_.device(kStatusLeft, kStatusRoomTop, kStatusWidth, kTableHeight - kStatusRoomTop),
-      scale_.deviceLength(kStatusFontHeight),
-      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)), scale_.dpr, notes_);
+  return LayOutStatus(session_, statusPlace(), statusRoom(), scale_.deviceLength(kStatusFontHeight),
+                      static_cast<int>(std::lround(kStatusFontHeight / 15.0 * scale_.dpr)),
+                      scale_.dpr, notes_);
 }
 
 QRect BoardWidget::statusDeviceRect() const {
-  return statusLayout().area;
+  // Asked at every change of the line: laying out its words asks the font for every part.
+  return StatusArea(statusPlace(), statusRoom());
 }
 
 void BoardWidget::rescale() {
@@ -131,6 +138,8 @@ void BoardWidget::cellChanged(int index) {
 }
 
 void BoardWidget::setTableColour(std::uint32_t colour) {
+  // Every deal sets it; a new palette is sent to every child and repaints everything.
+  if (palette().color(QPalette::Window) == FromColorRef(colour)) return;
   QPalette p = palette();
   p.setColor(QPalette::Window, FromColorRef(colour));
   setPalette(p);

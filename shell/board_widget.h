@@ -118,6 +118,8 @@ class BoardWidget : public QWidget, public CellView {
   };
 
   QRect deviceRect(const Cell& c) const;
+  QRect statusPlace() const;  // the line's own place, device pixels
+  QRect statusRoom() const;   // where more lines may go
   // Where a cell is painted now: its place, or on its way there.
   QRect paintRect(int index) const;
   void stepGlides();

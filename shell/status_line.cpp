@@ -163,6 +163,10 @@ QString StatusText(const Session& s, const StatusNotes& notes) {
   return StatusParts(s, notes).join(kGap);
 }
 
+QRect StatusArea(const QRect& place, const QRect& room) {
+  return room.united(place);
+}
+
 StatusPaint LayOutStatus(const Session& s, const QRect& place, const QRect& room, int scaledPixels,
                          int naturalPixels, double dpr, const StatusNotes& notes) {
   StatusPaint out;
@@ -174,7 +178,7 @@ StatusPaint LayOutStatus(const Session& s, const QRect& place, const QRect& room
   out.font = QFont(QStringLiteral("Arial"));
   out.font.setPixelSize(std::max({1, scaledPixels, legible}));
   const QFontMetrics metrics(out.font);
-  out.area = room.united(place);
+  out.area = StatusArea(place, room);
   const int spacing = std::max(1, metrics.lineSpacing());
   const int most = 1 + std::max(0, (out.area.height() - metrics.height()) / spacing);
   const QStringList lines = Fitted(PaintedParts(s, notes), metrics, place.width(), most);

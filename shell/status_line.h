@@ -56,5 +56,7 @@ struct StatusPaint {
 // what room is left.
 StatusPaint LayOutStatus(const Session& s, const QRect& place, const QRect& room, int scaledPixels,
                          int naturalPixels, double dpr, const StatusNotes& notes = {});
+// Its `area`, known without laying out the words.
+QRect StatusArea(const QRect& place, const QRect& room);
 
 }  // namespace morva

@@ -12,6 +12,11 @@ QtSound::~QtSound() = default;
 
 void QtSound::playWave(const std::string& fileName) {
   const QString name = QString::fromStdString(fileName);
+  // A deal plays dozens: the file's address is made once, with its effect.
+  if (const auto found = effects_.find(name); found != effects_.end()) {
+    found->second->play();
+    return;
+  }
   play(name, QUrl::fromLocalFile(QDir(folder_).absoluteFilePath(name)));
 }
 
