@@ -46,6 +46,13 @@ constexpr int Parity(int face) {
 // never laid where no card could cover it in the end.
 using Coverers = std::array<std::array<std::uint8_t, kTopRank + 1>, 2>;
 
+// The faces of each parity, one bit each.
+constexpr std::array<std::uint64_t, 2> kParityFaces = [] {
+  std::array<std::uint64_t, 2> faces{};
+  for (int face = 0; face < kFaces; ++face) faces[Parity(face)] |= std::uint64_t{1} << face;
+  return faces;
+}();
+
 Coverers CoverersOf(const Layout& l, bool wholeChains) {
   Coverers c{};
   for (int r = 0; r < kRowCount; ++r) {
@@ -53,19 +60,12 @@ Coverers CoverersOf(const Layout& l, bool wholeChains) {
     const int w = l.top(r);
     c[Parity(w)][RankOf(w) + 1] |= static_cast<std::uint8_t>(1u << r);
   }
-  // Per parity, the ranks a chain may pass through on its way down.
-  std::array<unsigned, 2> through{~0u, ~0u};
-  if (wholeChains) {
-    through = {0, 0};
-    for (std::uint64_t m = l.reserveFaces(); m != 0; m &= m - 1) {
-      const int face = std::countr_zero(m);
-      through[Parity(face)] |= 1u << RankOf(face);
-    }
-  }
-  // A top that ends a chain from one rank ends one from the rank above it, through that rank.
+  // A top that ends a chain from one rank ends one from the rank above it, through that rank:
+  // any card of it, or with whole chains one in the reserve (a rank's four faces are four bits).
   for (int p = 0; p < 2; ++p) {
+    const std::uint64_t through = wholeChains ? l.reserveFaces() & kParityFaces[p] : ~0ull;
     for (int rank = 2; rank <= kTopRank; ++rank) {
-      if ((through[p] >> (rank - 1) & 1u) != 0) c[p][rank] |= c[p][rank - 1];
+      if ((through >> (4 * (rank - 2)) & 0xFu) != 0) c[p][rank] |= c[p][rank - 1];
     }
   }
   return c;
