@@ -57,7 +57,7 @@ class Run {
   void home(int from, int face) {
     const int rank = RankOf(face);
     auto& h = height_[SuitOf(face)];
-    // The higher foundation when it fits; the face stays wanted while the other one is below it.
+    // The higher foundation when it fits; the face stays wanted when the other one takes it too.
     const int slot = h[0] == rank - 1 ? 0 : 1;
     const int other = h[1 - slot];
     if (slot == 0 && other < rank - 1) contested_ |= std::uint64_t{1} << face;
