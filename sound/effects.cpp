@@ -12,17 +12,12 @@ QtSound::~QtSound() = default;
 
 void QtSound::playWave(const std::string& fileName) {
   const QString name = QString::fromStdString(fileName);
-  // A deal plays dozens: the file's address is made once, with its effect.
-  if (const auto found = effects_.find(name); found != effects_.end()) {
-    found->second->play();
-    return;
-  }
-  play(name, QUrl::fromLocalFile(QDir(folder_).absoluteFilePath(name)));
+  play(name, [&] { return QUrl::fromLocalFile(QDir(folder_).absoluteFilePath(name)); });
 }
 
 void QtSound::playShuffle() {
   const QString url = QString::fromLatin1(kShuffle);
-  play(url, QUrl(url));
+  play(url, [&] { return QUrl(url); });
 }
 
 const QSoundEffect* QtSound::effectFor(const std::string& name) const {
@@ -31,12 +26,13 @@ const QSoundEffect* QtSound::effectFor(const std::string& name) const {
 }
 
 // Loading runs in the background; a play asked for meanwhile starts once the sound is in. A file
-// that is missing or unreadable leaves the effect in error, and playing it does nothing.
-void QtSound::play(const QString& key, const QUrl& source) {
+// that is missing or unreadable leaves the effect in error, and playing it does nothing. A deal
+// plays dozens, so a file's address is made only with its effect.
+void QtSound::play(const QString& key, const std::function<QUrl()>& source) {
   auto& effect = effects_[key];
   if (!effect) {
     effect = std::make_unique<QSoundEffect>();
-    effect->setSource(source);
+    effect->setSource(source());
   }
   effect->play();
 }

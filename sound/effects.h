@@ -5,6 +5,7 @@
 // (sound/module.cpp), which the program loads once its first frame is out.
 
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -29,7 +30,7 @@ class QtSound : public Sound {
   const QSoundEffect* effectFor(const std::string& name) const;
 
  private:
-  void play(const QString& key, const QUrl& source);
+  void play(const QString& key, const std::function<QUrl()>& source);
 
   QString folder_;
   std::map<QString, std::unique_ptr<QSoundEffect>> effects_;
